@@ -1,0 +1,46 @@
+// The steps of the sequential calculator: a running time of day plus or minus
+// a time, and a running date plus or minus days, weeks, months or quarters.
+//
+//   AccumulateTime({23, 0, 0}, true, {2, 0, 0})     -> 01:00:00
+//   AccumulateTime({0, 0, 0}, false, {0, 0, 1})     -> 23:59:59
+//   AccumulateTime({0, 0, 0}, true, {0, 999, 999})  -> 16:55:39
+//   AccumulateDate({2009, 1, 31}, 1, Month)         -> 28/02/2009
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quorvane/SerialDate.h"
+
+namespace quorvane {
+
+struct ClockTime {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  friend constexpr bool operator==(const ClockTime&, const ClockTime&) = default;
+};
+
+// The time of day of start plus (add) or minus the amount, modulo a day.
+// The amount's minutes and seconds may exceed 59.
+ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount);
+
+// The highest year the date accumulator accepts.
+inline constexpr int kMaxAccumulatorYear = 2300;
+
+struct DateStep {
+  std::optional<CivilDate> result;  // set on success
+  std::string message;              // the accumulator's message otherwise
+  bool yearLimit = false;           // true when the result lies beyond kMaxAccumulatorYear
+};
+
+// One "=" of the date mode from the texts of the boxes: the day/month/year
+// texts must form a real date, the amount must be a number, and the result
+// must lie in the valid years and not beyond kMaxAccumulatorYear.
+DateStep AccumulateDate(std::string_view dayText, std::string_view monthText,
+                        std::string_view yearText, std::string_view amountText,
+                        IntervalUnit unit, bool add);
+
+}  // namespace quorvane
