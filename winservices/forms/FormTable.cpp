@@ -1,0 +1,192 @@
+#include "FormTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "EntryField.h"
+#include "Picture.h"
+#include "Shape.h"
+#include "Twips.h"
+
+namespace quorvane::forms {
+
+namespace {
+
+struct SystemColor {
+  const char* name;
+  QPalette::ColorRole role;
+};
+
+constexpr SystemColor kSystemColors[] = {
+    {"window", QPalette::Base},
+    {"windowtext", QPalette::Text},
+    {"buttonface", QPalette::Button},
+    {"buttontext", QPalette::ButtonText},
+    {"buttonshadow", QPalette::Dark},
+    {"buttonhighlight", QPalette::Light},
+    {"highlighttext", QPalette::HighlightedText},
+    {"activeborder", QPalette::Mid},
+};
+
+Qt::Alignment AlignmentOf(unsigned flags) {
+  if (flags & kAlignCenter) return Qt::AlignCenter;
+  if (flags & kAlignRight) return Qt::AlignRight | Qt::AlignVCenter;
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString AccessibleNameOf(const ControlSpec& spec) {
+  if (spec.accessibleName) return QString::fromUtf8(spec.accessibleName);
+  if (spec.flags & kValueLabel) return {};
+  if (spec.caption && *spec.caption) return QString::fromUtf8(spec.caption);
+  if (spec.tooltip && *spec.tooltip) return QString::fromUtf8(spec.tooltip);
+  return {};
+}
+
+void ApplyColors(QWidget* widget, const ControlSpec& spec) {
+  QPalette palette = widget->palette();
+  if (spec.foreground) {
+    const QColor color = ParseColor(spec.foreground);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(QPalette::Active, role, color),
+          palette.setColor(QPalette::Inactive, role, color);
+  }
+  if (spec.background) {
+    const QColor color = ParseColor(spec.background);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      palette.setColor(role, color);
+  }
+  widget->setPalette(palette);
+}
+
+QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
+  const QString caption = QString::fromUtf8(spec.caption);
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(caption, parent);
+      label->setAlignment(AlignmentOf(spec.flags));
+      label->setWordWrap(spec.flags & kWordWrap);
+      label->setTextFormat(Qt::PlainText);
+      if (spec.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setAutoFillBackground(spec.flags & kOpaque);
+      return label;
+    }
+    case ControlKind::TextBox: {
+      auto* field = new EntryField(parent);
+      field->setText(caption);
+      field->setAlignment(AlignmentOf(spec.flags));
+      field->setReadOnly(spec.flags & kReadOnly);
+      if (spec.maxLength > 0) field->SetTypingMaxLength(spec.maxLength);
+      return field;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, parent);
+      if (spec.picture) {
+        button->setIcon(QIcon(QString::fromUtf8(spec.picture)));
+        const int side = std::min(TwipsToPixels(spec.width), TwipsToPixels(spec.height)) - 8;
+        button->setIconSize(QSize(side, side));
+      }
+      return button;
+    }
+    case ControlKind::Option: {
+      auto* option = new QRadioButton(caption, parent);
+      option->setChecked(spec.flags & kChecked);
+      option->setAutoFillBackground(spec.background != nullptr);
+      return option;
+    }
+    case ControlKind::Check: {
+      auto* check = new QCheckBox(caption, parent);
+      check->setChecked(spec.flags & kChecked);
+      return check;
+    }
+    case ControlKind::Picture: {
+      auto* picture = new Picture(parent);
+      if (spec.picture) picture->SetSource(QString::fromUtf8(spec.picture));
+      picture->SetBorder(spec.flags & kBorder);
+      return picture;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new QFrame(parent);
+      if (spec.flags & kBorder) panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+      panel->setAutoFillBackground(spec.background != nullptr);
+      return panel;
+    }
+    case ControlKind::Shape:
+      return new Shape(parent, Shape::Kind::Rectangle);
+    case ControlKind::Line:
+      return new Shape(parent, Shape::Kind::HorizontalLine);
+    case ControlKind::ScrollBar:
+      return new QScrollBar(Qt::Horizontal, parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Indexed(std::string_view array, int index) {
+  return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
+QColor ParseColor(const char* text) {
+  if (!text) return {};
+  for (const auto& system : kSystemColors)
+    if (qstrcmp(system.name, text) == 0) return QApplication::palette().color(system.role);
+  return QColor(QString::fromLatin1(text));
+}
+
+QFont SpecFont(const ControlSpec& spec) {
+  QFont font(QString::fromUtf8(spec.fontFamily));
+  font.setPixelSize(PointsToPixels(spec.fontPoints));
+  font.setBold(spec.flags & kBold);
+  font.setItalic(spec.flags & kItalic);
+  font.setUnderline(spec.flags & kUnderline);
+  if (qstrcmp(spec.fontFamily, "Arial Black") == 0) {
+    // Where Arial Black is missing, the heaviest weight of the Arial stand-in.
+    font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Arial")});
+    font.setWeight(QFont::Black);
+  }
+  return font;
+}
+
+QWidget* FormControls::Find(std::string_view name) const {
+  const auto it = widgets_.find(std::string(name));
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormControls::Add(std::string name, QWidget* widget) {
+  widgets_[std::move(name)] = widget;
+}
+
+QWidget* BuildControl(QWidget* form, FormControls& controls, const ControlSpec& spec) {
+  QWidget* parent = spec.parent ? controls.Find(spec.parent) : form;
+  if (!parent) parent = form;
+  QWidget* widget = CreateWidget(spec, parent);
+  widget->setObjectName(QString::fromUtf8(spec.name));
+  widget->setFont(SpecFont(spec));
+  widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+  if (spec.flags & kAutoSize) widget->adjustSize();
+  if (spec.tooltip && *spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
+  widget->setAccessibleName(AccessibleNameOf(spec));
+  if (spec.accessibleDescription)
+    widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+  if (spec.flags & kNoFocus) widget->setFocusPolicy(Qt::NoFocus);
+  ApplyColors(widget, spec);
+  widget->setEnabled(!(spec.flags & kDisabled));
+  widget->setVisible(!(spec.flags & kHidden));
+  widget->raise();
+  controls.Add(spec.name, widget);
+  return widget;
+}
+
+FormControls BuildControls(QWidget* form, std::span<const ControlSpec> specs) {
+  FormControls controls;
+  for (const ControlSpec& spec : specs) BuildControl(form, controls, spec);
+  return controls;
+}
+
+}  // namespace quorvane::forms

@@ -1,0 +1,39 @@
+// A picture drawn from an SVG resource, stretched to the control's rectangle
+// so that it stays sharp at any screen scale. Can act as a button.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace quorvane::forms {
+
+class Picture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Picture(QWidget* parent = nullptr);
+
+  // An SVG (or any image Qt reads) by resource path; empty text shows nothing.
+  void SetSource(const QString& path);
+  QString Source() const { return source_; }
+
+  void SetBorder(bool border);
+
+ signals:
+  void clicked();
+  void mouseMoved(QPoint position);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QString source_;
+  QSvgRenderer* renderer_ = nullptr;
+  bool border_ = false;
+};
+
+}  // namespace quorvane::forms
