@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "quorvane/SerialDate.h"
@@ -27,6 +28,10 @@ std::span<const ListedHoliday> FixedHolidays();
 // Day number of Easter Sunday (anonymous Gregorian algorithm, for every year),
 // or 0 when the year does not fit 16 bits or is outside the valid years.
 DayNumber EasterSunday(std::int32_t year);
+
+// The same Easter Sunday as a calendar date: EasterDate(2008) -> 23/03/2008;
+// nullopt where EasterSunday gives 0.
+std::optional<CivilDate> EasterDate(std::int32_t year);
 
 // True when day is on the holiday list. easterMonday is the day number of
 // Easter Monday of the day's year; it is only compared with days of March and April.

@@ -1,0 +1,92 @@
+#include "quorvane/Accumulators.h"
+
+#include "civil.h"
+#include "quorvane/Messages.h"
+#include "quorvane/TextConversions.h"
+
+namespace quorvane {
+
+namespace {
+
+// Exact seconds arithmetic, for amounts so large that the serial steps would
+// leave the valid years; it gives the same time of day.
+ClockTime ModularTime(ClockTime start, bool add, ClockTime amount) {
+  const auto seconds = [](ClockTime t) {
+    return std::int64_t{t.hours} * 3600 + std::int64_t{t.minutes} * 60 + t.seconds;
+  };
+  const std::int64_t total =
+      detail::FloorMod(seconds(start) + (add ? 1 : -1) * seconds(amount), 86400);
+  return {static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60),
+          static_cast<int>(total % 60)};
+}
+
+DateStep Refused(std::string_view message, bool yearLimit = false) {
+  DateStep step;
+  step.message = std::string(message);
+  step.yearLimit = yearLimit;
+  return step;
+}
+
+}  // namespace
+
+ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount) {
+  // Serial 0 is midnight; before it the time of day still runs forward from
+  // the previous midnight, so going below zero wraps round the day.
+  const int sign = add ? 1 : -1;
+  const struct {
+    IntervalUnit unit;
+    std::int64_t n;
+  } steps[] = {
+      {IntervalUnit::Hour, start.hours},
+      {IntervalUnit::Minute, start.minutes},
+      {IntervalUnit::Second, start.seconds},
+      {IntervalUnit::Hour, sign * std::int64_t{amount.hours}},
+      {IntervalUnit::Minute, sign * std::int64_t{amount.minutes}},
+      {IntervalUnit::Second, sign * std::int64_t{amount.seconds}},
+  };
+  SerialDate d(0.0);
+  for (const auto& step : steps) {
+    const std::optional<SerialDate> next = AddInterval(step.unit, step.n, d);
+    if (!next) return ModularTime(start, add, amount);
+    d = *next;
+  }
+  return {HourOf(d), MinuteOf(d), SecondOf(d)};
+}
+
+DateStep AccumulateDate(std::string_view dayText, std::string_view monthText,
+                        std::string_view yearText, std::string_view amountText, IntervalUnit unit,
+                        bool add) {
+  // The year box refuses a year beyond the limit as it is typed, so such a
+  // start never reaches "=" in the window; refuse it the same way here.
+  if (const std::optional<double> year = ToDouble(yearText); year && *year > kMaxAccumulatorYear) {
+    return Refused(kAccumulatorYearLimitMessage, true);
+  }
+  std::string dateText(dayText);
+  dateText += '/';
+  dateText += monthText;
+  dateText += '/';
+  dateText += yearText;
+  if (!IsDateText(dateText)) return Refused(kAccumulatorInvalidDateMessage);
+
+  const std::optional<std::int16_t> year = ToInteger(yearText);
+  const std::optional<std::int16_t> month = ToInteger(monthText);
+  const std::optional<std::int16_t> day = ToInteger(dayText);
+  if (!year || !month || !day) return Refused(kAccumulatorInvalidDateMessage);
+  const std::optional<SerialDate> date = MakeDate(*year, *month, *day);
+  if (!date) return Refused(kAccumulatorInvalidDateMessage);
+
+  const std::optional<std::int16_t> amount = ToInteger(amountText);
+  if (!amount) return Refused(kAccumulatorInvalidDateMessage);
+  const std::int64_t n = add ? *amount : -std::int64_t{*amount};
+
+  const std::optional<SerialDate> result = AddInterval(unit, n, *date);
+  if (!result) return Refused(kAccumulatorInvalidDateMessage);
+  const CivilDate civil = CivilOf(*result);
+  if (civil.year > kMaxAccumulatorYear) return Refused(kAccumulatorYearLimitMessage, true);
+
+  DateStep step;
+  step.result = civil;
+  return step;
+}
+
+}  // namespace quorvane

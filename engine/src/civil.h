@@ -1,0 +1,98 @@
+// Calendar arithmetic shared by the engine's sources (not part of the interface).
+//
+// Day numbers are serial: day 0 is 30/12/1899, on the proleptic Gregorian
+// calendar, continuous in both directions. The conversions are Hinnant's
+// days_from_civil / civil_from_days shifted by the 25569 days from 30/12/1899
+// to 01/01/1970, in 64-bit so that no year an int can hold overflows.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "quorvane/SerialDate.h"
+
+namespace quorvane::detail {
+
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+  return a - FloorDiv(a, b) * b;
+}
+
+constexpr bool IsLeapYear(std::int64_t y) {
+  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+constexpr int DaysInMonth(std::int64_t y, int m) {
+  constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeapYear(y) ? 29 : kLengths[m - 1];
+}
+
+inline constexpr std::int64_t kUnixEpochSerial = 25569;  // 01/01/1970
+
+// month in [1, 12], day in [1, 31]; other days of the month are taken linearly.
+constexpr std::int64_t SerialDayFromCivil(std::int64_t y, int m, int d) {
+  y -= m <= 2;
+  const std::int64_t era = FloorDiv(y, 400);
+  const std::int64_t yoe = y - era * 400;                                    // [0, 399]
+  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
+  return era * 146097 + doe - 719468 + kUnixEpochSerial;
+}
+
+struct Civil {
+  std::int64_t year;
+  int month;  // [1, 12]
+  int day;    // [1, 31]
+};
+
+constexpr Civil CivilFromSerialDay(std::int64_t serial) {
+  const std::int64_t z = serial - kUnixEpochSerial + 719468;
+  const std::int64_t era = FloorDiv(z, 146097);
+  const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+  const std::int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                    // [1, 31]
+  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                       // [1, 12]
+  return {yoe + era * 400 + (m <= 2), m, d};
+}
+
+inline constexpr std::int64_t kFirstValidDay = SerialDayFromCivil(kMinYear, 1, 1);
+inline constexpr std::int64_t kLastValidDay = SerialDayFromCivil(kMaxYear, 12, 31);
+static_assert(SerialDayFromCivil(1899, 12, 30) == 0);
+static_assert(SerialDayFromCivil(2009, 4, 12) == 39915);
+
+constexpr bool IsValidDay(std::int64_t serial) {
+  return serial >= kFirstValidDay && serial <= kLastValidDay;
+}
+
+// Values this far out are no date at all; clamping them keeps the integer
+// conversions below defined for NaN and infinities as well.
+inline constexpr double kSerialClamp = 1.0e9;
+
+// The value taken to the nearest whole second, in seconds from 30/12/1899 00:00:00.
+inline std::int64_t RoundedSeconds(SerialDate d) {
+  double v = d.Days();
+  if (std::isnan(v)) v = 0.0;
+  v = std::fmax(-kSerialClamp, std::fmin(kSerialClamp, v));
+  return std::llround(v * kSecondsPerDay);
+}
+
+inline constexpr std::int64_t kSecondsPerDayInt = 86400;
+
+// The day a value falls on once its time is taken to the nearest second.
+inline std::int64_t DayNumberOf(SerialDate d) {
+  return FloorDiv(RoundedSeconds(d), kSecondsPerDayInt);
+}
+
+// 0 Sunday ... 6 Saturday; day 0 was a Saturday.
+constexpr int WeekdayIndex(std::int64_t serialDay) {
+  return static_cast<int>(FloorMod(serialDay + 6, 7));
+}
+
+}  // namespace quorvane::detail

@@ -1,0 +1,68 @@
+#include "quorvane/DatePeriod.h"
+
+#include "quorvane/TextConversions.h"
+
+namespace quorvane {
+
+namespace {
+
+int MonthsBetween(const CivilDate& s, const CivilDate& e) {
+  const int less = s.day > e.day ? 1 : 0;
+  if (s.month == e.month) return less == 1 ? 11 : 0;
+  if (s.month < e.month) return e.month - s.month - less;
+  return 12 - s.month + e.month - less;
+}
+
+// Length of month `month` of `year` (month 0 is December of the year before).
+int MonthLength(int year, int month) {
+  const std::optional<SerialDate> lastDay = MakeDate(year, month + 1, 0);
+  return lastDay ? DayOf(*lastDay) : 31;
+}
+
+int DaysBeyondMonths(const CivilDate& s, const CivilDate& e) {
+  if (s.day <= e.day) return e.day - s.day;
+  if (s.month != e.month) {
+    // The borrowed month is the start's month, taken in the end's year.
+    return MonthLength(e.year, s.month) - s.day + e.day;
+  }
+  // Equal months borrow the month before the end's. From 30 or 31 March to
+  // 1 or 2 March that month is too short to reach the start's day; the start's
+  // day is then cut to its last day, which leaves the end's day of the month.
+  const int days = MonthLength(e.year, s.month - 1) - s.day + e.day;
+  return days < 0 ? e.day : days;
+}
+
+}  // namespace
+
+DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
+                          BusyIndicator* busy) {
+  DatePeriod p;
+  const std::int64_t totalDays = DiffInterval(IntervalUnit::Day, end, start);
+  p.totalDays = static_cast<std::int32_t>(totalDays < 0 ? -totalDays : totalDays);
+  if (busy != nullptr && p.totalDays > kBusyPointerDays) busy->SetBusy(true);
+
+  const CivilDate s = CivilOf(start);
+  const CivilDate e = CivilOf(end);
+
+  int years = e.year - s.year;
+  // MakeDate rolls 29 February over to 1 March in a common year.
+  const std::optional<SerialDate> anniversary = MakeDate(e.year, s.month, s.day);
+  if (anniversary && *anniversary > end) --years;
+  p.years = static_cast<std::int16_t>(years);
+  p.months = static_cast<std::int16_t>(MonthsBetween(s, e));
+  p.days = static_cast<std::int16_t>(DaysBeyondMonths(s, e));
+
+  const std::int64_t weeks = DiffInterval(IntervalUnit::Week, end, start, Weekday::Monday);
+  p.weeks = static_cast<std::int32_t>(weeks < 0 ? -weeks : weeks);
+
+  // Each end is rounded to the nearest day number, a half to the even one: a
+  // time of day after noon counts from the next day.
+  const std::optional<std::int32_t> firstDay = ToLong(start);
+  const std::optional<std::int32_t> endDay = ToLong(end);
+  if (firstDay && endDay) p.counts = CountHolidays(*firstDay, *endDay, saturdayIsHoliday);
+
+  if (busy != nullptr) busy->SetBusy(false);
+  return p;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,170 @@
+#include "quorvane/TextConversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "civil.h"
+
+namespace quorvane {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Rewrites "[sign] digits [(.|,) digits] [e [sign] digits]" as text that
+// std::from_chars reads; empty when the text has another shape.
+std::string NormalisedNumber(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') out += '-';
+    ++i;
+  }
+  int mantissaDigits = 0;
+  while (i < text.size() && IsDigit(text[i])) {
+    out += text[i++];
+    ++mantissaDigits;
+  }
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    out += '.';
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) {
+      out += text[i++];
+      ++mantissaDigits;
+    }
+  }
+  if (mantissaDigits == 0) return {};
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    out += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+    int exponentDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+      out += text[i++];
+      ++exponentDigits;
+    }
+    if (exponentDigits == 0) return {};
+  }
+  if (i != text.size()) return {};
+  return out;
+}
+
+double RoundHalfToEven(double v) {
+  const double below = std::floor(v);
+  const double fraction = v - below;
+  if (fraction < 0.5) return below;
+  if (fraction > 0.5) return below + 1.0;
+  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+template <typename Int>
+std::optional<Int> RoundToInt(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double r = RoundHalfToEven(value);
+  if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
+      r > static_cast<double>(std::numeric_limits<Int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<Int>(r);
+}
+
+// Digits only, at most nine of them (so the value fits an int).
+std::optional<int> DigitField(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> ToDouble(std::string_view text) {
+  const std::string number = NormalisedNumber(Trim(text));
+  if (number.empty()) return std::nullopt;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool IsNumericText(std::string_view text) {
+  return ToDouble(text).has_value();
+}
+
+std::optional<std::int16_t> ToInteger(double value) {
+  return RoundToInt<std::int16_t>(value);
+}
+
+std::optional<std::int16_t> ToInteger(std::string_view text) {
+  const std::optional<double> v = ToDouble(text);
+  if (!v) return std::nullopt;
+  return ToInteger(*v);
+}
+
+std::optional<std::int32_t> ToLong(double value) {
+  return RoundToInt<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> ToLong(std::string_view text) {
+  const std::optional<double> v = ToDouble(text);
+  if (!v) return std::nullopt;
+  return ToLong(*v);
+}
+
+std::optional<std::int32_t> ToLong(SerialDate value) {
+  return ToLong(value.Days());
+}
+
+std::optional<SerialDate> ParseDate(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (!IsBlank(c)) compact += c;
+  }
+  const std::size_t first = compact.find('/');
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t second = compact.find('/', first + 1);
+  if (second == std::string::npos || compact.find('/', second + 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const std::string_view all(compact);
+  const std::optional<int> day = DigitField(all.substr(0, first));
+  const std::optional<int> month = DigitField(all.substr(first + 1, second - first - 1));
+  const std::optional<int> typedYear = DigitField(all.substr(second + 1));
+  if (!day || !month || !typedYear) return std::nullopt;
+
+  int year = *typedYear;
+  if (year <= 29) {
+    year += 2000;
+  } else if (year <= 99) {
+    year += 1900;
+  }
+  if (year < kMinYear || year > kMaxYear || *month < 1 || *month > 12 || *day < 1 ||
+      *day > detail::DaysInMonth(year, *month)) {
+    return std::nullopt;
+  }
+  return SerialDate(static_cast<double>(detail::SerialDayFromCivil(year, *month, *day)));
+}
+
+bool IsDateText(std::string_view text) {
+  return ParseDate(text).has_value();
+}
+
+}  // namespace quorvane
