@@ -1,0 +1,178 @@
+#include "Batch.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <span>
+
+#include "FieldInput.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+constexpr std::array<Figure, 9> kDateColumns = {
+    Figure::Years,       Figure::Months,    Figure::Days,    Figure::TotalDays, Figure::Weeks,
+    Figure::WorkingDays, Figure::Saturdays, Figure::Sundays, Figure::Holidays};
+constexpr std::array<Figure, 6> kTimeColumns = {Figure::Hours,        Figure::Minutes,
+                                                Figure::Seconds,      Figure::TotalHours,
+                                                Figure::TotalMinutes, Figure::TotalSeconds};
+
+// Output leaves in blocks of about this size; a line is far shorter than the
+// room kept free after it.
+constexpr std::size_t kBufferSize = 1 << 18;
+constexpr std::size_t kFlushAt = kBufferSize - 8192;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+BatchProcessor::BatchProcessor(const BatchOptions& options, ByteSink& sink)
+    : options_(options), sink_(sink), buffer_(kBufferSize) {
+  input_.mode = options.dateTime ? CalcMode::DateAndTime : CalcMode::DateOnly;
+  input_.wholeDay = options.wholeDay && !options.dateTime;
+  input_.saturdayIsHoliday = options.saturdayIsHoliday;
+
+  std::string header;
+  for (Figure f : kDateColumns) (header += SlotOf(f).name) += ',';
+  if (options.dateTime) {
+    for (Figure f : kTimeColumns) (header += SlotOf(f).name) += ',';
+  }
+  header += "error\n";
+  Append(header);
+}
+
+void BatchProcessor::Feed(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const void* found = std::memchr(bytes.data(), '\n', bytes.size());
+    const std::size_t lineEnd =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data())
+              : bytes.size();
+    const std::string_view piece = bytes.substr(0, lineEnd);
+    if (found && pending_.empty()) {
+      ProcessLine(piece, false);
+    } else {
+      // Keep the start of a line split across chunks, but never more than a
+      // period can need (with its CR, and on the first line the byte-order
+      // mark): a longer line is an error whatever follows.
+      const std::size_t keep = kMaxLineLength + 1 + (lineNumber_ == 0 ? kByteOrderMark.size() : 0);
+      const std::size_t room = keep - std::min(pending_.size(), keep);
+      pending_.append(piece.substr(0, room));
+      pendingTooLong_ = pendingTooLong_ || piece.size() > room;
+      if (!found) return;
+      ProcessLine(pending_, pendingTooLong_);
+      pending_.clear();
+      pendingTooLong_ = false;
+    }
+    bytes.remove_prefix(lineEnd + 1);
+  }
+}
+
+bool BatchProcessor::Finish() {
+  if (!pending_.empty() || pendingTooLong_) {
+    ProcessLine(pending_, pendingTooLong_);
+    pending_.clear();
+    pendingTooLong_ = false;
+  }
+  Flush();
+  return !sinkFailed_;
+}
+
+void BatchProcessor::ProcessLine(std::string_view line, bool tooLong) {
+  ++lineNumber_;
+  if (lineNumber_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(3);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (used_ >= kFlushAt) Flush();
+  if (tooLong || line.size() > kMaxLineLength) {
+    ++periodLines_;
+    return WriteError(kLongLineMessage);
+  }
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  if (first == line.size()) return;  // a blank line
+
+  ++periodLines_;
+  const std::size_t comma = line.find(',');
+  if (comma == std::string_view::npos || line.find(',', comma + 1) != std::string_view::npos) {
+    return WriteError(kFieldCountMessage);
+  }
+  const std::string_view start = line.substr(0, comma);
+  const std::string_view end = line.substr(comma + 1);
+  if (options_.dateTime) {
+    const DateAndTimeText s = SplitDateAndTime(start);
+    const DateAndTimeText e = SplitDateAndTime(end);
+    PutDateFields(s.date, input_.dateFields, 0);
+    PutDateFields(e.date, input_.dateFields, 3);
+    PutTimeFields(s.time, input_.timeFields, 0);
+    PutTimeFields(e.time, input_.timeFields, 3);
+  } else {
+    PutDateFields(start, input_.dateFields, 0);
+    PutDateFields(end, input_.dateFields, 3);
+  }
+
+  const CalcOutcome outcome = RunCalculation(input_);
+  if (!outcome.Ok()) return WriteError(*outcome.message);
+  WriteFigures(outcome.result);
+}
+
+void BatchProcessor::WriteFigures(const CalcResult& result) {
+  char* out = buffer_.data() + used_;
+  auto put = [&out](std::span<const Figure> columns, const CalcResult& r) {
+    for (Figure f : columns) {
+      out = std::to_chars(out, out + 24, r.Value(f)).ptr;
+      *out++ = ',';
+    }
+  };
+  put(kDateColumns, result);
+  if (options_.dateTime) put(kTimeColumns, result);
+  *out++ = '\n';
+  used_ = static_cast<std::size_t>(out - buffer_.data());
+}
+
+void BatchProcessor::WriteError(std::string_view message) {
+  ++failedLines_;
+  const std::size_t columns = kDateColumns.size() + (options_.dateTime ? kTimeColumns.size() : 0);
+  std::string line(columns, ',');
+  line += "\"riga ";
+  line += std::to_string(lineNumber_);
+  line += ": ";
+  // One CSV field on one line: the message's line breaks become blanks and
+  // its quotes are doubled.
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const char c = message[i];
+    if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') {
+      line += ' ';
+      ++i;
+    } else if (c == '\r' || c == '\n') {
+      line += ' ';
+    } else if (c == '"') {
+      line += "\"\"";
+    } else {
+      line += c;
+    }
+  }
+  line += "\"\n";
+  Append(line);
+}
+
+void BatchProcessor::Append(std::string_view bytes) {
+  if (used_ + bytes.size() > buffer_.size()) Flush();
+  if (bytes.size() > buffer_.size()) {
+    sinkFailed_ = !sink_.Write(bytes) || sinkFailed_;
+    return;
+  }
+  std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+void BatchProcessor::Flush() {
+  if (used_ == 0) return;
+  if (!sink_.Write(std::string_view(buffer_.data(), used_))) sinkFailed_ = true;
+  used_ = 0;
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,65 @@
+// workday dd/mm/yyyy N: the deadline N working days away.
+#include <charconv>
+
+#include "Commands.h"
+#include "FieldInput.h"
+#include "Output.h"
+#include "Workday.h"
+#include "quorvane/CalcCommand.h"
+#include "quorvane/Format.h"
+#include "quorvane/Messages.h"
+#include "quorvane/TextConversions.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+// The years the entry fields and the date check let through.
+constexpr int kFirstYear = 1000;
+constexpr int kLastYear = 2100;
+
+DayNumber DayNumberOf(int year, int month, int day) {
+  return static_cast<DayNumber>(MakeDate(year, month, day)->Days());
+}
+
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+CommandOutcome RunWorkdayCommand(const Arguments& args) {
+  const std::string_view countText = TrimBlanks(args.positionals.at(1));
+  const std::optional<std::int64_t> count = ParseCount(countText);
+  if (!count) {
+    return UsageError(args.command, "N deve essere un numero intero di giorni lavorativi, non '" +
+                                        std::string(countText) + "'");
+  }
+
+  // The date goes through the start date's fields and the date check; the end
+  // date's fields get the same texts so that only the start is reported.
+  FieldTexts fields;
+  PutDateFields(args.positionals.at(0), fields, 0);
+  for (int i = 0; i < 3; ++i) {
+    if (fields[i].empty()) return InputError(kIncompleteDataMessage);
+    fields[i + 3] = fields[i];
+  }
+  if (const std::optional<std::string> message = ValidateDates(fields)) {
+    return InputError(*message);
+  }
+
+  const DayNumber from =
+      DayNumberOf(*ToInteger(fields[2]), *ToInteger(fields[1]), *ToInteger(fields[0]));
+  const std::optional<DayNumber> reached =
+      StepWorkingDays(from, *count, args.saturdayIsHoliday, DayNumberOf(kFirstYear, 1, 1),
+                      DayNumberOf(kLastYear, 12, 31));
+  // A deadline beyond the years the fields take is refused as the end date's year.
+  if (!reached) return InputError(InvalidYearMessage(kEndDateBox));
+  return {kExitOk, ResultText(FormatValue(SerialDate(*reached), "dd/mm/yyyy"), args.json), {}};
+}
+
+}  // namespace quorvane::cli
