@@ -1,0 +1,74 @@
+#include "GenericBas.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "Platform.h"
+
+namespace quorvane {
+
+bool bOnTop = false;
+
+namespace {
+
+constexpr QPoint kHandHotSpot(5, 0);
+
+bool TakesHandCursor(const QWidget* control) {
+  return qobject_cast<const QCheckBox*>(control) != nullptr ||
+         qobject_cast<const QRadioButton*>(control) != nullptr ||
+         qobject_cast<const QPushButton*>(control) != nullptr;
+}
+
+}  // namespace
+
+QCursor HandCursor() {
+  const QPixmap picture(QStringLiteral(":/core/cursors/hand101.png"));
+  if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
+  return QCursor(picture, kHandHotSpot.x(), kHandHotSpot.y());
+}
+
+void SetHandCursor(QWidget* form) {
+  if (form == nullptr) return;
+  const QCursor hand = HandCursor();
+  const QWidget* window = form->window();
+  for (QWidget* control : form->findChildren<QWidget*>()) {
+    if (control->window() == window && TakesHandCursor(control)) control->setCursor(hand);
+  }
+}
+
+void PlaySoundEffect(int id) {
+  CurrentPlatform().PlaySound(id);
+  QCoreApplication::processEvents();
+}
+
+void SetTopMost(QWidget* window, bool top) {
+  CurrentPlatform().SetTopMost(window, top);
+}
+
+QString GetTempFolder() {
+  QString folder = CurrentPlatform().TempFolder();
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) &&
+      !folder.endsWith(QDir::separator())) {
+    folder += QDir::separator();
+  }
+  return folder;
+}
+
+bool FileExists(const QString& path) noexcept {
+  try {
+    // The file system cannot name such paths; asking would only print warnings.
+    if (path.isEmpty() || path.contains(QChar(u'\0'))) return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,112 @@
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kChimeSound = 201;
+constexpr int kClickSound = 202;
+
+// QDate's Julian day of 30 December 1899, day 0 of the serial scale.
+const qint64 kSerialEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
+
+}  // namespace
+
+SerialDate ToSerialDate(const QDateTime& local) {
+  const double day = static_cast<double>(local.date().toJulianDay() - kSerialEpochJulianDay);
+  const int seconds = local.time().msecsSinceStartOfDay() / 1000;  // [0, 86399]
+  return SerialDate(day + seconds / kSecondsPerDay);
+}
+
+SerialDate QtPlatform::Now() {
+  return ToSerialDate(QDateTime::currentDateTime());
+}
+
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
+
+QSoundEffect* QtPlatform::Player(int soundId) {
+  QPointer<QSoundEffect>* slot = nullptr;
+  QString source;
+  if (soundId == kChimeSound) {
+    slot = &chime_;
+    source = QStringLiteral("qrc:/core/sounds/custom201.wav");
+  } else if (soundId == kClickSound) {
+    slot = &click_;
+    source = QStringLiteral("qrc:/core/sounds/custom202.wav");
+  } else {
+    return nullptr;
+  }
+  if (slot->isNull() && QCoreApplication::instance() != nullptr) {
+    auto* effect = new QSoundEffect(QCoreApplication::instance());
+    effect->setSource(QUrl(source));
+    *slot = effect;
+  }
+  return slot->data();
+}
+
+void QtPlatform::PlaySound(int soundId) {
+  QSoundEffect* effect = Player(soundId);
+  if (effect == nullptr) return;  // unknown id: no default sound in its place
+  for (QSoundEffect* other : {chime_.data(), click_.data()}) {
+    if (other != nullptr && other->isPlaying()) other->stop();
+  }
+  effect->play();
+}
+
+void QtPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                  QStringLiteral("Quorvane"), text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+bool QtPlatform::OpenUrl(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::StartDetached(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
+}
+
+QString QtPlatform::FindExecutable(const QString& name) {
+  return QStandardPaths::findExecutable(name);
+}
+
+void QtPlatform::SetTopMost(QWidget* window, bool onTop) {
+  if (window == nullptr) return;
+  QWidget* top = window->window();
+  if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  // Changing the window flags takes the window off the screen, and the window
+  // manager may place it anew when it comes back: remember where it was and
+  // put it back there.
+  const bool wasVisible = top->isVisible();
+  const QRect geometry = top->geometry();
+  top->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (wasVisible) {
+    top->setGeometry(geometry);
+    top->show();
+    if (onTop) top->raise();
+  }
+}
+
+QString QtPlatform::TempFolder() {
+  QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  if (path.isEmpty()) path = QDir::tempPath();
+  if (path.isEmpty()) return {};
+  path = QDir::toNativeSeparators(path);
+  if (!path.endsWith(QDir::separator())) path += QDir::separator();
+  return path;
+}
+
+}  // namespace quorvane
