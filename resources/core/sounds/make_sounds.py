@@ -51,7 +51,7 @@ def click() -> bytes:
         t = n / rate
         envelope = math.exp(-t / 0.008)
         tone = math.sin(2 * math.pi * 2200.0 * t)
-        values.append(envelope * (0.55 * tone + 0.45 * noise))
+        values.append(1.4 * envelope * (0.55 * tone + 0.45 * noise))  # clipped at full scale
     return wave_image(rate, to_unsigned8(values))
 
 
