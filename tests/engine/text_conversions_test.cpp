@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestDates.h"
+#include "quorvane/TextConversions.h"
+
+namespace quorvane {
+namespace {
+
+using testing::Text;
+
+TEST(IsNumericText, AcceptsNumbersOnly) {
+  struct Case {
+    const char* text;
+    bool numeric;
+  };
+  const Case cases[] = {
+      {"0", true},     {"12", true},     {" 12 ", true}, {"-3", true},   {"+3", true},
+      {"2.5", true},   {"2,5", true},    {".5", true},   {"5.", true},   {"1e3", true},
+      {"1E-2", true},  {"000", true},    {"", false},    {" ", false},   {"-", false},
+      {"1e", false},   {"12a", false},   {"a12", false}, {"1 2", false}, {"1.2.3", false},
+      {"0x10", false}, {"1e999", false}, {".", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsNumericText(c.text), c.numeric) << '"' << c.text << '"';
+}
+
+TEST(ToDouble, ReadsNumericText) {
+  EXPECT_EQ(ToDouble("2,5"), 2.5);
+  EXPECT_EQ(ToDouble(" -0.25 "), -0.25);
+  EXPECT_EQ(ToDouble("1e3"), 1000.0);
+  EXPECT_FALSE(ToDouble(""));
+  EXPECT_FALSE(ToDouble("abc"));
+}
+
+TEST(ToInteger, RoundsHalfToEvenAndChecksTheRange) {
+  struct Case {
+    const char* text;
+    std::optional<std::int16_t> expected;
+  };
+  const Case cases[] = {
+      {"05", 5},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"-2.5", -2},
+      {"-3.5", -4},
+      {"2.51", 3},
+      {"0.5", 0},
+      {"1.5", 2},
+      {"32767", 32767},
+      {"-32768", -32768},
+      {"32767.5", std::nullopt},
+      {"40000", std::nullopt},
+      {"", std::nullopt},
+      {"12a", std::nullopt},
+      {"000", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToInteger(c.text), c.expected) << '"' << c.text << '"';
+  EXPECT_EQ(ToInteger(-0.5), 0);
+  EXPECT_FALSE(ToInteger(std::nan("")));
+}
+
+TEST(ToLong, RoundsHalfToEvenAndChecksTheRange) {
+  EXPECT_EQ(ToLong("2147483647"), 2147483647);
+  EXPECT_FALSE(ToLong("2147483648"));
+  EXPECT_EQ(ToLong(39815.5), 39816);
+  EXPECT_EQ(ToLong(39814.5), 39814);
+  EXPECT_EQ(ToLong(SerialDate(39814.4)), 39814);
+  EXPECT_EQ(ToLong(SerialDate(-0.75)), -1);  // 29/12/1899 06:00 keeps its day
+  EXPECT_FALSE(ToLong(""));
+}
+
+TEST(ParseDate, ReadsDayMonthYear) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"12/4/2009", "12/04/2009 00:00:00"},
+      {"1/ 3 / 2009", "01/03/2009 00:00:00"},
+      {"05/03/2009", "05/03/2009 00:00:00"},
+      {"29/02/2008", "29/02/2008 00:00:00"},
+      {"31/12/9999", "31/12/9999 00:00:00"},
+      {"01/01/0100", "01/01/0100 00:00:00"},
+      {"05/03/0999", "05/03/0999 00:00:00"},
+      {"1/1/09", "01/01/2009 00:00:00"},
+      {"1/1/45", "01/01/1945 00:00:00"},
+      {"1/1/0029", "01/01/2029 00:00:00"},
+      {"31/02/2009", "(none)"},
+      {"29/02/2009", "(none)"},
+      {"00/03/2009", "(none)"},
+      {"05/00/2009", "(none)"},
+      {"31/04/2009", "(none)"},
+      {"05/13/2009", "(none)"},
+      {"5/3", "(none)"},
+      {"5/3/2009/1", "(none)"},
+      {"//", "(none)"},
+      {"", "(none)"},
+      {"5/3/10000", "(none)"},
+      {"a/3/2009", "(none)"},
+      {"5.0/3/2009", "(none)"},
+      {"-5/3/2009", "(none)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text(ParseDate(c.text)), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(IsDateText(c.text), std::string(c.expected) != "(none)") << '"' << c.text << '"';
+  }
+  EXPECT_EQ(ParseDate("12/4/2009")->Days(), 39915);
+}
+
+}  // namespace
+}  // namespace quorvane
