@@ -1,0 +1,403 @@
+#include "PerpetualCalendar.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EntryField.h"
+#include "GenericBas.h"
+#include "Platform.h"
+#include "Twips.h"
+#include "UserLocale.h"
+#include "quorvane/Format.h"
+#include "quorvane/Holidays.h"
+#include "quorvane/TextConversions.h"
+
+namespace quorvane {
+
+namespace {
+
+using forms::ControlKind;
+using forms::ControlSpec;
+
+constexpr const char* kWeekdayHeaders[7] = {"L", "M", "M", "G", "V", "S", "D"};
+constexpr int kHeaderLeft[7] = {-15, 240, 480, 735, 990, 1245, 1500};
+
+constexpr const char* kHolidayRed = "#FF0000";
+constexpr const char* kWorkingDayText = "buttontext";
+constexpr const char* kCellBackground = "window";
+constexpr const char* kPressedCell = "activeborder";
+
+// Design twips of the day grid: 240 between cells, 255 wide.
+constexpr int kCellLeft = 30;
+constexpr int kCellTop = 765;
+constexpr int kCellStep = 240;
+
+std::string CellName(int k) {
+  return forms::Indexed("GIORNO", k);
+}
+
+// Everything the panel holds, bottom to top: the marker lies beneath the day
+// numbers, the caption over the middle of the scroll bar so that only its two
+// arrow buttons show.
+std::vector<ControlSpec> CalendarSpecs() {
+  static const std::array<std::string, 7> headerNames = [] {
+    std::array<std::string, 7> names;
+    for (int i = 0; i < 7; ++i) names[i] = forms::Indexed("gsett", i);
+    return names;
+  }();
+  static const std::array<std::string, PerpetualCalendar::kCells> cellNames = [] {
+    std::array<std::string, PerpetualCalendar::kCells> names;
+    for (int k = 1; k <= PerpetualCalendar::kCells; ++k) names[k - 1] = CellName(k);
+    return names;
+  }();
+
+  std::vector<ControlSpec> specs = {
+      {.name = "shpShadow",
+       .kind = ControlKind::Shape,
+       .left = 1920,
+       .top = 5760,
+       .width = 375,
+       .height = 375,
+       .flags = forms::kHidden},
+      {.name = "picCalendario",
+       .kind = ControlKind::Panel,
+       .left = 120,
+       .top = 5040,
+       .width = 1785,
+       .height = 2235,
+       .flags = forms::kHidden,
+       .background = "#E0E0E0",
+       .accessibleName = "calendario perpetuo"},
+      {.name = "imgSfondoCalendario",
+       .kind = ControlKind::Picture,
+       .parent = "picCalendario",
+       .left = 0,
+       .top = 0,
+       .width = 1785,
+       .height = 2235,
+       .picture = ":/pictures/main/calendar_panel.svg"},
+      {.name = "hscDataScroll",
+       .kind = ControlKind::ScrollBar,
+       .parent = "picCalendario",
+       .left = 0,
+       .top = 240,
+       .width = 1755,
+       .height = 255,
+       .accessibleName = "mese precedente o successivo"},
+      {.name = "txtCalMeseAnno",
+       .kind = ControlKind::TextBox,
+       .parent = "picCalendario",
+       .left = 240,
+       .top = 240,
+       .width = 1260,
+       .height = 240,
+       .flags = forms::kAlignCenter | forms::kReadOnly,
+       .foreground = "#000000",
+       .background = "#FFFFFF",
+       .accessibleName = "mese e anno"},
+  };
+  for (int i = 0; i < 7; ++i) {
+    specs.push_back({.name = headerNames[i].c_str(),
+                     .kind = ControlKind::Label,
+                     .parent = "picCalendario",
+                     .left = kHeaderLeft[i],
+                     .top = 480,
+                     .width = i == 1 ? 255 : 270,
+                     .height = 240,
+                     .caption = kWeekdayHeaders[i],
+                     .fontPoints = 8.25,
+                     .flags = forms::kBold | forms::kAlignCenter | forms::kBorder,
+                     .foreground = "#000000"});
+  }
+  specs.push_back({.name = "shpOggi",
+                   .kind = ControlKind::Shape,
+                   .parent = "picCalendario",
+                   .left = 300,
+                   .top = 1350,
+                   .width = 285,
+                   .height = 210,
+                   .flags = forms::kHidden});
+  for (int k = 1; k <= PerpetualCalendar::kCells; ++k) {
+    const int row = (k - 1) / 7;     // [0, 5]
+    const int column = (k - 1) % 7;  // [0, 6], Monday first
+    specs.push_back({.name = cellNames[k - 1].c_str(),
+                     .kind = ControlKind::Label,
+                     .parent = "picCalendario",
+                     .left = kCellLeft + kCellStep * column,
+                     .top = kCellTop + kCellStep * row,
+                     .width = 255,
+                     .height = k == 9 ? 270 : 255,
+                     .flags = forms::kAlignCenter | forms::kValueLabel,
+                     .background = kCellBackground});
+  }
+  return specs;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  // Only the active and inactive groups: a disabled cell keeps the toolkit's grey.
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Active, QPalette::WindowText, color);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
+
+void SetBold(QWidget* widget, bool bold) {
+  QFont font = widget->font();
+  font.setBold(bold);
+  widget->setFont(font);
+}
+
+// The month and year a side's fields may open the calendar on.
+bool IsCorrect(int month, int year) {
+  return month >= 1 && month <= 12 && year >= 1000 && year <= 2100;
+}
+
+QString Utf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), text.size());
+}
+
+}  // namespace
+
+PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form) {
+  const std::vector<ControlSpec> specs = CalendarSpecs();
+  controls_ = forms::BuildControls(form, specs);
+
+  panel_ = controls_.Find("picCalendario");
+  shadow_ = dynamic_cast<forms::Shape*>(controls_.Find("shpShadow"));
+  scroll_ = controls_.Get<QScrollBar>("hscDataScroll");
+  caption_ = controls_.Get<QLineEdit>("txtCalMeseAnno");
+  today_ = dynamic_cast<forms::Shape*>(controls_.Find("shpOggi"));
+  for (int k = 1; k <= kCells; ++k) cells_[k - 1] = controls_.Get<QLabel>(CellName(k));
+
+  controls_.Find("imgSfondoCalendario")->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  shadow_->SetFill(QColor(0xC0, 0xC0, 0xC0));
+  shadow_->SetBorder(QColor(0xE0, 0xE0, 0xE0), 3, Qt::DotLine);
+  shadow_->SetMaskMode(true);
+  today_->SetFill(QColor(0xA9, 0xC4, 0xEF));
+
+  scroll_->setRange(0, 13);
+  scroll_->setSingleStep(1);
+  scroll_->setPageStep(1);
+  scroll_->setValue(13);
+  // The caption hands its focus on, so the arrow keys step the months.
+  scroll_->setFocusPolicy(Qt::StrongFocus);
+  scroll_->setCursor(HandCursor());
+  connect(scroll_, &QScrollBar::valueChanged, this, [this] { hscDataScroll_Change(); });
+
+  caption_->setCursor(Qt::ArrowCursor);
+  caption_->setFocusPolicy(Qt::StrongFocus);
+  if (auto* field = qobject_cast<forms::EntryField*>(caption_))
+    connect(field, &forms::EntryField::gotFocus, this, [this] { txtCalMeseAnno_GotFocus(); });
+
+  for (QLabel* cell : cells_) cell->installEventFilter(this);
+}
+
+void PerpetualCalendar::Attach(std::array<QLineEdit*, 6> dateFields, QWidget* focusAfterPick,
+                               std::function<void()> clearResults) {
+  dateFields_ = dateFields;
+  focusAfterPick_ = focusAfterPick;
+  clearResults_ = std::move(clearResults);
+}
+
+void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
+  if (dateBox) {
+    const QPoint boxTopLeft =
+        dateBox->parentWidget() == form_ ? dateBox->pos() : dateBox->mapTo(form_, QPoint(0, 0));
+    panel_->move(boxTopLeft.x() - 2, boxTopLeft.y() + dateBox->height() + 2);
+  }
+  PrepareCalendar(index);
+  shadow_->raise();
+  panel_->raise();
+  shadow_->show();
+  panel_->show();
+  calendarSide_ = index;
+  ClearResults();
+  FocusAfterPick();
+}
+
+void PerpetualCalendar::PrepareCalendar(int side) {
+  const QCursor hand = HandCursor();
+  for (QLabel* cell : cells_) cell->setCursor(hand);
+
+  Hide();
+  shadow_->setGeometry(panel_->geometry().translated(5, 5));
+
+  const SerialDate today = Today();
+  calendarMonth_ = MonthOf(today);
+  calendarYear_ = YearOf(today);
+
+  if (side == 0 || side == 1) {
+    const QLineEdit* monthField = dateFields_[side == 0 ? 1 : 4];
+    const QLineEdit* yearField = dateFields_[side == 0 ? 2 : 5];
+    if (monthField && yearField) {
+      const std::string monthText = monthField->text().toStdString();
+      const std::string yearText = yearField->text().toStdString();
+      if (IsNumericText(monthText) && IsNumericText(yearText)) {
+        // Pasted text can read as a number too large for 16 bits; such a
+        // side opens the current month like any other unusable one.
+        const std::optional<std::int16_t> month = ToInteger(monthText);
+        const std::optional<std::int16_t> year = ToInteger(yearText);
+        if (month && year && IsCorrect(*month, *year)) {
+          calendarMonth_ = *month;
+          calendarYear_ = *year;
+        }
+      }
+    }
+  }
+
+  if (scroll_->value() != calendarMonth_)
+    MoveScroll(calendarMonth_);
+  else
+    DrawCalendar(calendarMonth_, calendarYear_);
+}
+
+void PerpetualCalendar::hscDataScroll_Change() {
+  if (scroll_->value() == 13) {
+    MoveScroll(1);
+    if (calendarYear_ < kLastYear) ++calendarYear_;
+  } else if (scroll_->value() == 0) {
+    MoveScroll(12);
+    if (calendarYear_ > kFirstYear) --calendarYear_;
+  }
+  calendarMonth_ = scroll_->value();
+  DrawCalendar(calendarMonth_, calendarYear_);
+}
+
+void PerpetualCalendar::DrawCalendar(int month, int year) {
+  const std::optional<SerialDate> first =
+      ParseDate("1/ " + std::to_string(month) + " / " + std::to_string(year));
+  const FormatLocale locale = forms::UserFormatLocale();
+  if (first) caption_->setText(Utf8(FormatValue(*first, " mmm yyyy", locale)).toUpper());
+
+  std::optional<std::int32_t> firstCell;
+  if (first) {
+    const std::optional<std::int32_t> firstDay = ToLong(*first);
+    if (firstDay) firstCell = *firstDay - WeekdayOf(*first, Weekday::Monday) + 1;
+  }
+  const DayNumber easterMonday = firstCell ? EasterSunday(YearOf(SerialDate(*firstCell))) + 1 : 0;
+
+  today_->hide();
+  if (!firstCell) return;
+
+  const int shownMonth = MonthOf(*first);
+  const std::optional<std::int32_t> todayNumber = ToLong(Today());
+  const QColor red = forms::ParseColor(kHolidayRed);
+  const QColor working = forms::ParseColor(kWorkingDayText);
+  for (int k = 1; k <= kCells; ++k) {
+    QLabel* cell = cells_[k - 1];
+    const DayNumber day = *firstCell + k - 1;
+    const SerialDate date(day);
+    cell->setEnabled(true);
+    if (MonthOf(date) != shownMonth) {
+      cell->setEnabled(false);
+    } else {
+      const bool holiday = IsHoliday(day, easterMonday);
+      SetTextColor(cell, holiday ? red : working);
+      SetBold(cell, holiday);
+      if (todayNumber && day == *todayNumber) {
+        today_->move(cell->x() - 1, cell->y());
+        today_->show();
+      }
+    }
+    cell->setText(QString::number(DayOf(date)));
+    cell->setAccessibleDescription(Utf8(FormatValue(date, "dddd d mmmm yyyy", locale)));
+  }
+}
+
+void PerpetualCalendar::txtCalMeseAnno_GotFocus() {
+  scroll_->setFocus(Qt::OtherFocusReason);
+}
+
+void PerpetualCalendar::GIORNO_MouseDown(int index) {
+  QLabel* cell = Cell(index);
+  if (!cell) return;
+  QPalette palette = cell->palette();
+  palette.setColor(QPalette::Window, forms::ParseColor(kPressedCell));
+  cell->setPalette(palette);
+  cell->setAutoFillBackground(true);
+}
+
+void PerpetualCalendar::GIORNO_MouseUp(int index) {
+  QLabel* cell = Cell(index);
+  if (!cell) return;
+  cell->setAutoFillBackground(false);
+  QPalette palette = cell->palette();
+  palette.setColor(QPalette::Window, forms::ParseColor(kCellBackground));
+  cell->setPalette(palette);
+}
+
+void PerpetualCalendar::GIORNO_Click(int index) {
+  const QLabel* cell = Cell(index);
+  if (!cell) return;
+  const std::optional<std::int16_t> day = ToInteger(cell->text().toStdString());
+  ClearResults();
+  const int base = calendarSide_ == 0 ? 0 : 3;
+  // Each assignment runs the field's change handling before the next one.
+  if (day && dateFields_[base]) dateFields_[base]->setText(Utf8(FormatValue(*day, "00")));
+  if (dateFields_[base + 1])
+    dateFields_[base + 1]->setText(Utf8(FormatValue(calendarMonth_, "00")));
+  if (dateFields_[base + 2])
+    dateFields_[base + 2]->setText(Utf8(FormatValue(calendarYear_, "0000")));
+  Hide();
+  FocusAfterPick();
+}
+
+void PerpetualCalendar::Hide() {
+  panel_->hide();
+  shadow_->hide();
+}
+
+bool PerpetualCalendar::IsOpen() const {
+  return !panel_->isHidden();
+}
+
+QLabel* PerpetualCalendar::Cell(int k) const {
+  return k >= 1 && k <= kCells ? cells_[k - 1] : nullptr;
+}
+
+bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
+  const int index = CellIndexOf(watched);
+  if (index == 0) return QObject::eventFilter(watched, event);
+  QLabel* cell = cells_[index - 1];
+  // Filters see the events of disabled widgets too; greyed cells cannot be pressed.
+  if (!cell->isEnabled()) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    GIORNO_MouseDown(index);
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    GIORNO_MouseUp(index);
+    if (mouse->button() == Qt::LeftButton && cell->rect().contains(mouse->position().toPoint()))
+      GIORNO_Click(index);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+int PerpetualCalendar::CellIndexOf(const QObject* object) const {
+  for (int k = 1; k <= kCells; ++k)
+    if (cells_[k - 1] == object) return k;
+  return 0;
+}
+
+void PerpetualCalendar::MoveScroll(int position) {
+  scroll_->setValue(position);
+}
+
+void PerpetualCalendar::ClearResults() {
+  if (clearResults_) clearResults_();
+}
+
+void PerpetualCalendar::FocusAfterPick() {
+  if (focusAfterPick_) focusAfterPick_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace quorvane

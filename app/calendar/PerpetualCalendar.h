@@ -1,0 +1,112 @@
+// The main window's perpetual calendar: a small month panel that hangs below
+// a date box and writes the day picked into that side's three date fields.
+//
+// Six weeks of seven days, Monday first. Days of the month show in normal
+// weight, Sundays and public holidays (Easter Monday included) in bold red,
+// days of the neighbouring months greyed out, today on a coloured patch.
+//
+//   March 2009 (the 1st is a Sunday): cells 1..6 hold 23..28 February greyed,
+//   cell 7 holds 1 in bold red, cell 42 holds 5 April greyed.
+//
+// The scroll bar's positions 1..12 are the months; 0 and 13 only carry the
+// display across a year, never below 1900 or above 2100:
+//
+//   forward from December 2009 -> January 2010
+//   forward from December 2100 -> January 2100
+//   back from January 1900     -> December 1900
+//
+// Every step runs on the window's event thread; setting the scroll position
+// or a date field's text runs its change handling at once, nested.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+#include "FormTable.h"
+#include "Shape.h"
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace quorvane {
+
+class PerpetualCalendar : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCells = 42;
+  static constexpr int kFirstYear = 1900;  // stepping stops here...
+  static constexpr int kLastYear = 2100;   // ...and here
+
+  // Builds the hidden panel and its shadow as children of the form.
+  explicit PerpetualCalendar(QWidget* form);
+
+  // The window's six txtData fields (day, month, year of the start, then of
+  // the end), whose change handling runs inside setText; the control that
+  // takes the focus after opening and after a pick; the window's ClearResults.
+  void Attach(std::array<QLineEdit*, 6> dateFields, QWidget* focusAfterPick,
+              std::function<void()> clearResults);
+
+  // Opens the calendar for side index (0 start, 1 end) just below dateBox.
+  void cmdNowData_Click(int index, QWidget* dateBox);
+
+  // Makes the calendar ready, hidden, on the month typed on that side when it
+  // is valid, else on the current month; a side other than 0 or 1 always
+  // takes the current month.
+  void PrepareCalendar(int side);
+
+  // Caption and 42 cells for a month (1..12) of a year.
+  void DrawCalendar(int month, int year);
+
+  void hscDataScroll_Change();
+  void txtCalMeseAnno_GotFocus();
+  void GIORNO_MouseDown(int index);
+  void GIORNO_MouseUp(int index);
+  void GIORNO_Click(int index);
+
+  // Closes the panel and its shadow.
+  void Hide();
+  bool IsOpen() const;
+
+  int CalendarMonth() const { return calendarMonth_; }
+  int CalendarYear() const { return calendarYear_; }
+  int CalendarSide() const { return calendarSide_; }
+
+  QLabel* Cell(int k) const;  // GIORNO(k), k = 1..42
+  QWidget* Panel() const { return panel_; }
+  QWidget* Shadow() const { return shadow_; }
+  QScrollBar* Scroll() const { return scroll_; }
+  QLineEdit* Caption() const { return caption_; }
+  QWidget* TodayMarker() const { return today_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int CellIndexOf(const QObject* object) const;
+  void MoveScroll(int position);
+  void ClearResults();
+  void FocusAfterPick();
+
+  QWidget* form_;
+  forms::FormControls controls_;
+  QWidget* panel_ = nullptr;
+  forms::Shape* shadow_ = nullptr;
+  QScrollBar* scroll_ = nullptr;
+  QLineEdit* caption_ = nullptr;
+  forms::Shape* today_ = nullptr;
+  std::array<QLabel*, kCells> cells_{};
+
+  std::array<QLineEdit*, 6> dateFields_{};
+  QWidget* focusAfterPick_ = nullptr;
+  std::function<void()> clearResults_;
+
+  int calendarMonth_ = 0;
+  int calendarYear_ = 0;
+  int calendarSide_ = 0;
+};
+
+}  // namespace quorvane
