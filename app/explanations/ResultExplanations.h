@@ -1,0 +1,69 @@
+// Balloon explanations of the main window's nine totals.
+//
+// Moving the pointer over a total box shows what the total counts; moving it
+// over the bare window background, over a disabled control or over the frame
+// picture imgBorder takes the balloon away. One flag per box keeps the balloon
+// from being rebuilt on every move: a box whose flag is set shows nothing new
+// until the pointer has passed over the background or the frame.
+//
+//   over box 0            -> "Totale giorni" built, flag 0 set
+//   straight to box 2     -> "Totale giorni lavorativi" replaces it, flag 2 set
+//   straight back to box 0 -> nothing: flag 0 is still set, box 2's balloon stays
+//   over the background   -> balloon destroyed, all flags clear
+//
+// The two date options are read from their check boxes when a balloon is
+// built, whether they are enabled or not.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace quorvane {
+
+class CTooltip;
+
+inline constexpr int kTotals = 9;
+
+// Title and text of the explanation of total box index (0..8); the text's two
+// lines, where it has two, are joined by "\r\n".
+QString ExplanationTitle(int index);
+QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked);
+
+class ResultExplanations : public QObject {
+  Q_OBJECT
+
+ public:
+  ResultExplanations(QWidget* form, CTooltip* tooltip, QCheckBox* chkDayInt, QCheckBox* chkWorkSat);
+  ~ResultExplanations() override;
+
+  // Follows the pointer over the form: lblTotali(0..8) and the frame picture.
+  void Watch(std::array<QLabel*, kTotals> totals, QWidget* imgBorder);
+
+  void lblTotali_MouseMove(int index);
+  void Form_MouseMove();
+  void imgBorder_MouseMove();
+
+  bool Flag(int index) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PointerMovedOver(QWidget* widget);
+
+  QWidget* form_;
+  CTooltip* tooltip_;
+  QCheckBox* chkDayInt_;
+  QCheckBox* chkWorkSat_;
+  std::array<QLabel*, kTotals> totals_{};
+  QWidget* imgBorder_ = nullptr;
+  std::array<bool, kTotals> flags_{};
+  bool watching_ = false;
+};
+
+}  // namespace quorvane
