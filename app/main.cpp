@@ -1,0 +1,26 @@
+// Quorvane: intervals between dates and times.
+#include <QApplication>
+
+#include "ProgramIcon.h"
+#include "SingleInstance.h"
+#include "Startup.h"
+#include "frmMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quorvane"));
+  QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                          .arg(PROJECT_VERSION_MAJOR)
+                                          .arg(PROJECT_VERSION_MINOR)
+                                          .arg(PROJECT_VERSION_PATCH));
+  QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+  QApplication::setWindowIcon(quorvane::ProgramIcon());
+
+  // Held until the program ends, so that a second start is refused.
+  quorvane::SingleInstance instance;
+  std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
+  if (!window) return 0;
+  // Closing the main window ends the program at once.
+  QObject::connect(window.get(), &frmMain::Unloaded, &app, &QCoreApplication::quit);
+  return QApplication::exec();
+}
