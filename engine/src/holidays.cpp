@@ -30,22 +30,23 @@ std::span<const ListedHoliday> FixedHolidays() {
 
 std::optional<CivilDate> EasterDate(std::int32_t year) {
   if (year < kMinYear || year > kMaxYear) return std::nullopt;
-  // Meeus/Jones/Butcher; for positive years every intermediate value is non-negative.
-  const int y = year;
-  const int a = y % 19;
-  const int b = y / 100;
-  const int c = y % 100;
-  const int d = b / 4;
-  const int e = b % 4;
-  const int f = (b + 8) / 25;
-  const int g = (b - f + 1) / 3;
-  const int h = (19 * a + b - d - g + 15) % 30;  // [0, 29]
-  const int i = c / 4;
-  const int k = c % 4;
-  const int l = (32 + 2 * e + 2 * i - h - k) % 7;  // [0, 6]
-  const int m = (a + 11 * h + 22 * l) / 451;
-  const int n = h + l - 7 * m + 114;
-  return CivilDate{y, n / 31, n % 31 + 1};
+  // Meeus/Jones/Butcher. For the valid years every intermediate value is
+  // non-negative, so unsigned arithmetic gives the same results, faster.
+  const unsigned y = static_cast<unsigned>(year);
+  const unsigned a = y % 19;
+  const unsigned b = y / 100;
+  const unsigned c = y % 100;
+  const unsigned d = b / 4;
+  const unsigned e = b % 4;
+  const unsigned f = (b + 8) / 25;
+  const unsigned g = (b - f + 1) / 3;
+  const unsigned h = (19 * a + b - d - g + 15) % 30;  // [0, 29]
+  const unsigned i = c / 4;
+  const unsigned k = c % 4;
+  const unsigned l = (32 + 2 * e + 2 * i - h - k) % 7;  // [0, 6]; 32 + 2e + 2i > h + k
+  const unsigned m = (a + 11 * h + 22 * l) / 451;
+  const unsigned n = h + l + 114 - 7 * m;
+  return CivilDate{year, static_cast<int>(n / 31), static_cast<int>(n % 31 + 1)};
 }
 
 DayNumber EasterSunday(std::int32_t year) {
