@@ -39,6 +39,10 @@ QString StatusPanel::Text() const {
   return texts.join(QLatin1Char(' '));
 }
 
+QPoint StatusPanel::TextOrigin() const {
+  return printed_.empty() ? QPoint(-1, -1) : printed_.front().at;
+}
+
 void StatusPanel::SetTip(const QString& tip) {
   setToolTip(tip);
   setAccessibleDescription(tip);

@@ -28,6 +28,8 @@ class StatusPanel : public QWidget {
 
   // Everything printed since the last Clear, in the order printed.
   QString Text() const;
+  // Where the first text since the last Clear was printed; (-1, -1) when none.
+  QPoint TextOrigin() const;
 
   void SetTip(const QString& tip);
 
