@@ -38,9 +38,14 @@ struct DateStep {
 
 // One "=" of the date mode from the texts of the boxes: the day/month/year
 // texts must form a real date, the amount must be a number, and the result
-// must lie in the valid years and not beyond kMaxAccumulatorYear.
+// must lie in the valid years and not beyond kMaxAccumulatorYear. Years typed
+// below 100 are read as MakeDate reads them ("45" is 1945). A start year beyond
+// kMaxAccumulatorYear, which the year box refuses as it is typed, is refused
+// with yearLimit as well.
+//   AccumulateDate("31", "12", "2300", "1", Day, true) -> yearLimit, no result
+//   AccumulateDate("31", "04", "2009", "1", Day, true) -> kAccumulatorInvalidDateMessage
 DateStep AccumulateDate(std::string_view dayText, std::string_view monthText,
-                        std::string_view yearText, std::string_view amountText,
-                        IntervalUnit unit, bool add);
+                        std::string_view yearText, std::string_view amountText, IntervalUnit unit,
+                        bool add);
 
 }  // namespace quorvane

@@ -64,8 +64,8 @@ struct CalcInput {
 
 struct CalcResult {
   std::array<std::optional<std::int64_t>, kFigureCount> values;  // filled slots only
-  std::array<std::string, kFigureCount> texts;                    // pattern text of filled slots
-  std::optional<std::string> weekdayStart;  // date modes only: "Lunedì", ...
+  std::array<std::string, kFigureCount> texts;                   // pattern text of filled slots
+  std::optional<std::string> weekdayStart;                       // date modes only: "Lunedì", ...
   std::optional<std::string> weekdayEnd;
 
   bool IsFilled(Figure f) const { return values[static_cast<int>(f)].has_value(); }
@@ -81,6 +81,9 @@ struct CalcOutcome {
 
 // Runs the calculation of the input's mode. The locale gives the thousands
 // separator of the "0,0" pattern; busy is told about long date periods.
+// Checks, in order: the mode's fields are filled (kIncompleteDataMessage), the
+// dates are valid (ValidateDates). A time field that is not a number counts as
+// empty, as the entry field would have wiped it.
 CalcOutcome RunCalculation(const CalcInput& input, const FormatLocale& locale = ItalianLocale(),
                            BusyIndicator* busy = nullptr);
 

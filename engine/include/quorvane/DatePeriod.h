@@ -32,10 +32,12 @@ struct DatePeriod {
   DayCounts counts;
 };
 
-// start <= end; either may carry a time of day. The day counts run over the
-// day numbers from start up to but not including end, each rounded to the
-// nearest whole day (half to even). busy, when given, is set for periods of
-// more than kBusyPointerDays days and always cleared at the end.
+// Normally start <= end; either may carry a time of day. The day counts run
+// over the day numbers from start up to but not including end, each rounded to
+// the nearest whole day (half to even), and count nothing when the end rounds
+// to an earlier day than the start (the one-day shift of the date-and-time mode
+// can leave 01/01/2009 20:00:00 to 01/01/2009 08:00:00). busy, when given, is
+// set for periods of more than kBusyPointerDays days and always cleared at the end.
 DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
                           BusyIndicator* busy = nullptr);
 

@@ -19,9 +19,9 @@ namespace quorvane {
 
 // The names and separators FormatValue uses. All texts are UTF-8.
 struct FormatLocale {
-  std::array<std::string, 12> monthShort;    // January first
+  std::array<std::string, 12> monthShort;  // January first
   std::array<std::string, 12> monthLong;
-  std::array<std::string, 7> weekdayShort;   // Sunday first
+  std::array<std::string, 7> weekdayShort;  // Sunday first
   std::array<std::string, 7> weekdayLong;
   std::string thousandsSeparator;
   std::string decimalSeparator;

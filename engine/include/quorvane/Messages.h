@@ -15,7 +15,8 @@ inline constexpr std::string_view kIncompleteDataMessage =
 inline constexpr std::string_view kStartDateBox = "'Data inizio'";
 inline constexpr std::string_view kEndDateBox = "'Data fine'";
 
-// "Nella casella 'Data inizio' è stata immessa una data non valida!\r\nVerificare i dati e riprovare."
+// "Nella casella 'Data inizio' è stata immessa una data non valida!\r\nVerificare i dati e
+// riprovare."
 std::string InvalidDateMessage(std::string_view boxName);
 
 // "Nella casella 'Data fine' è stata immesso un anno non valido!\r\nVerificare i dati e riprovare."

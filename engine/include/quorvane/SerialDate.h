@@ -115,8 +115,10 @@ std::optional<SerialDate> AddInterval(IntervalUnit unit, std::int64_t n, SerialD
 // d2 minus d1. Day: whole days between the two dates, times ignored.
 // Second: whole seconds, each value first taken to the nearest second.
 // Week: the days falling on firstDay after d1's date up to and including d2's
-// date, negative when d2 is earlier. Month, Quarter, Year: calendar boundaries
-// crossed. Hour, Minute: like Second, in those units.
+// date, negative when d2 is earlier:
+//   DiffInterval(Week, Sunday 04/01/2009, Monday 05/01/2009, Monday) -> 1
+// Month, Quarter, Year: calendar boundaries crossed. Hour, Minute: hour and
+// minute boundaries crossed, each value first taken to the nearest second.
 std::int64_t DiffInterval(IntervalUnit unit, SerialDate d1, SerialDate d2,
                           Weekday firstDay = Weekday::Sunday);
 

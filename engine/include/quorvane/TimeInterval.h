@@ -22,7 +22,8 @@ struct TimeInterval {
 
 // The interval from start to end. When nextDayEnd is given and end is strictly
 // earlier than start, nextDayEnd replaces end (the time-only rule that an end
-// time earlier than the start belongs to the next day).
+// time earlier than the start belongs to the next day). The figures do not
+// depend on the direction: 11:00:00 to 10:00:00 without nextDayEnd is 1 hour.
 TimeInterval CalcTimeInterval(SerialDate start, SerialDate end,
                               std::optional<SerialDate> nextDayEnd = std::nullopt);
 
