@@ -11,6 +11,10 @@ namespace quorvane::cli {
 std::optional<DayNumber> StepWorkingDays(DayNumber from, std::int64_t n, bool saturdayIsHoliday,
                                          DayNumber firstAllowed, DayNumber lastAllowed) {
   if (n == 0) return from;
+  // No stretch holds more working days than days; this also keeps -n in range.
+  if (n > std::int64_t{lastAllowed} - from || n < std::int64_t{firstAllowed} - from) {
+    return std::nullopt;
+  }
   if (n > 0) {
     // Working days in (from, r]: non-decreasing in r.
     auto count = [&](DayNumber r) {

@@ -1,0 +1,76 @@
+#include "RunTool.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace quorvane::cli::testing {
+
+namespace {
+
+std::string MakeTempPath() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/quorvane-cli-XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  close(fd);
+  return pattern;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TempFile::TempFile(const std::string& content) : path_(MakeTempPath()) {
+  std::ofstream(path_, std::ios::binary) << content;
+}
+
+TempFile::~TempFile() {
+  std::remove(path_.c_str());
+}
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input) {
+  const TempFile in(input);
+  const TempFile out("");
+  const TempFile err("");
+  std::vector<char*> argv;
+  std::string program = QUORVANE_CALC_PATH;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    const int inFd = open(in.path().c_str(), O_RDONLY);
+    const int outFd = open(out.path().c_str(), O_WRONLY | O_TRUNC);
+    const int errFd = open(err.path().c_str(), O_WRONLY | O_TRUNC);
+    if (inFd < 0 || outFd < 0 || errFd < 0) _exit(126);
+    dup2(inFd, 0);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ToolRun run;
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status);
+  }
+  run.out = ReadAll(out.path());
+  run.err = ReadAll(err.path());
+  return run;
+}
+
+}  // namespace quorvane::cli::testing

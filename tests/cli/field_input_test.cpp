@@ -1,0 +1,95 @@
+// The entry fields' change rules and how command-line values reach the fields.
+#include <gtest/gtest.h>
+
+#include "FieldInput.h"
+#include "quorvane/FieldRules.h"
+
+namespace quorvane::cli {
+namespace {
+
+struct KeepCase {
+  EntryField field;
+  const char* text;
+  bool kept;
+};
+
+TEST(FieldRules, KeepsWhatTheWindowKeeps) {
+  using enum EntryField;
+  const KeepCase cases[] = {
+      {Day, "29", true},      {Day, "31", true},       {Day, "32", false},
+      {Day, "35", false},     {Day, "00", false},      {Day, "0", true},
+      {Day, " 00", true},     {Day, "", false},        {Day, "2a", false},
+      {Month, "12", true},    {Month, "13", false},    {Month, "00", false},
+      {Year, "2100", true},   {Year, "2101", false},   {Year, "0999", true},
+      {Year, "0000", true},   {Year, "40000", false},  {Hours, "00", true},
+      {Hours, "23", true},    {Hours, "24", false},    {Minutes, "59", true},
+      {Minutes, "60", false}, {Seconds, "0059", true}, {Seconds, "60", false},
+      {Seconds, "", false},
+  };
+  for (const KeepCase& c : cases) {
+    EXPECT_EQ(FieldKeepsText(c.field, c.text), c.kept)
+        << "field " << static_cast<int>(c.field) << " text '" << c.text << "'";
+  }
+}
+
+TEST(FieldRules, MaximumLengths) {
+  using enum EntryField;
+  EXPECT_EQ(FieldMaxLength(Day), 2);
+  EXPECT_EQ(FieldMaxLength(Month), 2);
+  EXPECT_EQ(FieldMaxLength(Year), 4);
+  EXPECT_EQ(FieldMaxLength(Hours), 2);
+  EXPECT_EQ(FieldMaxLength(Minutes), 2);
+  EXPECT_EQ(FieldMaxLength(Seconds), 2);
+}
+
+struct PutCase {
+  const char* typed;
+  bool isDate;
+  const char* fields[3];
+};
+
+TEST(FieldInput, ValuesReachTheFieldsAsTyped) {
+  const PutCase cases[] = {
+      {"05/03/2009", true, {"05", "03", "2009"}},
+      {"5/3/2009", true, {"05", "03", "2009"}},
+      {" 5/3/2009\t", true, {"05", "03", "2009"}},
+      {"35/03/2009", true, {"", "03", "2009"}},
+      {"0/0/2009", true, {"", "", "2009"}},  // a lone 0 becomes "00" on leaving the field
+      {"31/13/2101", true, {"31", "", ""}},
+      {"001/01/2009", true, {"", "01", "2009"}},
+      {"1/1", true, {"", "", ""}},
+      {"1/1/2009/1", true, {"", "", ""}},
+      {"+1/1/2009", true, {"", "01", "2009"}},
+      {"1/1/0999", true, {"01", "01", "0999"}},
+      {"09:05:07", false, {"09", "05", "07"}},
+      {"9:5:7", false, {"09", "05", "07"}},
+      {"24:60:0059", false, {"", "", ""}},
+      {"0:0:0", false, {"00", "00", "00"}},
+      {"10:00", false, {"", "", ""}},
+  };
+  for (const PutCase& c : cases) {
+    FieldTexts fields;
+    fields.fill("x");
+    if (c.isDate) {
+      PutDateFields(c.typed, fields, 3);
+    } else {
+      PutTimeFields(c.typed, fields, 3);
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(fields[3 + i], c.fields[i]) << c.typed << " part " << i;
+      EXPECT_EQ(fields[i], "x") << "only the three fields of one side change";
+    }
+  }
+}
+
+TEST(FieldInput, SplitsDateAndTimeAtTheBlanks) {
+  const DateAndTimeText both = SplitDateAndTime("  01/01/2009 \t 08:00:00 ");
+  EXPECT_EQ(both.date, "01/01/2009");
+  EXPECT_EQ(both.time, "08:00:00");
+  const DateAndTimeText dateOnly = SplitDateAndTime("01/01/2009");
+  EXPECT_EQ(dateOnly.date, "01/01/2009");
+  EXPECT_EQ(dateOnly.time, "");
+}
+
+}  // namespace
+}  // namespace quorvane::cli
