@@ -37,6 +37,8 @@ constexpr const char* kPressedCell = "activeborder";
 constexpr int kCellLeft = 30;
 constexpr int kCellTop = 765;
 constexpr int kCellStep = 240;
+// The window's own type size: two-digit days stay apart in cells 16 pixels apart.
+constexpr double kCellFontPoints = 8.25;
 
 std::string CellName(int k) {
   return forms::Indexed("GIORNO", k);
@@ -133,6 +135,7 @@ std::vector<ControlSpec> CalendarSpecs() {
                      .top = kCellTop + kCellStep * row,
                      .width = 255,
                      .height = k == 9 ? 270 : 255,
+                     .fontPoints = kCellFontPoints,
                      .flags = forms::kAlignCenter | forms::kValueLabel,
                      .background = kCellBackground});
   }
