@@ -29,13 +29,33 @@ const FieldRule& RuleOf(EntryField field) {
   return kRules[static_cast<int>(field)];
 }
 
+// Up to four ASCII digits, the texts the key filter and the field lengths let
+// in, read directly: for them IsNumericText is true and ToInteger is their
+// decimal value (at most 9999, so no rounding and no overflow). This keeps the
+// check cheap for the command-line batch, which tests millions of fields; any
+// other text goes through the general conversions.
+std::optional<int> PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 bool FieldKeepsText(EntryField field, std::string_view text) {
   const FieldRule& rule = RuleOf(field);
-  if (!IsNumericText(text)) return false;
-  const std::optional<std::int16_t> value = ToInteger(text);
-  if (!value || *value > rule.upperBound) return false;
+  std::optional<int> value = PlainDigits(text);
+  if (!value) {
+    if (!IsNumericText(text)) return false;
+    const std::optional<std::int16_t> converted = ToInteger(text);
+    if (!converted) return false;
+    value = *converted;
+  }
+  if (*value > rule.upperBound) return false;
   // The window tests the literal text here, so " 00" or "0" stay.
   if (rule.refusesDoubleZero && text == "00") return false;
   return true;

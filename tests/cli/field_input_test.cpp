@@ -1,8 +1,11 @@
 // The entry fields' change rules and how command-line values reach the fields.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FieldInput.h"
 #include "quorvane/FieldRules.h"
+#include "quorvane/TextConversions.h"
 
 namespace quorvane::cli {
 namespace {
@@ -29,6 +32,32 @@ TEST(FieldRules, KeepsWhatTheWindowKeeps) {
   for (const KeepCase& c : cases) {
     EXPECT_EQ(FieldKeepsText(c.field, c.text), c.kept)
         << "field " << static_cast<int>(c.field) << " text '" << c.text << "'";
+  }
+}
+
+// Every text of up to five digits, read through the general conversions, gives
+// the same verdict as the rules give it.
+TEST(FieldRules, DigitTextsFollowTheGeneralConversions) {
+  using enum EntryField;
+  const struct {
+    EntryField field;
+    int bound;
+    bool refusesDoubleZero;
+  } rules[] = {{Day, 31, true},    {Month, 12, true},    {Year, 2100, false},
+               {Hours, 23, false}, {Minutes, 59, false}, {Seconds, 59, false}};
+  for (int length = 1; length <= 5; ++length) {
+    int count = 1;
+    for (int i = 0; i < length; ++i) count *= 10;
+    for (int n = 0; n < count; ++n) {
+      std::string text = std::to_string(n);
+      text.insert(0, static_cast<std::size_t>(length) - text.size(), '0');
+      const std::optional<std::int16_t> value = ToInteger(text);
+      for (const auto& rule : rules) {
+        const bool expected = IsNumericText(text) && value && *value <= rule.bound &&
+                              !(rule.refusesDoubleZero && text == "00");
+        ASSERT_EQ(FieldKeepsText(rule.field, text), expected) << text;
+      }
+    }
   }
 }
 
