@@ -96,7 +96,6 @@ void QtPlatform::SetTopMost(QWidget* window, bool onTop) {
   if (wasVisible) {
     top->setGeometry(geometry);
     top->show();
-    if (onTop) top->raise();
   }
 }
 

@@ -103,8 +103,7 @@ void TipWindow::Pop(QPoint pointer) {
     return;
   }
   Layout(pointer);
-  show();
-  raise();
+  show();  // a window coming up is mapped on top of the others
   watch_ = Watch::Showing;
   visible_.start(settings_.visibleMs);
 }
@@ -257,11 +256,14 @@ void TipWindow::Layout(QPoint pointer) {
   content_ = body.adjusted(pad, pad, -pad, -pad);
 
   // The shape of the window itself, so that the corners and the space beside
-  // the tail show what lies beneath even without a compositor.
-  QPainterPathStroker stroker;
-  stroker.setWidth(2);
-  const QPainterPath shape = outline.united(stroker.createStroke(outline));
-  setMask(QRegion(shape.toFillPolygon().toPolygon(), Qt::WindingFill));
+  // the tail show what lies beneath even without a compositor. The offscreen
+  // platform has no window shapes.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(2);
+    const QPainterPath shape = outline.united(stroker.createStroke(outline));
+    setMask(QRegion(shape.toFillPolygon().toPolygon(), Qt::WindingFill));
+  }
   update();
 }
 

@@ -1,0 +1,43 @@
+#include "RecordingPlatform.h"
+
+namespace quorvane::test {
+
+SerialDate RecordingPlatform::Now() {
+  const SerialDate reading = now;
+  now = now + step;
+  return reading;
+}
+
+void RecordingPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+  messages.append({owner, text, icon});
+  if (onMessage) onMessage(messages.back());
+}
+
+bool RecordingPlatform::OpenUrl(const QUrl& url) {
+  openedUrls.append(url);
+  return openUrlResult;
+}
+
+bool RecordingPlatform::StartDetached(const QString& program, const QStringList& arguments) {
+  processes.append({program, arguments});
+  return startDetachedResult;
+}
+
+QString RecordingPlatform::FindExecutable(const QString& name) {
+  const auto found = executables.find(name);
+  return found == executables.end() ? QString() : found->second;
+}
+
+void RecordingPlatform::SetTopMost(QWidget* window, bool onTop) {
+  topMostCalls.append({window, onTop});
+}
+
+ScopedPlatform::ScopedPlatform() : previous_(&CurrentPlatform()) {
+  InstallPlatform(&platform_);
+}
+
+ScopedPlatform::~ScopedPlatform() {
+  InstallPlatform(previous_);
+}
+
+}  // namespace quorvane::test

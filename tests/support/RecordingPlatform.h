@@ -1,0 +1,97 @@
+// A platform for window tests: a clock the test sets, and a record of every
+// beep, sound, message box, opened link, started process and top-most change,
+// with message boxes answered at once.
+//
+//   quorvane::test::ScopedPlatform platform;      // installed until the end of the scope
+//   platform->SetNow(39818.5);                    // 5 January 2009, 12:00:00
+//   window.TypeSomethingWrong();
+//   QCOMPARE(platform->beeps, 1);
+//   QCOMPARE(platform->messages.size(), 1);
+//   QCOMPARE(platform->messages[0].text, QString("Data non valida"));
+//   platform->Advance(0.5 / 86400);               // half a second later
+//
+// Every field is public and plain, so tests read and reset it directly
+// (platform->sounds.clear()). Nothing here touches a real device or the shell.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "Platform.h"
+
+namespace quorvane::test {
+
+class RecordingPlatform : public Platform {
+ public:
+  struct Message {
+    QPointer<QWidget> owner;
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+  };
+  struct Process {
+    QString program;
+    QStringList arguments;
+  };
+  struct TopMost {
+    QPointer<QWidget> window;
+    bool onTop = false;
+  };
+
+  // The clock: Now() returns `now` and then adds `step` to it, so a test can
+  // make time pass on every reading. Default 5 January 2009 at 12:00:00, no step.
+  void SetNow(SerialDate value) { now = value; }
+  void SetNow(double days) { now = SerialDate(days); }
+  void Advance(double days) { now = now + days; }
+
+  SerialDate now{39818.5};
+  double step = 0.0;
+
+  int beeps = 0;
+  QList<int> sounds;        // ids in the order played
+  QList<Message> messages;  // each answered with OK at once
+  QList<QUrl> openedUrls;
+  bool openUrlResult = true;  // what OpenUrl answers
+  QList<Process> processes;
+  bool startDetachedResult = true;
+  std::map<QString, QString> executables;  // FindExecutable: name -> path; others empty
+  QList<TopMost> topMostCalls;
+  QString tempFolder = QStringLiteral("/tmp/quorvane-test/");
+
+  // Runs inside ShowMessage, e.g. to check the window while the box would be up.
+  std::function<void(const Message&)> onMessage;
+
+  SerialDate Now() override;
+  void Beep() override { ++beeps; }
+  void PlaySound(int soundId) override { sounds.append(soundId); }
+  void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
+  bool OpenUrl(const QUrl& url) override;
+  bool StartDetached(const QString& program, const QStringList& arguments) override;
+  QString FindExecutable(const QString& name) override;
+  void SetTopMost(QWidget* window, bool onTop) override;
+  QString TempFolder() override { return tempFolder; }
+};
+
+// Installs a RecordingPlatform for its lifetime and puts the previous state
+// back when it ends (the Qt platform in practice). Use -> to reach the recorder.
+class ScopedPlatform {
+ public:
+  ScopedPlatform();
+  ~ScopedPlatform();
+  ScopedPlatform(const ScopedPlatform&) = delete;
+  ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+
+  RecordingPlatform* operator->() { return &platform_; }
+  RecordingPlatform& operator*() { return platform_; }
+
+ private:
+  RecordingPlatform platform_;
+  Platform* previous_;
+};
+
+}  // namespace quorvane::test
