@@ -1,0 +1,133 @@
+#include "ShowHelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <system_error>
+
+#include "GenericBas.h"
+#include "Platform.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr const char* kPageResource = ":/help/custom300.htm";
+constexpr const char* kPageName = "HelpQuorvane.htm";
+constexpr const char* kFolderTemplate = "quorvane-XXXXXX";
+constexpr const char* kFailure = "Impossibile visualizzare le informazioni.";
+
+// The private folder of this run; empty until a page has been written.
+QString& PrivateFolder() {
+  static QString folder;
+  return folder;
+}
+
+QString PageIn(const QString& folder) {
+  return QDir(folder).filePath(QString::fromLatin1(kPageName));
+}
+
+void RemoveFolder(const QString& folder) {
+  const QString page = PageIn(folder);
+  // A link in the folder's place is removed itself; what it points to is not touched.
+  if (QFileInfo(page).isSymLink() || FileExists(page)) QFile::remove(page);
+  // Only an empty folder goes: whatever else lies there is not ours to delete.
+  QDir().rmdir(folder);
+}
+
+// The folder written last time, as long as it is still a real folder of the
+// current temporary folder; otherwise a new one. Empty when none can be made.
+QString FolderForPage() {
+  const QString temp = GetTempFolder();
+  if (temp.isEmpty()) return {};
+  QString& folder = PrivateFolder();
+  if (!folder.isEmpty()) {
+    const QFileInfo info(folder);
+    if (!info.isSymLink() && info.isDir() &&
+        info.dir().canonicalPath() == QDir(temp).canonicalPath())
+      return folder;
+    RemoveFolder(folder);
+    folder.clear();
+  }
+  // Created with owner-only access under a name nobody can guess beforehand.
+  QTemporaryDir created(temp + QString::fromLatin1(kFolderTemplate));
+  if (!created.isValid()) return {};
+  created.setAutoRemove(false);
+  folder = created.path();
+  return folder;
+}
+
+// Writes a new file beside the page and renames it over the page. The new
+// file is created exclusively, and the rename replaces whatever bears the
+// page's name, a link included, without looking through it; a viewer still
+// showing the old copy keeps it. (QSaveFile would write to a link's target.)
+bool WritePage(const QString& path, const QByteArray& bytes) {
+  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+  if (!file.open()) return false;
+  QCoreApplication::processEvents();
+  if (file.write(bytes) != bytes.size() || !file.flush()) return false;
+  const QByteArray written = QFile::encodeName(file.fileName());
+  file.close();
+  std::error_code error;
+  std::filesystem::rename(written.constData(), QFile::encodeName(path).constData(), error);
+  if (error) return false;
+  file.setAutoRemove(false);
+  QCoreApplication::processEvents();
+  return true;
+}
+
+// The path of the freshly written page, or empty text.
+QString WriteHelpPage() {
+  QFile resource(QString::fromLatin1(kPageResource));
+  if (!resource.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = resource.readAll();
+  if (bytes.isEmpty()) return {};
+  const QString folder = FolderForPage();
+  if (folder.isEmpty()) return {};
+  const QString page = PageIn(folder);
+  return WritePage(page, bytes) ? page : QString();
+}
+
+}  // namespace
+
+bool ShowHelp(QWidget* owner) {
+  // Queued events run while the page is written; the owner may be gone after.
+  const QPointer<QWidget> guardedOwner(owner);
+  QString page;
+  try {
+    page = WriteHelpPage();
+  } catch (...) {
+    page.clear();
+  }
+  if (!page.isEmpty() && FileExists(page)) {
+    CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page));
+    return true;
+  }
+  CurrentPlatform().ShowMessage(guardedOwner.data(), QString::fromUtf8(kFailure),
+                                MessageIcon::Error);
+  return false;
+}
+
+void RemoveHelpPage() {
+  QString& folder = PrivateFolder();
+  if (folder.isEmpty()) return;
+  try {
+    RemoveFolder(folder);
+  } catch (...) {
+  }
+  folder.clear();
+}
+
+QString HelpPagePath() {
+  const QString& folder = PrivateFolder();
+  return folder.isEmpty() ? QString() : PageIn(folder);
+}
+
+}  // namespace quorvane

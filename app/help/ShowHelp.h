@@ -1,0 +1,32 @@
+// The built-in help page, written out and handed to the desktop's HTML viewer.
+//
+// The page goes into a folder of the program's own inside the temporary
+// folder, created on first use with owner-only access and an unpredictable
+// name (<temp>/quorvane-XXXXXX/HelpQuorvane.htm), and stays there for the
+// whole run: each ShowHelp writes it again, RemoveHelpPage takes the file and
+// the folder away when the main window closes. A shared temporary folder lets
+// other users plant a file or a link under a fixed name; a private folder
+// gives them nothing to aim at.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quorvane {
+
+// Writes the page byte for byte and opens it with the default viewer. Queued
+// window events run while the file is written, so the caller may be
+// re-entered. On any failure shows "Impossibile visualizzare le informazioni."
+// (error icon), opens nothing and returns false. Whether a viewer took the
+// page is not looked at.
+bool ShowHelp(QWidget* owner);
+
+// Deletes the page and its folder. Never reports anything; nothing happens
+// when no page was written.
+void RemoveHelpPage();
+
+// Where the page of this run lies, or empty text before the first ShowHelp.
+QString HelpPagePath();
+
+}  // namespace quorvane

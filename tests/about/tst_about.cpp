@@ -1,0 +1,173 @@
+// The About window: its texts, its links and the keys that close it.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "AboutSettings.h"
+#include "GenericBas.h"
+#include "Picture.h"
+#include "RecordingPlatform.h"
+#include "frmAbout.h"
+#include "quorvane/SerialDate.h"
+
+using namespace quorvane;
+
+namespace {
+
+SerialDate Day(int year, int month, int day, double hours = 0) {
+  return *MakeDate(year, month, day) + hours / 24;
+}
+
+QString LabelText(const frmAbout& about, const char* name) {
+  const auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class TestAbout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+  void cleanup() { bOnTop = false; }
+
+  void fixedTexts() {
+    test::ScopedPlatform platform;
+    frmAbout about(nullptr);
+    QCOMPARE(about.windowTitle(), QString("Informazioni"));
+    QCOMPARE(frmAbout::VersionText(), QString("Versione 2.0.0"));
+    QCOMPARE(LabelText(about, "lblVersione"), QString("Versione 2.0.0"));
+    QCOMPARE(LabelText(about, "lblWarning"),
+             QString::fromUtf8("Disclaimer: questo programma viene fornito \"as is\" (così com'è) "
+                               "senza nessuna garanzia di funzionamento.\r\n"
+                               "L 'autore, in ogni caso, non potrà essere ritenuto responsabile "
+                               "per eventuali danni derivati dall'utilizzo di questo programma."));
+    QCOMPARE(LabelText(about, "lblEmail"), QString::fromUtf8(about::kAuthorEmail));
+    QCOMPARE(LabelText(about, "Label3"), QString::fromUtf8(about::kCredits));
+    QCOMPARE(about.findChild<forms::Picture*>("imgsito")->toolTip(),
+             QString::fromUtf8(about::kSiteUrl));
+    QCOMPARE(LabelText(about, "imgsito.name"), QString("quorvane.example"));
+  }
+
+  void calendarSheet_data() {
+    QTest::addColumn<SerialDate>("now");
+    QTest::addColumn<QString>("monthYear");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("10 September 2009") << Day(2009, 9, 10, 15.5) << "set 09"
+                                       << "10";
+    QTest::newRow("5 January 2009") << Day(2009, 1, 5) << "gen 09"
+                                    << "05";
+    QTest::newRow("last second of 1999") << Day(1999, 12, 31, 23.9997) << "dic 99"
+                                         << "31";
+  }
+
+  void calendarSheet() {
+    QFETCH(SerialDate, now);
+    QFETCH(QString, monthYear);
+    QFETCH(QString, day);
+    test::ScopedPlatform platform;
+    platform->SetNow(now);
+    frmAbout about(nullptr);
+    QCOMPARE(LabelText(about, "lblCalendario(0)"), monthYear);
+    QCOMPARE(LabelText(about, "lblCalendario(1)"), day);
+  }
+
+  void window() {
+    test::ScopedPlatform platform;
+    QWidget owner;
+    owner.setGeometry(200, 150, 480, 340);
+    owner.show();
+    frmAbout about(&owner);
+    QCOMPARE(about.windowType(), Qt::Tool);
+    QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(about.size(), QSize(433, 317));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QPoint offset = about.geometry().center() - owner.geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 16,
+             qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    const QCursor hand = HandCursor();
+    for (const char* name : {"lblEmail", "cmdChiudi", "imgsito"}) {
+      const auto* control = about.findChild<QWidget*>(name);
+      QVERIFY2(control->cursor().shape() == hand.shape(), name);
+    }
+    QVERIFY(about.findChild<QPushButton*>("cmdChiudi")->isDefault());
+  }
+
+  void followsThePushpin_data() {
+    QTest::addColumn<bool>("pinned");
+    QTest::newRow("pinned") << true;
+    QTest::newRow("not pinned") << false;
+  }
+
+  void followsThePushpin() {
+    QFETCH(bool, pinned);
+    test::ScopedPlatform platform;
+    bOnTop = pinned;
+    frmAbout about(nullptr);
+    if (pinned) {
+      QCOMPARE(platform->topMostCalls.size(), 1);
+      QCOMPARE(platform->topMostCalls[0].window.data(), &about);
+      QVERIFY(platform->topMostCalls[0].onTop);
+    } else {
+      QVERIFY(platform->topMostCalls.isEmpty());
+    }
+  }
+
+  void linksOpenAndClose_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("viewerFound");
+    QTest::addColumn<QString>("url");
+    const QString mail = "mailto:" + QString::fromUtf8(about::kAuthorEmail) +
+                         "?Subject=Quorvane%20-%20Versione%202.0.0";
+    const QString site = QUrl(QString::fromUtf8(about::kSiteUrl)).toString(QUrl::FullyEncoded);
+    QTest::newRow("e-mail") << "lblEmail" << true << mail;
+    QTest::newRow("e-mail, no mail program") << "lblEmail" << false << mail;
+    QTest::newRow("site") << "imgsito" << true << site;
+    QTest::newRow("site, no browser") << "imgsito" << false << site;
+  }
+
+  void linksOpenAndClose() {
+    QFETCH(QString, control);
+    QFETCH(bool, viewerFound);
+    QFETCH(QString, url);
+    test::ScopedPlatform platform;
+    platform->openUrlResult = viewerFound;
+    frmAbout about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(about.findChild<QWidget*>(control), Qt::LeftButton);
+    QCOMPARE(platform->openedUrls.size(), 1);
+    QCOMPARE(platform->openedUrls[0].toString(QUrl::FullyEncoded), url);
+    QVERIFY(platform->openedUrls[0].isValid());
+    QVERIFY(!about.isVisible());
+    QVERIFY(platform->messages.isEmpty());
+  }
+
+  void keysClose_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+
+  void keysClose() {
+    QFETCH(int, key);
+    test::ScopedPlatform platform;
+    QWidget owner;
+    frmAbout about(&owner);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(!owner.isVisible());
+    QTest::keyClick(&about, Qt::Key(key));
+    QVERIFY(!about.isVisible());
+    QVERIFY(owner.isVisible());  // "Chiudi" brings the main window back
+    QVERIFY(platform->openedUrls.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,164 @@
+// The help page: written byte for byte into the program's private folder,
+// opened, written again, removed, and never written through a planted link.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "RecordingPlatform.h"
+#include "ShowHelp.h"
+
+using namespace quorvane;
+
+namespace {
+
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class TestHelp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    page_ = Read(":/help/custom300.htm");
+    QVERIFY(page_.size() > 4000);
+  }
+
+  void init() {
+    temp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp_->isValid());
+    platform_ = std::make_unique<test::ScopedPlatform>();
+    (*platform_)->tempFolder = temp_->path() + "/";
+  }
+
+  void cleanup() {
+    RemoveHelpPage();
+    platform_.reset();
+    temp_.reset();
+  }
+
+  void writtenIntoAPrivateFolderAndOpened() {
+    QVERIFY(ShowHelp(nullptr));
+    const QString path = HelpPagePath();
+    const QFileInfo page(path);
+    QCOMPARE(page.fileName(), QString("HelpQuorvane.htm"));
+    QVERIFY(page.dir().dirName().startsWith("quorvane-"));
+    QCOMPARE(QFileInfo(page.dir().absolutePath()).dir().canonicalPath(),
+             QDir(temp_->path()).canonicalPath());
+    QCOMPARE(QFile::permissions(page.dir().absolutePath()) & kOthers, QFileDevice::Permissions());
+    QCOMPARE(Read(path), page_);
+    QCOMPARE(recorder().openedUrls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QVERIFY(recorder().messages.isEmpty());
+  }
+
+  void writtenAgainOnEveryCall() {
+    QVERIFY(ShowHelp(nullptr));
+    const QString path = HelpPagePath();
+    Write(path, "changed by a viewer");
+    QVERIFY(ShowHelp(nullptr));
+    QCOMPARE(HelpPagePath(), path);
+    QCOMPARE(Read(path), page_);
+    QCOMPARE(recorder().openedUrls.size(), 2);
+    QCOMPARE(recorder().openedUrls[1], QUrl::fromLocalFile(path));
+  }
+
+  void missingViewerIsNotReported() {
+    recorder().openUrlResult = false;
+    QVERIFY(ShowHelp(nullptr));
+    QCOMPARE(recorder().openedUrls.size(), 1);
+    QVERIFY(recorder().messages.isEmpty());
+  }
+
+  void failsWhenNothingCanBeWritten_data() {
+    QTest::addColumn<QString>("tempFolder");
+    QTest::newRow("folder is a file") << "plain.txt/";
+    QTest::newRow("folder missing") << "absent/deeper/";
+    QTest::newRow("folder unknown") << QString();
+  }
+
+  void failsWhenNothingCanBeWritten() {
+    QFETCH(QString, tempFolder);
+    Write(temp_->filePath("plain.txt"), "x");
+    recorder().tempFolder = tempFolder.isEmpty() ? QString() : temp_->filePath(tempFolder);
+    QWidget owner;
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QVERIFY(!ShowHelp(&owner));
+
+    QCOMPARE(recorder().messages.size(), 1);
+    QCOMPARE(recorder().messages[0].text, QString("Impossibile visualizzare le informazioni."));
+    QCOMPARE(recorder().messages[0].icon, MessageIcon::Error);
+    QCOMPARE(recorder().messages[0].owner.data(), &owner);
+    QVERIFY(recorder().openedUrls.isEmpty());
+    // An unknown temporary folder must not turn into the working folder.
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+  }
+
+  void removedWithItsFolder() {
+    QVERIFY(ShowHelp(nullptr));
+    const QString path = HelpPagePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    RemoveHelpPage();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(HelpPagePath().isEmpty());
+    QVERIFY(QDir(temp_->path()).isEmpty());
+    RemoveHelpPage();  // a second time: nothing left, nothing reported
+    QVERIFY(recorder().messages.isEmpty());
+  }
+
+  void plantedLinkAtTheSharedNameIsLeftAlone() {
+    const QString victim = temp_->filePath("victim.txt");
+    const QString planted = temp_->filePath("HelpQuorvane.htm");
+    Write(victim, "precious");
+    QVERIFY(QFile::link(victim, planted));
+
+    QVERIFY(ShowHelp(nullptr));
+    QVERIFY(HelpPagePath() != planted);
+    RemoveHelpPage();
+
+    QCOMPARE(Read(victim), QByteArray("precious"));
+    QCOMPARE(QFileInfo(planted).symLinkTarget(), QFileInfo(victim).absoluteFilePath());
+  }
+
+  void linkInThePagesPlaceIsReplacedNotFollowed() {
+    QVERIFY(ShowHelp(nullptr));
+    const QString path = HelpPagePath();
+    const QString victim = temp_->filePath("victim.txt");
+    Write(victim, "precious");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(victim, path));
+
+    QVERIFY(ShowHelp(nullptr));
+
+    QCOMPARE(Read(victim), QByteArray("precious"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(Read(path), page_);
+  }
+
+ private:
+  test::RecordingPlatform& recorder() { return **platform_; }
+
+  QByteArray page_;
+  std::unique_ptr<QTemporaryDir> temp_;
+  std::unique_ptr<test::ScopedPlatform> platform_;
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
