@@ -1,5 +1,6 @@
 // workday dd/mm/yyyy N: the deadline N working days away.
 #include <charconv>
+#include <limits>
 
 #include "Commands.h"
 #include "FieldInput.h"
@@ -22,11 +23,21 @@ DayNumber DayNumberOf(int year, int month, int day) {
   return static_cast<DayNumber>(MakeDate(year, month, day)->Days());
 }
 
+// A whole number of any size; one beyond 64 bits is kept at the nearest end,
+// which lies beyond the allowed years all the same.
 std::optional<std::int64_t> ParseCount(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    return text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                               : std::numeric_limits<std::int64_t>::max();
+  }
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -170,6 +170,7 @@ TEST(Tool, InputErrorsGiveTheSystemsMessageAndExitOne) {
       {{"workday", "01/01/2101", "1"}, incomplete},
       {{"workday", "31/12/2100", "1"}, InvalidYearMessage(kEndDateBox)},
       {{"workday", "02/01/1000", "-5"}, InvalidYearMessage(kEndDateBox)},
+      {{"workday", "02/01/2009", "-99999999999999999999"}, InvalidYearMessage(kEndDateBox)},
   };
   for (const ErrorCase& c : cases) {
     const ToolRun run = RunTool(c.args);
