@@ -109,15 +109,15 @@ constexpr ControlSpec kControls[] = {
     {.name = "picCalc(1)", .kind = ControlKind::Panel, .parent = "picBase(0)", .left = 2880, .top = 240, .width = 1380, .height = 390,
      .flags = kSunken, .background = "window"},
     {.name = "txtCalc(3)", .kind = ControlKind::TextBox, .parent = "picCalc(1)", .left = 15, .top = 45, .width = 360, .height = 315,
-     .caption = "00", .tooltip = "ore da sommare o sottrarre", .flags = kBox, .maxLength = 2},
+     .caption = "00", .tooltip = "ore da sommare o sottrarre", .flags = kBox, .maxLength = 2, .accessibleName = "ore da sommare o sottrarre"},
     {.name = "lblSeparatore(6)", .kind = ControlKind::Label, .parent = "picCalc(1)", .left = 390, .top = 0, .width = 90, .height = 285,
      .caption = ":", .fontPoints = 12, .flags = kSeparator | kBold, .foreground = "windowtext", .background = "window"},
     {.name = "txtCalc(4)", .kind = ControlKind::TextBox, .parent = "picCalc(1)", .left = 480, .top = 45, .width = 360, .height = 315,
-     .caption = "00", .tooltip = "minuti da sommare o sottrarre", .flags = kBox, .maxLength = 2},
+     .caption = "00", .tooltip = "minuti da sommare o sottrarre", .flags = kBox, .maxLength = 2, .accessibleName = "minuti da sommare o sottrarre"},
     {.name = "lblSeparatore(7)", .kind = ControlKind::Label, .parent = "picCalc(1)", .left = 870, .top = 0, .width = 90, .height = 285,
      .caption = ":", .fontPoints = 12, .flags = kSeparator | kBold, .foreground = "windowtext", .background = "window"},
     {.name = "txtCalc(5)", .kind = ControlKind::TextBox, .parent = "picCalc(1)", .left = 960, .top = 45, .width = 360, .height = 315,
-     .caption = "00", .tooltip = "secondi da sommare o sottrarre", .flags = kBox, .maxLength = 2},
+     .caption = "00", .tooltip = "secondi da sommare o sottrarre", .flags = kBox, .maxLength = 2, .accessibleName = "secondi da sommare o sottrarre"},
     {.name = "cmdSommaOre", .kind = ControlKind::Button, .parent = "picBase(0)", .left = 4425, .top = 225, .width = 495, .height = 390,
      .caption = "=", .tooltip = "Esegue il calcolo", .fontPoints = 8.25},
     {.name = "picOption", .kind = ControlKind::Panel, .parent = "picBase(0)", .left = 0, .top = 1200, .width = 3450, .height = 375},
@@ -171,7 +171,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "picCalc(3)", .kind = ControlKind::Panel, .parent = "picBase(1)", .left = 2880, .top = 240, .width = 1380, .height = 390,
      .flags = kSunken, .background = "window"},
     {.name = "txtSommaDati", .kind = ControlKind::TextBox, .parent = "picCalc(3)", .left = 120, .top = 45, .width = 1080, .height = 315,
-     .caption = "0000", .tooltip = "giorni da sommare o sottrarre", .flags = kBox, .maxLength = 4},
+     .caption = "0000", .tooltip = "giorni da sommare o sottrarre", .flags = kBox, .maxLength = 4, .accessibleName = "giorni da sommare o sottrarre"},
     {.name = "cmdSommaData", .kind = ControlKind::Button, .parent = "picBase(1)", .left = 4425, .top = 225, .width = 495, .height = 390,
      .caption = "=", .tooltip = "Esegue il calcolo", .fontPoints = 8.25},
     {.name = "picOptionData", .kind = ControlKind::Panel, .parent = "picBase(1)", .left = 0, .top = 1200, .width = 5025, .height = 375},
@@ -226,6 +226,17 @@ void SinkBorderedPanels(const FormControls& controls) {
   }
 }
 
+// Options are filled with the form's grey like the rest of the design, but
+// their round indicators stay white.
+void FillOptionBackgrounds(QWidget* form) {
+  for (QRadioButton* option : form->findChildren<QRadioButton*>()) {
+    QPalette palette = option->palette();
+    palette.setColor(option->backgroundRole(), QColor(kBackground));
+    option->setPalette(palette);
+    option->setAutoFillBackground(true);
+  }
+}
+
 // Qt counts every auto-exclusive option below a widget, at any depth, as one
 // group, so "Tempo" would take the selection from the add option inside its
 // panel. An explicit group per container keeps each array apart.
@@ -271,6 +282,7 @@ void frmMiniCalc::BuildLayout() {
   StyleShapes(controls_);
   SinkBorderedPanels(controls_);
   GroupOptionsByContainer(this, controls_);
+  FillOptionBackgrounds(this);
 
   for (int i = 0; i < 6; ++i) txtCalc_[i] = controls_.Get<EntryField>("txtCalc", i);
   for (int i = 0; i < 3; ++i) txtData_[i] = controls_.Get<EntryField>("txtData", i);

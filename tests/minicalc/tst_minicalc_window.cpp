@@ -1,0 +1,290 @@
+// The calculator window: opening state, modes, help lines, Reset, the "+"
+// and "-" keys, closing, names for screen readers.
+#include "GenericBas.h"
+#include "MiniCalcFixture.h"
+
+using namespace minicalc_test;
+
+namespace {
+
+const QString kTimeTitle = QStringLiteral("SOMME E SOTTRAZIONI TRA ORE MINUTI E SECONDI");
+const QString kDateTitle =
+    QStringLiteral("SOMME E SOTTRAZIONI TRA DATA E GIORNI / SETTIMANE / MESI / TRIMESTRI");
+
+const QString kHelpNormal = QStringLiteral(
+    "Digitare ore, minuti e secondi che si vogliono sommare o sottrarre all'orario "
+    "iniziale,\r\n e premere il pulsante uguale");
+const QString kHelpExtended = QStringLiteral(
+    "Digitare ore, minuti e secondi (minuti e secondi anche in numero superiore a 60) che si "
+    "vogliono sommare o sottrarre all'orario iniziale, e premere il pulsante uguale");
+const QString kHelpDays = QStringLiteral(
+    "Digitare i giorni che si vogliono sommare o sottrarre alla data iniziale,\r\ne premere il "
+    "pulsante uguale");
+const QString kHelpWeeks = QStringLiteral(
+    "Digitare le settimane che si vogliono sommare o sottrarre alla data iniziale,\r\n e premere "
+    "il pulsante uguale");
+const QString kHelpMonths = QStringLiteral(
+    "Digitare i mesi che si vogliono sommare o sottrarre alla data iniziale,\r\n e premere il "
+    "pulsante uguale");
+const QString kHelpQuarters = QStringLiteral(
+    "Digitare i trimestri che si vogliono sommare o sottrarre alla data iniziale,\r\n e premere "
+    "il pulsante uguale");
+
+const QStringList kToday = {"05", "01", "2009"};
+
+}  // namespace
+
+class TestMiniCalcWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    InstallQuietFade();
+  }
+
+  void opensInTimeModeWithTheDesignValues() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Calcoli tra tempo e tra date"));
+    QCOMPARE(f.window->size(), QSize(480, 260));
+    QVERIFY(f.window->windowFlags().testFlag(Qt::Dialog));
+    QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(f.window->windowOpacity(), 1.0);
+
+    QCOMPARE(f.Text("lblTitoloHelp"), kTimeTitle);
+    QCOMPARE(f.Text("lblHelpTxt"), kHelpNormal);
+    // No Reset at opening: the boxes keep their two-character design texts.
+    QCOMPARE(f.Texts(kTimeBoxes), QStringList({"00", "00", "00", "00", "00", "00"}));
+    QCOMPARE(f.Texts(kDateBoxes), QStringList({"00", "00", "0000"}));
+    QCOMPARE(f.Text("txtSommaDati"), QStringLiteral("0000"));
+    QVERIFY(f.Get("picBase(0)")->isVisible());
+    QVERIFY(!f.Get("picBase(1)")->isVisible());
+    for (const char* selected :
+         {"optBase(0)", "optFormat(0)", "optSomma(0)", "optSommaData(0)", "optTipoDati(0)"})
+      QVERIFY2(f.Get<QRadioButton>(selected)->isChecked(), selected);
+    QCOMPARE(f.Texts({"lblTime(3)", "lblTime(1)", "lblTime(7)", "lblTime(5)"}),
+             QStringList({"Somma", "hh  :  mm  :  ss", "Somma", "giorni"}));
+    QCOMPARE(f.platform->beeps, 0);
+    QVERIFY(f.platform->sounds.isEmpty());
+    QVERIFY(f.platform->topMostCalls.isEmpty());
+  }
+
+  void staysOnTopWithThePushpin() {
+    quorvane::bOnTop = true;
+    Fixture f;
+    quorvane::bOnTop = false;
+    QVERIFY(f.Ready());
+    QCOMPARE(f.platform->topMostCalls.size(), 1);
+    QCOMPARE(f.platform->topMostCalls[0].window.data(), f.window.data());
+    QVERIFY(f.platform->topMostCalls[0].onTop);
+  }
+
+  // Each choice plays the click, and the help line returns per mode to the
+  // format or unit last chosen there.
+  void helpLinesFollowTheChoices() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    const struct {
+      const char* click;
+      QString title;
+      QString help;
+    } steps[] = {
+        {"optFormat(1)", kTimeTitle, kHelpExtended}, {"optFormat(0)", kTimeTitle, kHelpNormal},
+        {"optFormat(1)", kTimeTitle, kHelpExtended}, {"optBase(1)", kDateTitle, kHelpDays},
+        {"optTipoDati(1)", kDateTitle, kHelpWeeks},  {"optTipoDati(3)", kDateTitle, kHelpQuarters},
+        {"optTipoDati(2)", kDateTitle, kHelpMonths}, {"optBase(0)", kTimeTitle, kHelpExtended},
+        {"optBase(1)", kDateTitle, kHelpMonths},     {"optTipoDati(0)", kDateTitle, kHelpDays},
+    };
+    int clicks = 0;
+    for (const auto& step : steps) {
+      f.Click(step.click);
+      ++clicks;
+      QVERIFY2(f.Get<QRadioButton>(step.click)->isChecked(), step.click);
+      QCOMPARE(f.Text("lblTitoloHelp"), step.title);
+      QCOMPARE(f.Text("lblHelpTxt"), step.help);
+      QCOMPARE(f.platform->sounds, QList<int>(clicks, quorvane::kSoundClick));
+    }
+    QCOMPARE(f.platform->beeps, 0);
+  }
+
+  void formatSetsTheLengthsOfTheAddendMinutesAndSeconds() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    f.Click("optFormat(1)");
+    QCOMPARE(f.Text("lblTime(1)"), QStringLiteral(" hh : mmm : sss"));
+    QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
+    const QList<int> extended = {2, 2, 2, 2, 3, 3};
+    for (int i = 0; i < 6; ++i) QCOMPARE(f.Box(kTimeBoxes[i])->TypingMaxLength(), extended[i]);
+
+    f.Click("optFormat(0)");
+    QCOMPARE(f.Text("lblTime(1)"), QStringLiteral("hh  :  mm  :  ss"));
+    QCOMPARE(f.Text("lblHelpTxt"), kHelpNormal);
+    QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
+    for (const QString& box : kTimeBoxes) QCOMPARE(f.Box(box)->TypingMaxLength(), 2);
+    QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
+  }
+
+  void resetInTimeModeWritesThreeZerosEverywhere() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    f.Click("txtCalc(0)");
+    f.Type("1230");
+    f.Click("cmdClear");
+    QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
+    QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
+    QCOMPARE(f.Box("txtCalc(3)")->selectedText(), QStringLiteral("000"));
+    QCOMPARE(f.platform->beeps, 0);
+    // The date panel is not touched.
+    QCOMPARE(f.Texts(kDateBoxes), QStringList({"00", "00", "0000"}));
+  }
+
+  void resetInDateModeSetsTheAmountByUnitAndToday() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    f.Click("optBase(1)");
+    QVERIFY(!f.Get("picBase(0)")->isVisible());
+    QVERIFY(f.Get("picBase(1)")->isVisible());
+    const struct {
+      const char* unit;
+      const char* caption;
+      int maxLength;
+      QString amount;
+    } units[] = {
+        {"optTipoDati(1)", "settimane", 3, "000"},
+        {"optTipoDati(2)", "mesi", 3, "000"},
+        {"optTipoDati(3)", "trimestri", 2, "00"},
+        {"optTipoDati(0)", "giorni", 4, "0000"},
+    };
+    for (const auto& unit : units) {
+      f.Click("txtData(0)");
+      f.Type("2802");  // another date, which Reset replaces with today's
+      f.Click(unit.unit);
+      f.Click("cmdClear");
+      QCOMPARE(f.Text("lblTime(5)"), QString::fromUtf8(unit.caption));
+      QCOMPARE(f.Box("txtSommaDati")->TypingMaxLength(), unit.maxLength);
+      QCOMPARE(f.Text("txtSommaDati"), unit.amount);
+      QCOMPARE(f.Texts(kDateBoxes), kToday);
+      QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
+      QCOMPARE(f.Get<QLineEdit>("txtSommaDati")->selectedText(), unit.amount);
+    }
+    // The amount box's tooltip does not follow the unit.
+    QCOMPARE(f.Get("txtSommaDati")->toolTip(), QStringLiteral("giorni da sommare o sottrarre"));
+
+    f.Click("optTipoDati(3)");
+    f.Type("123");
+    QCOMPARE(f.Text("txtSommaDati"), QStringLiteral("12"));
+    QCOMPARE(f.platform->beeps, 0);
+  }
+
+  void dateModeAlwaysStartsFromToday() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    f.Click("optBase(1)");
+    QCOMPARE(f.Texts(kDateBoxes), kToday);
+    QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
+    f.Click("txtData(0)");
+    f.Type("1503");
+    f.Click("optBase(0)");
+    QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
+    QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
+    f.platform->SetNow(40000.25);  // 6 July 2009
+    f.Click("optBase(1)");
+    QCOMPARE(f.Texts(kDateBoxes), QStringList({"06", "07", "2009"}));
+  }
+
+  // "+" and "-" choose add or subtract whichever control has the focus, and
+  // never get into a box.
+  void plusAndMinusKeysChooseTheOperation() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    const struct {
+      const char* mode;
+      const char* focus;
+      char key;
+      const char* selected;
+      const char* label;
+      const char* caption;
+    } keys[] = {
+        {"optBase(0)", "txtCalc(1)", '-', "optSomma(1)", "lblTime(3)", "Sottrai"},
+        {"optBase(0)", "txtCalc(4)", '+', "optSomma(0)", "lblTime(3)", "Somma"},
+        {"optBase(0)", "cmdSommaOre", '-', "optSomma(1)", "lblTime(3)", "Sottrai"},
+        {"optBase(1)", "txtData(2)", '-', "optSommaData(1)", "lblTime(7)", "Sottrai"},
+        {"optBase(1)", "txtSommaDati", '+', "optSommaData(0)", "lblTime(7)", "Somma"},
+        {"optBase(1)", "txtData(0)", '-', "optSommaData(1)", "lblTime(7)", "Sottrai"},
+    };
+    for (const auto& key : keys) {
+      const QString context = QStringLiteral("%1 in %2").arg(key.key).arg(key.focus);
+      if (!f.Get<QRadioButton>(key.mode)->isChecked()) f.Click(key.mode);
+      f.Get(key.focus)->setFocus();
+      const auto* box = f.Box(key.focus);
+      const QString before = box ? box->text() : QString();
+      f.platform->sounds.clear();
+      f.Type(QString(QChar::fromLatin1(key.key)));
+      QVERIFY2(f.Get<QRadioButton>(key.selected)->isChecked(), qPrintable(context));
+      QCOMPARE(f.Text(key.label), QString::fromUtf8(key.caption));
+      QVERIFY2(f.platform->sounds == QList<int>({quorvane::kSoundClick}), qPrintable(context));
+      if (box) QCOMPARE(box->text(), before);
+      QCOMPARE(f.Focused(), QString::fromUtf8(key.focus));
+    }
+    QCOMPARE(f.platform->beeps, 0);
+  }
+
+  void closesWithChiudiEscAndTheCloseBox() {
+    const struct { const char* how; } ways[] = {{"Chiudi"}, {"Esc"}, {"close box"}};
+    for (const auto& way : ways) {
+      Fixture f;
+      QVERIFY(f.Ready());
+      const QString how = QString::fromUtf8(way.how);
+      if (how == "Chiudi") f.Click("cmdChiudi");
+      if (how == "Esc") {
+        f.Click("txtCalc(2)");
+        f.Press(Qt::Key_Escape);
+      }
+      if (how == "close box") f.window->close();
+      QTRY_VERIFY2(f.window.isNull(), way.how);
+    }
+  }
+
+  void screenReaderNames() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    const struct {
+      const char* control;
+      const char* name;
+    } names[] = {
+        {"txtCalc(0)", "ore progressivo"},
+        {"txtCalc(1)", "minuti progressivo"},
+        {"txtCalc(2)", "secondi progressivo"},
+        {"txtCalc(3)", "ore da sommare o sottrarre"},
+        {"txtCalc(4)", "minuti da sommare o sottrarre"},
+        {"txtCalc(5)", "secondi da sommare o sottrarre"},
+        {"txtData(0)", "giorno progressivo"},
+        {"txtData(1)", "mese progressivo"},
+        {"txtData(2)", "anno progressivo"},
+        {"txtSommaDati", "giorni da sommare o sottrarre"},
+        {"optSomma(0)", "somma al valore precedente quello successivo"},
+        {"optSomma(1)", "sottrae al valore precedente quello successivo"},
+        {"optSommaData(0)", "somma al valore precedente quello successivo"},
+        {"optSommaData(1)", "sottrae al valore precedente quello successivo"},
+        {"cmdClear", "Reset"},
+        {"cmdChiudi", "Chiudi"},
+        {"cmdSommaOre", "="},
+        {"optBase(0)", "Tempo"},
+        {"optFormat(1)", "hh:mmm:sss"},
+        {"optTipoDati(3)", "Trimestri"},
+    };
+    for (const auto& entry : names)
+      QCOMPARE(f.Get(entry.control)->accessibleName(), QString::fromUtf8(entry.name));
+    // Labels that show a value are read by their current text.
+    QVERIFY(f.Get("lblTime(3)")->accessibleName().isEmpty());
+    QVERIFY(f.Get("lblHelpTxt")->accessibleName().isEmpty());
+    QCOMPARE(f.Get("cmdClear")->toolTip(),
+             QStringLiteral("Reimposta 'Inizio / progressivo\" al valore iniziale"));
+  }
+};
+
+QTEST_MAIN(TestMiniCalcWindow)
+#include "tst_minicalc_window.moc"
