@@ -9,6 +9,7 @@
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 
 namespace quorvane {
 
@@ -86,17 +87,15 @@ QString QtPlatform::FindExecutable(const QString& name) {
 void QtPlatform::SetTopMost(QWidget* window, bool onTop) {
   if (window == nullptr) return;
   QWidget* top = window->window();
-  if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-  // Changing the window flags takes the window off the screen, and the window
-  // manager may place it anew when it comes back: remember where it was and
-  // put it back there.
-  const bool wasVisible = top->isVisible();
-  const QRect geometry = top->geometry();
-  top->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  if (wasVisible) {
-    top->setGeometry(geometry);
-    top->show();
-  }
+  Qt::WindowFlags flags = top->windowFlags();
+  if (flags.testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  // QWidget::setWindowFlags would take the window off the screen and have it
+  // mapped anew, where a window manager may place it elsewhere. The native
+  // window takes the new stacking hint as it stands, so it is handed the flags
+  // directly and the window neither moves nor flickers.
+  top->overrideWindowFlags(flags);
+  if (QWindow* handle = top->windowHandle()) handle->setFlags(flags);
 }
 
 QString QtPlatform::TempFolder() {

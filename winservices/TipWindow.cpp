@@ -1,10 +1,10 @@
 #include "TipWindow.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -230,13 +230,13 @@ void TipWindow::Layout(QPoint pointer) {
     const bool tailRightOfTip = tipX <= bodyWidth / 2;
     const double baseA = tailRightOfTip ? tipX : tipX - kTailWidth;
     const double baseB = baseA + kTailWidth;
-    const QRectF box = QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = QRectF(body).adjusted(0, 0, -1, -1);
     outline.addRoundedRect(box, kRadius, kRadius);
     QPainterPath tail;
     const double baseY = tailAtBottom_ ? box.bottom() - 1 : box.top() + 1;
-    const double tipY = tailAtBottom_ ? size.height() - 0.5 : 0.5;
+    const double tipY = tailAtBottom_ ? size.height() - 1 : 0;
     tail.moveTo(baseA, baseY);
-    tail.lineTo(tipX + 0.5, tipY);
+    tail.lineTo(tipX, tipY);
     tail.lineTo(baseB, baseY);
     tail.closeSubpath();
     outline = outline.united(tail);
@@ -248,7 +248,7 @@ void TipWindow::Layout(QPoint pointer) {
         std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - bodyWidth)));
     if (topLeft.y() + bodyHeight > area.bottom() + 1) topLeft.setY(anchor.y() - bodyHeight);
     body = QRect(0, 0, bodyWidth, bodyHeight);
-    outline.addRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5));
+    outline.addRect(QRectF(body).adjusted(0, 0, -1, -1));
     resize(body.size());
   }
   move(topLeft);
@@ -256,24 +256,27 @@ void TipWindow::Layout(QPoint pointer) {
   content_ = body.adjusted(pad, pad, -pad, -pad);
 
   // The shape of the window itself, so that the corners and the space beside
-  // the tail show what lies beneath even without a compositor. The offscreen
-  // platform has no window shapes.
+  // the tail show what lies beneath even without a compositor. The shape is
+  // drawn with the very pen and path of paintEvent, without smoothing, so the
+  // border is never cut. The offscreen platform has no window shapes.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(2);
-    const QPainterPath shape = outline.united(stroker.createStroke(outline));
-    setMask(QRegion(shape.toFillPolygon().toPolygon(), Qt::WindingFill));
+    QBitmap shape(size());
+    shape.fill(Qt::color0);
+    QPainter painter(&shape);
+    painter.setPen(QPen(Qt::color1, 1));
+    painter.setBrush(Qt::color1);
+    painter.drawPath(outline);
+    painter.end();
+    setMask(shape);
   }
   update();
 }
 
 void TipWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(palette().color(QPalette::ToolTipText), 1));
   painter.setBrush(palette().brush(QPalette::ToolTipBase));
   painter.drawPath(outline_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
 
   int y = content_.top();
   painter.setPen(palette().color(QPalette::ToolTipText));
