@@ -3,7 +3,6 @@
 // options that lie over them.
 #include <QApplication>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <string>
 
 #include "EntryField.h"
-#include "GenericBas.h"
 #include "Shape.h"
 #include "Twips.h"
 #include "frmMiniCalc.h"
@@ -275,6 +273,15 @@ frmMiniCalc::frmMiniCalc(QWidget* owner)
   ConnectHandlers();
   CentreOnScreen();
   Form_Load();
+}
+
+frmMiniCalc::~frmMiniCalc() {
+  // The boxes outlive this part of the window by a moment and lose the focus
+  // as they go; their handlers must not run on a half-destroyed window.
+  for (EntryField* box : findChildren<EntryField*>()) {
+    box->removeEventFilter(this);
+    disconnect(box, nullptr, this, nullptr);
+  }
 }
 
 void frmMiniCalc::BuildLayout() {

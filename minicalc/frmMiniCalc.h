@@ -32,6 +32,7 @@ class frmMiniCalc : public QWidget {
 
  public:
   explicit frmMiniCalc(QWidget* owner);
+  ~frmMiniCalc() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

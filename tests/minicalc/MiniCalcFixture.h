@@ -42,7 +42,6 @@ class Fixture {
     owner_->show();
     window = new frmMiniCalc(owner_.get());
     window->show();
-    window->raise();
     window->activateWindow();
   }
 
