@@ -43,7 +43,9 @@ Qt::Alignment AlignmentOf(unsigned flags) {
 QString AccessibleNameOf(const ControlSpec& spec) {
   if (spec.accessibleName) return QString::fromUtf8(spec.accessibleName);
   if (spec.flags & kValueLabel) return {};
-  if (spec.caption && *spec.caption) return QString::fromUtf8(spec.caption);
+  // A text box's caption is its initial text, which names nothing.
+  if (spec.kind != ControlKind::TextBox && spec.caption && *spec.caption)
+    return QString::fromUtf8(spec.caption);
   if (spec.tooltip && *spec.tooltip) return QString::fromUtf8(spec.tooltip);
   return {};
 }
