@@ -123,12 +123,14 @@ CalcOutcome RunTimeOnly(const CalcInput& in, const FormatLocale& locale) {
 }
 
 CalcOutcome RunDateAndTime(const CalcInput& in, const FormatLocale& locale, BusyIndicator* busy) {
-  if (std::optional<std::string> message = ValidateDates(in.dateFields)) {
-    return Refused(std::move(*message));
-  }
+  // An unreadable time field counts as empty, so it belongs to the fill check,
+  // which comes before the dates are examined.
   std::optional<double> tStart = TimeOf(in.timeFields, 0);
   std::optional<double> tEnd = TimeOf(in.timeFields, 3);
   if (!tStart || !tEnd) return Incomplete();
+  if (std::optional<std::string> message = ValidateDates(in.dateFields)) {
+    return Refused(std::move(*message));
+  }
   const std::optional<SerialDate> startDate = DateOf(in.dateFields, 0);
   const std::optional<SerialDate> endDate = DateOf(in.dateFields, 3);
   if (!startDate) return Refused(InvalidDateMessage(kStartDateBox));

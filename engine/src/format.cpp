@@ -47,12 +47,18 @@ NumberPattern ReadNumberPattern(std::string_view pattern) {
 // The magnitude as plain digits with `decimals` places, halves rounded away from zero.
 std::string FixedDigits(double magnitude, int decimals) {
   const double scale = std::pow(10.0, decimals);
-  const double rounded = std::floor(magnitude * scale + 0.5) / scale;
-  char buffer[400];
-  const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+  const double scaled = magnitude * scale;
+  // std::round, not floor(x + 0.5): the sum itself rounds, which turns
+  // 0.49999999999999994 into 1 and odd integers beyond 2^52 into even ones.
+  // A scaled value beyond the doubles has no fraction left to round.
+  const double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : magnitude;
+  // The widest double has 309 integer digits.
+  std::string buffer(320 + static_cast<std::size_t>(decimals), '\0');
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
+                                       std::chars_format::fixed, decimals);
   if (ec != std::errc{}) return "0";
-  return std::string(buffer, end);
+  buffer.resize(static_cast<std::size_t>(end - buffer.data()));
+  return buffer;
 }
 
 std::string GroupThousands(const std::string& digits, const std::string& separator) {

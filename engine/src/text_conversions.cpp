@@ -1,5 +1,6 @@
 #include "quorvane/TextConversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -62,6 +63,29 @@ std::string NormalisedNumber(std::string_view text) {
   return out;
 }
 
+// The power of ten of the first significant digit of text that NormalisedNumber
+// wrote ("-0.05e3" gives 1), the exponent saturated far beyond a double's range.
+// Only called for text whose value is not zero.
+long long LeadingPowerOfTen(std::string_view number) {
+  if (!number.empty() && number.front() == '-') number.remove_prefix(1);
+  const std::size_t e = number.find('e');
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = number.substr(e + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+      digits.remove_prefix(1);
+    for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    if (negative) exponent = -exponent;
+    number = number.substr(0, e);
+  }
+  const std::size_t point = std::min(number.find('.'), number.size());
+  const std::size_t first = number.find_first_not_of("0.");
+  const long long lead = first < point ? static_cast<long long>(point - first) - 1
+                                       : -static_cast<long long>(first - point);
+  return lead + exponent;
+}
+
 double RoundHalfToEven(double v) {
   const double below = std::floor(v);
   const double fraction = v - below;
@@ -81,9 +105,11 @@ std::optional<Int> RoundToInt(double value) {
   return static_cast<Int>(r);
 }
 
-// Digits only, at most nine of them (so the value fits an int).
+// Digits only; leading zeros aside, at most nine of them (so the value fits an int).
 std::optional<int> DigitField(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+  if (text.size() > 9) return std::nullopt;
   int value = 0;
   for (char c : text) {
     if (!IsDigit(c)) return std::nullopt;
@@ -99,9 +125,14 @@ std::optional<double> ToDouble(std::string_view text) {
   if (number.empty()) return std::nullopt;
   double value = 0.0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
-    return std::nullopt;
+  if (end != number.data() + number.size()) return std::nullopt;
+  // from_chars refuses both ends of the range alike. A number too small for a
+  // double is still a number, the zero a double rounds it to; only one too
+  // large for a double is no number.
+  if (ec == std::errc::result_out_of_range && LeadingPowerOfTen(number) < 0) {
+    return number.front() == '-' ? -0.0 : 0.0;
   }
+  if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

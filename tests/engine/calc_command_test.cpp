@@ -292,6 +292,10 @@ TEST(RunCalculation, RefusesIncompleteOrInvalidInput) {
       {"two-digit year", DateOnly("05/03/2009", "05/03/99"), kEndYear},
       {"start year before end date", DateOnly("05/03/0999", "31/04/2009"), kStartYear},
       {"end date with times", DateAndTime("01/01/2009 08:00:00", "32/01/2009 16:00:00"), kEndDate},
+      {"unreadable time before an invalid year",
+       DateAndTime("01/01/0999 00:00:00", "01/01/2009 I0:00:00"), kIncomplete},
+      {"time beyond 16 bits before an invalid date",
+       DateAndTime("31/04/2009 99999:00:00", "01/01/2009 00:00:00"), kIncomplete},
       {"time mode ignores the dates", timeWithDates,
        "Hours=01 Minutes=00 Seconds=00 TotalHours=01 TotalMinutes=60 TotalSeconds=3.600"},
   });

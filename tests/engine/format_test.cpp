@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "TestDates.h"
 #include "quorvane/Format.h"
 
@@ -39,6 +42,39 @@ TEST(FormatValue, NumberPatterns) {
   for (const Case& c : cases) {
     EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
   }
+}
+
+TEST(FormatValue, RoundsToThePlacesOfThePattern) {
+  const std::string manyZeros(400, '0');
+  struct Case {
+    double value;
+    std::string pattern;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0.49999999999999994, "0", "0"},
+      {-0.49999999999999994, "0", "0"},
+      {0.5, "0", "1"},
+      {4503599627370497.0, "0", "4503599627370497"},
+      {4503599627370497.0, "0,0", "4.503.599.627.370.497"},
+      {9007199254740991.0, "00", "9007199254740991"},
+      {1.005, "0.00", "1,00"},  // 1.005 is a hair below it as a double
+      {0, "0." + manyZeros, "0," + manyZeros},
+      {2.5, "0." + manyZeros, "2,5" + manyZeros.substr(1)},
+      {std::ldexp(1.0, 100), "0.000000", "1267650600228229401496703205376,000000"},  // 2^100
+      {std::ldexp(1.0, 1020), "0.00",
+       "1123558209288947442330815744243140458511235611838941607958938007235829223784381019579427983"
+       "2650471001320007117491962084853674360550901038905802964414967132773610493339054092829768888"
+       "7250778808824658176845053128605523844176464039300921195694088017023227094069177866436399967"
+       "02871154982269052209770601514008576,00"},  // 2^1020: 10^2 times it is no double
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected)
+        << c.value << " " << c.pattern.substr(0, 12);
+  }
+  const std::string widest = FormatValue(1.7976931348623157e308, "0,0");
+  EXPECT_EQ(widest.substr(0, 8), "179.769.");
+  EXPECT_EQ(widest.size(), 309 + 102);
 }
 
 TEST(FormatValue, ThousandsSeparatorComesFromTheLocale) {

@@ -60,6 +60,29 @@ TEST(ToInteger, RoundsHalfToEvenAndChecksTheRange) {
   EXPECT_FALSE(ToInteger(std::nan("")));
 }
 
+TEST(ToDouble, NumbersBelowTheRangeOfADoubleAreZero) {
+  struct Case {
+    const char* text;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {"1e-400", 0.0},          {"-1e-400", -0.0},       {"0,1e-323", 0.0},
+      {"1e-500400004", 0.0},    {"00.0001e-99999", 0.0}, {"1e-310", 1e-310},
+      {"1e308", 1e308},         {"1e309", std::nullopt}, {"0.01e311", std::nullopt},
+      {"-1e400", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> value = ToDouble(c.text);
+    EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(IsNumericText(c.text), c.expected.has_value()) << '"' << c.text << '"';
+    if (value && c.expected) {
+      EXPECT_EQ(std::signbit(*value), std::signbit(*c.expected)) << c.text;
+    }
+  }
+  EXPECT_EQ(ToInteger("1e-400"), 0);
+  EXPECT_EQ(ToLong("-1e-999"), 0);
+}
+
 TEST(ToLong, RoundsHalfToEvenAndChecksTheRange) {
   EXPECT_EQ(ToLong("2147483647"), 2147483647);
   EXPECT_FALSE(ToLong("2147483648"));
@@ -106,6 +129,26 @@ TEST(ParseDate, ReadsDayMonthYear) {
     EXPECT_EQ(IsDateText(c.text), std::string(c.expected) != "(none)") << '"' << c.text << '"';
   }
   EXPECT_EQ(ParseDate("12/4/2009")->Days(), 39915);
+}
+
+TEST(ParseDate, LeadingZerosDoNotCount) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"000000000031/12/9999", "31/12/9999 00:00:00"},
+      {"1/0000000000001/2009", "01/01/2009 00:00:00"},
+      {"1/1/0000000000002009", "01/01/2009 00:00:00"},
+      {"1/1/00000000000000009", "01/01/2009 00:00:00"},
+      {"0000000000/1/2009", "(none)"},
+      {"1/1/0000000000010000", "(none)"},
+      {"1/1/1000000002009", "(none)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text(ParseDate(c.text)), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(IsDateText(c.text), std::string(c.expected) != "(none)") << '"' << c.text << '"';
+  }
 }
 
 }  // namespace
