@@ -17,15 +17,8 @@
 #include "ProgramIcon.h"
 #include "StatusBar.h"
 #include "calendar/PerpetualCalendar.h"
-#include "statusbar/StatusClock.h"
-#if __has_include("explanations/ResultExplanations.h")
 #include "explanations/ResultExplanations.h"
-#define QUORVANE_HAS_EXPLANATIONS 1
-#else
-namespace quorvane {
-class ResultExplanations : public QObject {};
-}  // namespace quorvane
-#endif
+#include "statusbar/StatusClock.h"
 #if __has_include("help/ShowHelp.h")
 #include "help/ShowHelp.h"
 #define QUORVANE_HAS_HELP 1
@@ -55,6 +48,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
 
 frmMain::~frmMain() {
   qApp->removeEventFilter(this);
+  // Deleting the controls moves the focus from one field to the next; the
+  // handlers must not run then, when the window's members are gone.
+  for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
   // The parts hold pointers into the window's controls: they go first.
   explanations_.reset();
   calendar_.reset();
@@ -99,13 +95,11 @@ void frmMain::Form_Load() {
   tooltip_->SetStyle(1);
   tooltip_->SetIcon(1);
   tooltip_->SetDelayTime(20);
-#ifdef QUORVANE_HAS_EXPLANATIONS
   explanations_ =
       std::make_unique<quorvane::ResultExplanations>(this, tooltip_.get(), chkDayInt_, chkWorkSat_);
   explanations_->Watch({lblTotali_[0], lblTotali_[1], lblTotali_[2], lblTotali_[3], lblTotali_[4],
                         lblTotali_[5], lblTotali_[6], lblTotali_[7], lblTotali_[8]},
                        imgBorder_);
-#endif
 
   // 6. The calendar, hidden, on the current month.
   calendar_ = std::make_unique<quorvane::PerpetualCalendar>(this);
