@@ -113,8 +113,7 @@ class TestGenericBas : public QObject {
   }
 
   void handCursorIsThePicture() {
-    if (!QFile::exists(":/core/cursors/hand101.png"))
-      QSKIP("the hand cursor picture is not built in");
+    QVERIFY(QFile::exists(":/core/cursors/hand101.png"));
     const QCursor hand = HandCursor();
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
     QCOMPARE(hand.hotSpot(), QPoint(5, 0));
