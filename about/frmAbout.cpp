@@ -124,6 +124,27 @@ QString SiteName() {
   return name;
 }
 
+// Whether a centred text shows whole, slanted strokes beyond its advance included.
+bool FitsCentred(const QFont& font, const QString& text, int width) {
+  const QFontMetrics metrics(font);
+  const int start = (width - metrics.horizontalAdvance(text)) / 2;
+  const QRect ink = metrics.boundingRect(text);
+  return start + ink.left() >= 0 && start + ink.right() < width;
+}
+
+// The addresses and the credits line are whatever the build names, and the
+// title's stand-in font may run wider than the one it stands for: the table's
+// size is the largest, and a text that would be cut is set smaller until it
+// shows whole, down to a still readable size.
+void ShrinkToFit(QLabel* label) {
+  constexpr int kSmallestPixels = 8;
+  QFont font = label->font();
+  int pixels = font.pixelSize();
+  while (pixels > kSmallestPixels && !FitsCentred(font, label->text(), label->width() - 2))
+    font.setPixelSize(--pixels);
+  label->setFont(font);
+}
+
 }  // namespace
 
 frmAbout::frmAbout(QWidget* owner)
@@ -165,6 +186,8 @@ void frmAbout::BuildLayout() {
   imgsito_ = controls_.Get<Picture>("imgsito");
   cmdChiudi_ = controls_.Get<QPushButton>("cmdChiudi");
   PaintSiteName();
+  for (const char* name : {"Label2(0)", "Label2(1)", "lblEmail", "Label3"})
+    ShrinkToFit(controls_.Get<QLabel>(name));
 
   cmdChiudi_->setDefault(true);
   cmdChiudi_->setFocus();
@@ -188,11 +211,9 @@ void frmAbout::PaintSiteName() {
   name->setGeometry(band);
   QFont font(QStringLiteral("Arial"));
   font.setBold(true);
-  int pixels = PointsToPixels(9);
-  font.setPixelSize(pixels);
-  while (pixels > 7 && QFontMetrics(font).horizontalAdvance(name->text()) > band.width() - 4)
-    font.setPixelSize(--pixels);
+  font.setPixelSize(PointsToPixels(9));
   name->setFont(font);
+  ShrinkToFit(name);
   QPalette palette = name->palette();
   palette.setColor(QPalette::WindowText, ParseColor("#184C9E"));
   name->setPalette(palette);
