@@ -51,6 +51,24 @@ class TestAbout : public QObject {
     QCOMPARE(LabelText(about, "imgsito.name"), QString("quorvane.example"));
   }
 
+  // The title's stand-in font and the texts the build names may run wider
+  // than their labels; they are set smaller rather than cut.
+  void textsShowWhole() {
+    test::ScopedPlatform platform;
+    frmAbout about(nullptr);
+    for (const char* name : {"Label2(0)", "Label2(1)", "lblEmail", "Label3", "imgsito.name"}) {
+      const auto* label = about.findChild<QLabel*>(name);
+      QVERIFY2(label, name);
+      const QFontMetrics metrics(label->font());
+      const int start = (label->width() - metrics.horizontalAdvance(label->text())) / 2;
+      const QRect ink = metrics.boundingRect(label->text()).translated(start, 0);
+      QVERIFY2(ink.left() >= 0 && ink.right() < label->width(), name);
+      QVERIFY2(label->font().pixelSize() >= 8, name);
+    }
+    QCOMPARE(about.findChild<QLabel*>("Label2(0)")->font(),
+             about.findChild<QLabel*>("Label2(1)")->font());
+  }
+
   void calendarSheet_data() {
     QTest::addColumn<SerialDate>("now");
     QTest::addColumn<QString>("monthYear");
