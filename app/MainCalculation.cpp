@@ -5,35 +5,27 @@
 #include <QCursor>
 #include <QLabel>
 
+#include "BusyPointer.h"
 #include "EntryField.h"
 #include "Platform.h"
 #include "UserLocale.h"
 #include "frmMain.h"
 
-namespace {
+namespace quorvane {
 
-// The busy pointer while the engine counts a long period. Restores the
-// pointer when the calculation ends, also when the engine never said so.
-class BusyPointer final : public quorvane::BusyIndicator {
- public:
-  BusyPointer() = default;
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-  ~BusyPointer() override { SetBusy(false); }
-
-  void SetBusy(bool busy) override {
-    if (busy == busy_) return;
-    busy_ = busy;
-    if (busy) {
-      QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
+void BusyPointer::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else {
+    QApplication::restoreOverrideCursor();
   }
+}
 
- private:
-  bool busy_ = false;
-};
+}  // namespace quorvane
+
+namespace {
 
 template <std::size_t N>
 quorvane::FieldTexts TextsOf(const std::array<frmMain::EntryField*, N>& fields) {
@@ -64,7 +56,7 @@ void frmMain::cmdCalcola_Click() {
   const quorvane::CalcInput input = ReadInput();
   quorvane::CalcOutcome outcome;
   {
-    BusyPointer busy;
+    quorvane::BusyPointer busy;
     outcome = quorvane::RunCalculation(input, quorvane::forms::UserFormatLocale(), &busy);
   }
   if (!outcome.Ok()) {
