@@ -4,16 +4,10 @@
 #include "GenericBas.h"
 #include "Picture.h"
 #include "Platform.h"
-#include "frmMain.h"
-#if __has_include("frmAbout.h")
 #include "frmAbout.h"
-#endif
-#if __has_include("frmMiniCalc.h")
+#include "frmMain.h"
 #include "frmMiniCalc.h"
-#endif
-#if __has_include("help/ShowHelp.h")
 #include "help/ShowHelp.h"
-#endif
 
 namespace {
 
@@ -55,20 +49,15 @@ void frmMain::picToolBarra_Click(int index) {
       OpenDateTimeSettings();
       break;
     case 1: {
-#if __has_include("frmAbout.h")
       frmAbout about(this);
       about.exec();
-#endif
       break;
     }
     case 2:
-#if __has_include("help/ShowHelp.h")
       quorvane::ShowHelp(this);
-#endif
       break;
     case 3:
       quorvane::PlaySoundEffect(quorvane::kSoundCalculator);
-#if __has_include("frmMiniCalc.h")
       if (miniCalc_) {
         miniCalc_->raise();
         miniCalc_->activateWindow();
@@ -76,7 +65,6 @@ void frmMain::picToolBarra_Click(int index) {
         miniCalc_ = new frmMiniCalc(this);
         miniCalc_->show();
       }
-#endif
       break;
     default:
       break;

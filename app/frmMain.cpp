@@ -18,14 +18,9 @@
 #include "StatusBar.h"
 #include "calendar/PerpetualCalendar.h"
 #include "explanations/ResultExplanations.h"
-#include "statusbar/StatusClock.h"
-#if __has_include("help/ShowHelp.h")
-#include "help/ShowHelp.h"
-#define QUORVANE_HAS_HELP 1
-#endif
-#if __has_include("frmMiniCalc.h")
 #include "frmMiniCalc.h"
-#endif
+#include "help/ShowHelp.h"
+#include "statusbar/StatusClock.h"
 
 namespace {
 
@@ -124,12 +119,10 @@ void frmMain::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   // Each step on its own; nothing is reported.
-#ifdef QUORVANE_HAS_HELP
   try {
     quorvane::RemoveHelpPage();
   } catch (...) {
   }
-#endif
   try {
     status_.reset();
   } catch (...) {
