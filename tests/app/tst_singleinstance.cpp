@@ -1,0 +1,82 @@
+// One running copy per user: a second start is refused with the message and
+// leaves the first copy alone; a copy that was killed leaves no lock behind.
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "SingleInstance.h"
+#include "Startup.h"
+
+using quorvane::SingleInstance;
+
+class SingleInstanceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+  void secondStartIsRefused();
+  void firstStartShowsTheWindow();
+
+ private:
+  QTemporaryDir runtime_;
+  QProcess first_;
+};
+
+void SingleInstanceTest::initTestCase() {
+  quorvane::test::UseItalianLocale();
+  // A runtime folder of the test's own, shared with the copy it starts, so
+  // that a Quorvane the user is running does not take part.
+  QVERIFY(runtime_.isValid());
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+}
+
+void SingleInstanceTest::cleanup() {
+  if (first_.state() != QProcess::NotRunning) {
+    first_.kill();
+    first_.waitForFinished(5000);
+  }
+}
+
+void SingleInstanceTest::secondStartIsRefused() {
+  const QString lock = SingleInstance().LockPath();
+  QVERIFY(lock.startsWith(runtime_.path()));
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  first_.setProcessEnvironment(environment);
+  first_.start(QUORVANE_BINARY, {});
+  QVERIFY(first_.waitForStarted(10000));
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 20000);
+
+  quorvane::test::ScopedPlatform platform;
+  SingleInstance second;
+  QVERIFY(!second.TryAcquire());
+  QVERIFY(!quorvane::StartMainWindow(second));
+  QCOMPARE(platform->messages.size(), 1);
+  QCOMPARE(platform->messages[0].text, QString("Quorvane è già in esecuzione"));
+  QCOMPARE(platform->messages[0].icon, quorvane::MessageIcon::Information);
+  QCOMPARE(first_.state(), QProcess::Running);
+
+  // A copy that dies without cleaning up does not block the next start.
+  first_.kill();
+  QVERIFY(first_.waitForFinished(5000));
+  QVERIFY(QFileInfo::exists(lock));
+  QVERIFY(second.TryAcquire());
+}
+
+void SingleInstanceTest::firstStartShowsTheWindow() {
+  quorvane::test::ScopedPlatform platform;
+  SingleInstance instance;
+  std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
+  QVERIFY(window);
+  QVERIFY(window->isVisible());
+  QCOMPARE(platform->messages.size(), 0);
+  // The same process asking again still holds the lock.
+  QVERIFY(instance.TryAcquire());
+}
+
+QTEST_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"
