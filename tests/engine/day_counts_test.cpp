@@ -127,6 +127,80 @@ TEST(CountHolidays, AgreesWithTheVisitAroundYearEnds) {
   }
 }
 
+// Random ranges anywhere in the valid years and a little beyond them, where
+// the holiday tables end; the test below covers the long ones.
+TEST(CountHolidays, AgreesWithTheVisitAcrossTheValidYears) {
+  std::mt19937 random(10042026);
+  const DayNumber low = Day(100, 1, 1) - 400;
+  const DayNumber high = Day(9999, 12, 31) + 400;
+  std::uniform_int_distribution<DayNumber> anyDay(low, high);
+  std::uniform_int_distribution<DayNumber> shortLength(0, 1200);
+  int mismatches = 0;
+  for (int i = 0; i < 600 && mismatches < 5; ++i) {
+    const DayNumber first = anyDay(random);
+    const DayNumber end = first + shortLength(random);
+    for (const bool saturdays : {false, true}) {
+      const DayCounts closed = CountHolidays(first, end, saturdays);
+      const DayCounts visit = CountHolidaysByVisit(first, end, saturdays);
+      if (!(closed == visit)) {
+        ADD_FAILURE() << first << " to " << end << (saturdays ? " (Sat)" : "") << ": closed "
+                      << CountsText(closed) << "; visit " << CountsText(visit);
+        ++mismatches;
+      }
+    }
+  }
+}
+
+DayCounts Plus(const DayCounts& a, const DayCounts& b) {
+  return {a.workingDays + b.workingDays, a.saturdays + b.saturdays, a.sundays + b.sundays,
+          a.holidays + b.holidays};
+}
+
+// From the start of a stretch to each of its days: the running per-day visit
+// against the closed form, so that every place in a year is met, late December
+// and the days around the ends of the valid years included.
+TEST(CountHolidays, AgreesWithTheVisitOnEveryDay) {
+  const std::pair<DayNumber, DayNumber> stretches[] = {
+      {Day(100, 1, 1) - 10, Day(103, 1, 1)},
+      {Day(1000, 1, 1), Day(2101, 1, 1)},
+      {Day(9997, 1, 1), Day(9999, 12, 31) + 10},
+  };
+  for (const auto& [origin, last] : stretches) {
+    for (const bool saturdays : {false, true}) {
+      DayCounts running;
+      int mismatches = 0;
+      for (DayNumber d = origin; d <= last && mismatches < 5; ++d) {
+        const DayCounts closed = CountHolidays(origin, d, saturdays);
+        if (!(closed == running)) {
+          ADD_FAILURE() << DayText(origin) << " to " << d << (saturdays ? " (Sat)" : "")
+                        << ": closed " << CountsText(closed) << "; visit " << CountsText(running);
+          ++mismatches;
+        }
+        running = Plus(running, CountHolidaysByVisit(d, d + 1, saturdays));
+      }
+    }
+  }
+}
+
+// Whole years spread over the valid years, and one range across all of them
+// that must split into its years.
+TEST(CountHolidays, AgreesWithTheVisitOnWholeYears) {
+  for (int year = 100; year <= 9999; year += 37) {
+    for (const bool saturdays : {false, true}) {
+      EXPECT_EQ(CountHolidays(Day(year, 1, 1), Day(year + 1, 1, 1), saturdays),
+                CountHolidaysByVisit(Day(year, 1, 1), Day(year + 1, 1, 1), saturdays))
+          << year << (saturdays ? " (Sat)" : "");
+    }
+  }
+  for (const bool saturdays : {false, true}) {
+    DayCounts years;
+    for (int year = 100; year <= 9999; ++year) {
+      years = Plus(years, CountHolidays(Day(year, 1, 1), Day(year, 12, 31) + 1, saturdays));
+    }
+    EXPECT_EQ(CountHolidays(Day(100, 1, 1), Day(9999, 12, 31) + 1, saturdays), years);
+  }
+}
+
 TEST(CountHolidays, OutsideTheValidYearsCountsOnlyWeekdays) {
   // No holiday list before year 100; weekdays still count.
   const DayNumber first = Day(100, 1, 1) - 14;

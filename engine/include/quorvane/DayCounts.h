@@ -17,7 +17,9 @@ struct DayCounts {
 };
 
 // Counts the days firstDay, firstDay + 1, ..., endDay - 1. No day is counted
-// when endDay <= firstDay. Closed form: the cost does not grow with the period.
+// when endDay <= firstDay. Closed form: weekdays by arithmetic, holidays from
+// tables of the valid years built on the first call (safe from any thread);
+// the cost does not grow with the period and nothing is allocated per call.
 DayCounts CountHolidays(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday);
 
 // The same figures by visiting every day; the reference the closed form is tested against.
