@@ -104,14 +104,29 @@ void TipWindow::Pop(QPoint pointer) {
   }
   Layout(pointer);
   show();  // a window coming up is mapped on top of the others
+  // On X11 a tip window mapped without the stay-on-top hint comes up taking
+  // the pointer after all, which would hide it again at once as the pointer
+  // seems to leave the tool. Handing the native window its flags once more,
+  // now that it is on the screen, lets the pointer through.
+  if (QWindow* handle = windowHandle()) {
+    const Qt::WindowFlags flags = handle->flags();
+    handle->setFlags(flags & ~Qt::WindowTransparentForInput);
+    handle->setFlags(flags);
+  }
   watch_ = Watch::Showing;
   visible_.start(settings_.visibleMs);
 }
 
 bool TipWindow::OnTool(const QObject* receiver, QPoint global) const {
   if (!tool_ || !tool_->isVisible()) return false;
-  if (receiver != tool_->window()->windowHandle()) return false;
+  // Moves reach this window too while it has just come up under the pointer
+  // and the windowing system has not yet let the pointer through it.
+  if (receiver != tool_->window()->windowHandle() && receiver != windowHandle()) return false;
   return tool_->rect().contains(tool_->mapFromGlobal(global));
+}
+
+bool TipWindow::CoversPointer() const {
+  return isVisible() && geometry().contains(QCursor::pos());
 }
 
 void TipWindow::PointerOnTool(QPoint global) {
@@ -166,7 +181,10 @@ bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::Leave:
-      if (tool_ && (watched == tool_.data() || watched == tool_->window()->windowHandle())) {
+      // A tip that comes up under the pointer takes it away from the tool for
+      // a moment; that is not the pointer leaving.
+      if (tool_ && (watched == tool_.data() || watched == tool_->window()->windowHandle()) &&
+          !CoversPointer()) {
         PointerAway();
       }
       break;

@@ -50,6 +50,7 @@ class TipWindow : public QWidget {
   };
 
   bool OnTool(const QObject* receiver, QPoint global) const;
+  bool CoversPointer() const;
   void PointerOnTool(QPoint global);
   void PointerAway();
   void Layout(QPoint pointer);
