@@ -28,15 +28,10 @@ constexpr std::array<FigureSlot, kFigureCount> kSlots = {{
     {Figure::TotalSeconds, "TotalSeconds", "totale secondi", "0,0"},
 }};
 
-class ResultWriter {
+// The figures as the calculation fills them, in no particular order.
+class FigureWriter {
  public:
-  explicit ResultWriter(const FormatLocale& locale) : locale_(locale) {}
-
-  void Set(Figure figure, std::int64_t value) {
-    const int i = static_cast<int>(figure);
-    result_.values[i] = value;
-    result_.texts[i] = FormatValue(static_cast<double>(value), kSlots[i].pattern, locale_);
-  }
+  void Set(Figure figure, std::int64_t value) { out_.values[static_cast<int>(figure)] = value; }
 
   void SetTimeInterval(const TimeInterval& t) {
     Set(Figure::Hours, t.hours);
@@ -60,44 +55,63 @@ class ResultWriter {
   }
 
   void SetWeekdays(SerialDate start, SerialDate end) {
-    result_.weekdayStart = DayName(WeekdayOf(start, Weekday::Sunday));
-    result_.weekdayEnd = DayName(WeekdayOf(end, Weekday::Sunday));
+    out_.weekdayStart = WeekdayOf(start, Weekday::Sunday);
+    out_.weekdayEnd = WeekdayOf(end, Weekday::Sunday);
   }
 
-  CalcOutcome Done() { return {std::nullopt, std::move(result_)}; }
+  CalcFigures Done() const { return out_; }
 
  private:
-  const FormatLocale& locale_;
-  CalcResult result_;
+  CalcFigures out_;
 };
 
-CalcOutcome Refused(std::string message) {
-  return {std::move(message), {}};
+CalcFigures Refused(CalcError error) {
+  CalcFigures figures;
+  figures.error = error;
+  return figures;
 }
 
-CalcOutcome Incomplete() {
-  return Refused(std::string(kIncompleteDataMessage));
+// Up to four ASCII digits, what the key filter and the field lengths let in,
+// read directly: for them ToInteger is their decimal value (at most 9999, no
+// rounding, no overflow) and IsNumericText is true. Other text goes through
+// the general conversion.
+std::optional<std::int16_t> FieldInteger(std::string_view text) {
+  if (!text.empty() && text.size() <= 4) {
+    int value = 0;
+    bool digits = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (digits) return static_cast<std::int16_t>(value);
+  }
+  return ToInteger(text);
 }
 
 // MakeTime of three fields (offset 0 for the start, 3 for the end). A field
 // that is not a number is one the window would have wiped as it was typed.
 std::optional<double> TimeOf(const FieldTexts& fields, int offset) {
-  const std::optional<std::int16_t> h = ToInteger(fields[offset]);
-  const std::optional<std::int16_t> n = ToInteger(fields[offset + 1]);
-  const std::optional<std::int16_t> s = ToInteger(fields[offset + 2]);
+  const std::optional<std::int16_t> h = FieldInteger(fields[offset]);
+  const std::optional<std::int16_t> n = FieldInteger(fields[offset + 1]);
+  const std::optional<std::int16_t> s = FieldInteger(fields[offset + 2]);
   if (!h || !n || !s) return std::nullopt;
   return MakeTime(*h, *n, *s);
 }
 
 // The date of three fields (day, month, year from offset), already validated.
 std::optional<SerialDate> DateOf(const FieldTexts& fields, int offset) {
-  const std::optional<std::int16_t> d = ToInteger(fields[offset]);
-  const std::optional<std::int16_t> m = ToInteger(fields[offset + 1]);
-  const std::optional<std::int16_t> y = ToInteger(fields[offset + 2]);
+  const std::optional<std::int16_t> d = FieldInteger(fields[offset]);
+  const std::optional<std::int16_t> m = FieldInteger(fields[offset + 1]);
+  const std::optional<std::int16_t> y = FieldInteger(fields[offset + 2]);
   if (!d || !m || !y) return std::nullopt;
   return MakeDate(*y, *m, *d);
 }
 
+// The check of one date as the window runs it: the text joined from the
+// three fields, then the year. The reference for CheckDate.
 std::optional<std::string> ValidateDate(const FieldTexts& fields, int offset,
                                         std::string_view boxName) {
   const std::string text = fields[offset] + "/" + fields[offset + 1] + "/" + fields[offset + 2];
@@ -107,38 +121,70 @@ std::optional<std::string> ValidateDate(const FieldTexts& fields, int offset,
   return std::nullopt;
 }
 
-CalcOutcome RunTimeOnly(const CalcInput& in, const FormatLocale& locale) {
+// ValidateDate without the joined text, and without reading the year twice
+// when it is plain digits (a year that IsDateText took has at most nine
+// significant ones, so its value is exact).
+CalcError CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
+                    CalcError invalidYear) {
+  const std::string_view yearText = fields[offset + 2];
+  if (!IsDateText(fields[offset], fields[offset + 1], yearText)) return invalidDate;
+  bool digits = !yearText.empty();
+  int year = 0;
+  for (char c : yearText) {
+    if (c < '0' || c > '9') {
+      digits = false;
+      break;
+    }
+    if (year < 1000) year = year * 10 + (c - '0');  // only "below 1000" matters
+  }
+  if (digits) return year < 1000 ? invalidYear : CalcError::None;
+  const std::optional<double> value = ToDouble(yearText);
+  if (!value || *value < 1000) return invalidYear;
+  return CalcError::None;
+}
+
+CalcFigures RunTimeOnly(const CalcInput& in) {
   const std::optional<double> startTime = TimeOf(in.timeFields, 0);
   const std::optional<double> endTime = TimeOf(in.timeFields, 3);
-  if (!startTime || !endTime) return Incomplete();
+  if (!startTime || !endTime) return Refused(CalcError::IncompleteData);
   // One today for both times and for the next-day rule, so a calculation that
   // straddles midnight cannot mix two dates.
   const SerialDate today = Today(in.now);
   const SerialDate start = today + *startTime;
   const SerialDate end = today + *endTime;
   const SerialDate nextDayEnd = today + 1.0 + *endTime;
-  ResultWriter out(locale);
+  FigureWriter out;
   out.SetTimeInterval(CalcTimeInterval(start, end, nextDayEnd));
   return out.Done();
 }
 
-CalcOutcome RunDateAndTime(const CalcInput& in, const FormatLocale& locale, BusyIndicator* busy) {
+// The two typed dates once they have passed the checks.
+struct TypedDates {
+  CalcError error = CalcError::None;
+  SerialDate start, end;
+};
+
+TypedDates ReadDates(const FieldTexts& fields) {
+  if (const CalcError error = CheckDates(fields); error != CalcError::None) return {error, {}, {}};
+  const std::optional<SerialDate> start = DateOf(fields, 0);
+  const std::optional<SerialDate> end = DateOf(fields, 3);
+  if (!start) return {CalcError::InvalidStartDate, {}, {}};
+  if (!end) return {CalcError::InvalidEndDate, {}, {}};
+  return {CalcError::None, *start, *end};
+}
+
+CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
   // An unreadable time field counts as empty, so it belongs to the fill check,
   // which comes before the dates are examined.
   std::optional<double> tStart = TimeOf(in.timeFields, 0);
   std::optional<double> tEnd = TimeOf(in.timeFields, 3);
-  if (!tStart || !tEnd) return Incomplete();
-  if (std::optional<std::string> message = ValidateDates(in.dateFields)) {
-    return Refused(std::move(*message));
-  }
-  const std::optional<SerialDate> startDate = DateOf(in.dateFields, 0);
-  const std::optional<SerialDate> endDate = DateOf(in.dateFields, 3);
-  if (!startDate) return Refused(InvalidDateMessage(kStartDateBox));
-  if (!endDate) return Refused(InvalidDateMessage(kEndDateBox));
-  SerialDate start = *startDate + *tStart;
-  SerialDate end = *endDate + *tEnd;
+  if (!tStart || !tEnd) return Refused(CalcError::IncompleteData);
+  const TypedDates dates = ReadDates(in.dateFields);
+  if (dates.error != CalcError::None) return Refused(dates.error);
+  SerialDate start = dates.start + *tStart;
+  SerialDate end = dates.end + *tEnd;
 
-  ResultWriter out(locale);
+  FigureWriter out;
   out.SetWeekdays(start, end);  // before the ordering: each name stays with its date
   if (start > end) {
     std::swap(start, end);
@@ -155,18 +201,13 @@ CalcOutcome RunDateAndTime(const CalcInput& in, const FormatLocale& locale, Busy
   return out.Done();
 }
 
-CalcOutcome RunDateOnly(const CalcInput& in, const FormatLocale& locale, BusyIndicator* busy) {
-  if (std::optional<std::string> message = ValidateDates(in.dateFields)) {
-    return Refused(std::move(*message));
-  }
-  const std::optional<SerialDate> startDate = DateOf(in.dateFields, 0);
-  const std::optional<SerialDate> endDate = DateOf(in.dateFields, 3);
-  if (!startDate) return Refused(InvalidDateMessage(kStartDateBox));
-  if (!endDate) return Refused(InvalidDateMessage(kEndDateBox));
-  SerialDate start = *startDate;
-  SerialDate end = *endDate;
+CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
+  const TypedDates dates = ReadDates(in.dateFields);
+  if (dates.error != CalcError::None) return Refused(dates.error);
+  SerialDate start = dates.start;
+  SerialDate end = dates.end;
 
-  ResultWriter out(locale);
+  FigureWriter out;
   out.SetWeekdays(start, end);
   if (start > end) std::swap(start, end);
   // After the ordering, so the whole day always extends the later date.
@@ -210,6 +251,31 @@ std::optional<std::string> ValidateDates(const FieldTexts& dateFields) {
   return ValidateDate(dateFields, 3, kEndDateBox);
 }
 
+CalcError CheckDates(const FieldTexts& dateFields) {
+  const CalcError start =
+      CheckDate(dateFields, 0, CalcError::InvalidStartDate, CalcError::InvalidStartYear);
+  if (start != CalcError::None) return start;
+  return CheckDate(dateFields, 3, CalcError::InvalidEndDate, CalcError::InvalidEndYear);
+}
+
+std::string CalcErrorMessage(CalcError error) {
+  switch (error) {
+    case CalcError::None:
+      return {};
+    case CalcError::IncompleteData:
+      return std::string(kIncompleteDataMessage);
+    case CalcError::InvalidStartDate:
+      return InvalidDateMessage(kStartDateBox);
+    case CalcError::InvalidEndDate:
+      return InvalidDateMessage(kEndDateBox);
+    case CalcError::InvalidStartYear:
+      return InvalidYearMessage(kStartDateBox);
+    case CalcError::InvalidEndYear:
+      return InvalidYearMessage(kEndDateBox);
+  }
+  return {};
+}
+
 std::string DayName(int weekday) {
   static constexpr const char* kNames[] = {"Domenica", "Lunedì",  "Martedì", "Mercoledì",
                                            "Giovedì",  "Venerdì", "Sabato"};
@@ -217,18 +283,41 @@ std::string DayName(int weekday) {
   return kNames[weekday - 1];
 }
 
-CalcOutcome RunCalculation(const CalcInput& input, const FormatLocale& locale,
-                           BusyIndicator* busy) {
-  if (!AreFieldsFilled(input.mode, input.dateFields, input.timeFields)) return Incomplete();
+CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
+  if (!AreFieldsFilled(input.mode, input.dateFields, input.timeFields)) {
+    return Refused(CalcError::IncompleteData);
+  }
   switch (input.mode) {
     case CalcMode::TimeOnly:
-      return RunTimeOnly(input, locale);
+      return RunTimeOnly(input);
     case CalcMode::DateAndTime:
-      return RunDateAndTime(input, locale, busy);
+      return RunDateAndTime(input, busy);
     case CalcMode::DateOnly:
-      return RunDateOnly(input, locale, busy);
+      return RunDateOnly(input, busy);
   }
-  return Incomplete();
+  return Refused(CalcError::IncompleteData);
+}
+
+CalcOutcome RunCalculation(const CalcInput& input, const FormatLocale& locale,
+                           BusyIndicator* busy) {
+  const CalcFigures figures = CalculateFigures(input, busy);
+  CalcOutcome outcome;
+  if (!figures.Ok()) {
+    outcome.message = CalcErrorMessage(figures.error);
+    return outcome;
+  }
+  CalcResult& result = outcome.result;
+  for (int i = 0; i < kFigureCount; ++i) {
+    if (!figures.values[i]) continue;
+    result.values[i] = figures.values[i];
+    result.texts[i] =
+        FormatValue(static_cast<double>(*figures.values[i]), kSlots[i].pattern, locale);
+  }
+  if (figures.weekdayStart != 0) {
+    result.weekdayStart = DayName(figures.weekdayStart);
+    result.weekdayEnd = DayName(figures.weekdayEnd);
+  }
+  return outcome;
 }
 
 }  // namespace quorvane

@@ -105,17 +105,43 @@ std::optional<Int> RoundToInt(double value) {
   return static_cast<Int>(r);
 }
 
-// Digits only; leading zeros aside, at most nine of them (so the value fits an int).
+// A part of a date: digits only once the blanks are left out, leading zeros
+// aside at most nine of them (so the value fits an int).
 std::optional<int> DigitField(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
-  if (text.size() > 9) return std::nullopt;
+  bool anyDigit = false;
+  int significant = 0;
   int value = 0;
   for (char c : text) {
+    if (IsBlank(c)) continue;
     if (!IsDigit(c)) return std::nullopt;
+    anyDigit = true;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > 9) return std::nullopt;
     value = value * 10 + (c - '0');
   }
+  if (!anyDigit) return std::nullopt;
   return value;
+}
+
+// The date of three parts already split at the slashes.
+std::optional<SerialDate> DateOfParts(std::string_view dayText, std::string_view monthText,
+                                      std::string_view yearText) {
+  const std::optional<int> day = DigitField(dayText);
+  const std::optional<int> month = DigitField(monthText);
+  const std::optional<int> typedYear = DigitField(yearText);
+  if (!day || !month || !typedYear) return std::nullopt;
+
+  int year = *typedYear;
+  if (year <= 29) {
+    year += 2000;
+  } else if (year <= 99) {
+    year += 1900;
+  }
+  if (year < kMinYear || year > kMaxYear || *month < 1 || *month > 12 || *day < 1 ||
+      *day > detail::DaysInMonth(year, *month)) {
+    return std::nullopt;
+  }
+  return SerialDate(static_cast<double>(detail::SerialDayFromCivil(year, *month, *day)));
 }
 
 }  // namespace
@@ -165,37 +191,28 @@ std::optional<std::int32_t> ToLong(SerialDate value) {
 }
 
 std::optional<SerialDate> ParseDate(std::string_view text) {
-  std::string compact;
-  for (char c : text) {
-    if (!IsBlank(c)) compact += c;
-  }
-  const std::size_t first = compact.find('/');
-  if (first == std::string::npos) return std::nullopt;
-  const std::size_t second = compact.find('/', first + 1);
-  if (second == std::string::npos || compact.find('/', second + 1) != std::string::npos) {
+  // Blanks count nowhere, so each part can be read where it lies, between the
+  // slashes, without a copy of the text that leaves them out.
+  const std::size_t first = text.find('/');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find('/', first + 1);
+  if (second == std::string_view::npos || text.find('/', second + 1) != std::string_view::npos) {
     return std::nullopt;
   }
-  const std::string_view all(compact);
-  const std::optional<int> day = DigitField(all.substr(0, first));
-  const std::optional<int> month = DigitField(all.substr(first + 1, second - first - 1));
-  const std::optional<int> typedYear = DigitField(all.substr(second + 1));
-  if (!day || !month || !typedYear) return std::nullopt;
-
-  int year = *typedYear;
-  if (year <= 29) {
-    year += 2000;
-  } else if (year <= 99) {
-    year += 1900;
-  }
-  if (year < kMinYear || year > kMaxYear || *month < 1 || *month > 12 || *day < 1 ||
-      *day > detail::DaysInMonth(year, *month)) {
-    return std::nullopt;
-  }
-  return SerialDate(static_cast<double>(detail::SerialDayFromCivil(year, *month, *day)));
+  return DateOfParts(text.substr(0, first), text.substr(first + 1, second - first - 1),
+                     text.substr(second + 1));
 }
 
 bool IsDateText(std::string_view text) {
   return ParseDate(text).has_value();
+}
+
+bool IsDateText(std::string_view day, std::string_view month, std::string_view year) {
+  // A slash inside a part would give the joined text more than two.
+  for (const std::string_view part : {day, month, year}) {
+    if (part.find('/') != std::string_view::npos) return false;
+  }
+  return DateOfParts(day, month, year).has_value();
 }
 
 }  // namespace quorvane

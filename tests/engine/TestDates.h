@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "quorvane/Format.h"
@@ -37,6 +38,38 @@ inline std::string DayText(DayNumber d) {
 
 inline std::string Text(const std::optional<SerialDate>& d) {
   return d ? DateTimeText(*d) : std::string("(none)");
+}
+
+// The text of a date field as a user or a script might leave it: mostly
+// digits of about the right size, now and then blanks, slashes, signs,
+// separators, letters or nothing at all.
+inline std::string RandomDatePart(std::mt19937& random) {
+  static constexpr char kOdd[] = "0123456789  \t/.,+-eEx";
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::uniform_int_distribution<int> small(0, 40);
+  std::uniform_int_distribution<int> year(0, 10100);
+  std::uniform_int_distribution<int> length(0, 6);
+  std::uniform_int_distribution<std::size_t> oddChar(0, sizeof kOdd - 2);
+  switch (kind(random)) {
+    case 0:
+    case 1:
+    case 2:
+      return std::to_string(small(random));
+    case 3:
+    case 4:
+      return "0" + std::to_string(small(random) % 10);
+    case 5:
+    case 6: {
+      std::string text = std::to_string(year(random));
+      if (kind(random) < 2) text.insert(0, "0");
+      return text;
+    }
+    default: {
+      std::string text;
+      for (int i = length(random); i > 0; --i) text += kOdd[oddChar(random)];
+      return text;
+    }
+  }
 }
 
 }  // namespace quorvane::testing

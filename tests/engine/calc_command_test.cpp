@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -319,6 +320,113 @@ TEST(ValidateDates, ReportsTheFirstFailure) {
             kStartYear);
   EXPECT_EQ("message: " + ValidateDates({"05", "03", "2009", "31", "09", "2009"}).value_or(""),
             kEndDate);
+}
+
+// The calculation's checks read the parts where they lie; their outcome is
+// the one of the joined texts, message for message.
+TEST(CheckDates, AgreesWithValidateDates) {
+  std::mt19937 random(12042009);
+  int passed = 0;
+  for (int i = 0; i < 30000; ++i) {
+    FieldTexts fields;
+    for (std::string& field : fields) field = testing::RandomDatePart(random);
+    // Now and then a good start date, so that the end date is examined too.
+    if (i % 3 == 0) fields = {"15", "06", "2009", fields[3], fields[4], fields[5]};
+    const std::string expected = ValidateDates(fields).value_or("");
+    const CalcError error = CheckDates(fields);
+    ASSERT_EQ(CalcErrorMessage(error), expected)
+        << fields[0] << "|" << fields[1] << "|" << fields[2] << "|" << fields[3] << "|" << fields[4]
+        << "|" << fields[5];
+    passed += error == CalcError::None ? 1 : 0;
+  }
+  EXPECT_GT(passed, 100);
+}
+
+// The numbers alone: which slots each mode fills, the weekday numbers of the
+// typed dates, and the reason for a refusal.
+TEST(CalculateFigures, FillsTheModesSlotsWithNumbers) {
+  const SerialDate now = DateTime(2009, 6, 15, 10, 30, 0);
+  using F = Figure;
+  const struct {
+    const char* name;
+    CalcInput input;
+    CalcError error;
+    std::vector<std::pair<Figure, std::int64_t>> figures;  // every filled slot
+    int weekdayStart, weekdayEnd;
+  } cases[] = {
+      {"date",
+       DateOnly("31/12/2005", "01/01/2005"),
+       CalcError::None,
+       {{F::Years, 0},
+        {F::Months, 11},
+        {F::Days, 30},
+        {F::TotalDays, 364},
+        {F::Weeks, 52},
+        {F::WorkingDays, 303},
+        {F::Saturdays, 52},
+        {F::Sundays, 52},
+        {F::Holidays, 9}},
+       7,
+       7},
+      {"date and time",
+       DateAndTime("01/01/2009 20:00:00", "03/01/2009 08:00:00"),
+       CalcError::None,
+       {{F::Years, 0},
+        {F::Months, 0},
+        {F::Days, 1},
+        {F::Hours, 12},
+        {F::Minutes, 0},
+        {F::Seconds, 0},
+        {F::TotalDays, 1},
+        {F::Weeks, 0},
+        {F::WorkingDays, 0},
+        {F::Saturdays, 0},
+        {F::Sundays, 0},
+        {F::Holidays, 0},
+        {F::TotalHours, 36},
+        {F::TotalMinutes, 2160},
+        {F::TotalSeconds, 129600}},
+       5,
+       7},
+      {"time",
+       TimeOnly("22:00:00", "02:00:30", now),
+       CalcError::None,
+       {{F::Hours, 4},
+        {F::Minutes, 0},
+        {F::Seconds, 30},
+        {F::TotalHours, 4},
+        {F::TotalMinutes, 240},
+        {F::TotalSeconds, 14430}},
+       0,
+       0},
+      {"incomplete", DateOnly("05/03/2009", "05//2009"), CalcError::IncompleteData, {}, 0, 0},
+      {"start date", DateOnly("31/04/2009", "05/03/2009"), CalcError::InvalidStartDate, {}, 0, 0},
+      {"end date", DateOnly("05/03/2009", "29/02/2009"), CalcError::InvalidEndDate, {}, 0, 0},
+      {"start year", DateOnly("05/03/0999", "31/04/2009"), CalcError::InvalidStartYear, {}, 0, 0},
+      {"end year", DateOnly("05/03/2009", "05/03/99"), CalcError::InvalidEndYear, {}, 0, 0},
+      {"unreadable time",
+       DateAndTime("01/01/2009 1x:00:00", "01/01/2009 00:00:00"),
+       CalcError::IncompleteData,
+       {},
+       0,
+       0},
+  };
+  for (const auto& c : cases) {
+    const CalcFigures figures = CalculateFigures(c.input);
+    EXPECT_EQ(figures.error, c.error) << c.name;
+    EXPECT_EQ(figures.Ok(), c.error == CalcError::None) << c.name;
+    std::array<std::optional<std::int64_t>, kFigureCount> expected;
+    for (const auto& [figure, value] : c.figures) expected[static_cast<int>(figure)] = value;
+    for (const FigureSlot& slot : FigureSlots()) {
+      EXPECT_EQ(figures.values[static_cast<int>(slot.figure)],
+                expected[static_cast<int>(slot.figure)])
+          << c.name << ": " << slot.name;
+    }
+    EXPECT_EQ(figures.weekdayStart, c.weekdayStart) << c.name;
+    EXPECT_EQ(figures.weekdayEnd, c.weekdayEnd) << c.name;
+  }
+  EXPECT_EQ(CalcErrorMessage(CalcError::None), "");
+  EXPECT_EQ("message: " + CalcErrorMessage(CalcError::IncompleteData), kIncomplete);
 }
 
 TEST(DayName, NamesTheWeekdaysFromSunday) {

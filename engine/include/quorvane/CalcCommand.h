@@ -79,6 +79,39 @@ struct CalcOutcome {
   bool Ok() const { return !message.has_value(); }
 };
 
+// Why a calculation gave no figures; each has its message (CalcErrorMessage).
+enum class CalcError {
+  None,
+  IncompleteData,    // a field the mode needs is empty (or holds no number)
+  InvalidStartDate,  // "Nella casella 'Data inizio' è stata immessa una data non valida!..."
+  InvalidEndDate,
+  InvalidStartYear,  // "Nella casella 'Data inizio' è stata immesso un anno non valido!..."
+  InvalidEndYear,
+};
+
+// The figures of a calculation as plain numbers, with no text built: the
+// calculation itself, which RunCalculation formats and which the batch of the
+// command-line tool writes as it is.
+struct CalcFigures {
+  CalcError error = CalcError::None;
+  std::array<std::optional<std::int64_t>, kFigureCount> values;  // filled slots only
+  // Date modes: WeekdayOf each typed date, 1 Sunday ... 7 Saturday (DayName
+  // gives its name); 0 in TimeOnly and on error.
+  int weekdayStart = 0;
+  int weekdayEnd = 0;
+
+  bool Ok() const { return error == CalcError::None; }
+  bool IsFilled(Figure f) const { return values[static_cast<int>(f)].has_value(); }
+  std::int64_t Value(Figure f) const { return values[static_cast<int>(f)].value_or(0); }
+};
+
+// The calculation of the input's mode, as RunCalculation describes it, without
+// building any string or allocating: fit for millions of periods.
+CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy = nullptr);
+
+// The exact message of an error, CR LF included; empty for CalcError::None.
+std::string CalcErrorMessage(CalcError error);
+
 // Runs the calculation of the input's mode. The locale gives the thousands
 // separator of the "0,0" pattern; busy is told about long date periods.
 // Checks, in order: the mode's fields are filled (kIncompleteDataMessage), the
@@ -91,7 +124,13 @@ CalcOutcome RunCalculation(const CalcInput& input, const FormatLocale& locale = 
 bool AreFieldsFilled(CalcMode mode, const FieldTexts& dateFields, const FieldTexts& timeFields);
 
 // The message of the first date that fails (start, then end), or nullopt.
+// Each date's check joins day + "/" + month + "/" + year and asks IsDateText,
+// then reads the year text (below 1000 or not a number fails).
 std::optional<std::string> ValidateDates(const FieldTexts& dateFields);
+
+// The same checks with the same outcome, the pieces read where they lie:
+// CalcError::None when both dates pass. This is what the calculation uses.
+CalcError CheckDates(const FieldTexts& dateFields);
 
 // 1 "Domenica" ... 7 "Sabato"; any other number gives empty text.
 std::string DayName(int weekday);

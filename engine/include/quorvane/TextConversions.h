@@ -38,4 +38,7 @@ std::optional<SerialDate> ParseDate(std::string_view text);
 // True when the text is a real date by ParseDate (no 31 February).
 bool IsDateText(std::string_view text);
 
+// IsDateText(day + "/" + month + "/" + year), without joining the texts.
+bool IsDateText(std::string_view day, std::string_view month, std::string_view year);
+
 }  // namespace quorvane
