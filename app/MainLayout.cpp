@@ -285,6 +285,21 @@ void frmMain::BuildLayout() {
   imgGradiente_ = controls_.Get<Picture>("imgGradiente");
   imgOnTop_ = controls_.Get<Picture>("imgOnTop");
 
+  // The captions above the boxes reach down into them; written from their
+  // top edge they keep their descenders.
+  for (int i : {0, 1, 10, 11, 15, 16, 17, 18, 19, 20}) {
+    QLabel* label = lblLabel_[static_cast<std::size_t>(i)];
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  }
+
+  // The "/" stand on the line of the digits beside them, which the fields
+  // centre in their height.
+  for (int i = 0; i <= 3; ++i) {
+    QLabel* slash = lblSeparatore_[static_cast<std::size_t>(i)];
+    slash->setFixedHeight(txtData_[0]->height());
+    slash->setAlignment(Qt::AlignCenter);
+  }
+
   // Positions inside a bordered box count from the inside of its border.
   for (QWidget* box : picData_) {
     const int inset = static_cast<QFrame*>(box)->frameWidth();
