@@ -1,0 +1,142 @@
+// The window as the user and assistive tools meet it: its frame and caption,
+// the names screen readers read, and the looks the tables give.
+#include <QTest>
+
+#include "MainWindowFixture.h"
+
+using quorvane::test::MainWindowFixture;
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { quorvane::test::UseItalianLocale(); }
+  void windowFrame();
+  void accessibleNames_data();
+  void accessibleNames();
+  void looks();
+};
+
+void LayoutTest::windowFrame() {
+  MainWindowFixture f;
+  frmMain& w = *f.window;
+  QCOMPARE(w.windowTitle(), QString("Quorvane 2.0"));
+  QCOMPARE(frmMain::CaptionText(), QString("Quorvane 2.0"));
+  QCOMPARE(w.minimumSize(), w.maximumSize());
+  QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(!w.windowIcon().isNull());
+  // Everything down to the mode bar shows; the parked controls do not.
+  QCOMPARE(w.picOption()->geometry(), QRect(0, 227, 481, 60));
+  for (const char* parked : {"picCalendario", "shpShadow"}) {
+    QWidget* control = w.findChild<QWidget*>(parked);
+    QVERIFY2(control, parked);
+    QVERIFY(control->isHidden() || control->y() >= w.height());
+  }
+}
+
+void LayoutTest::accessibleNames_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  const char* const dates[] = {"giorno inizio", "mese inizio", "anno inizio",
+                               "giorno fine",   "mese fine",   "anno fine"};
+  const char* const times[] = {"ore inizio", "minuti inizio", "secondi inizio",
+                               "ore fine",   "minuti fine",   "secondi fine"};
+  for (int i = 0; i < 6; ++i) {
+    QTest::addRow("txtData(%d)", i) << QString("txtData(%1)").arg(i) << dates[i] << "";
+    QTest::addRow("txtTime(%d)", i) << QString("txtTime(%1)").arg(i) << times[i] << "";
+  }
+  const char* const periods[] = {"anni", "mesi", "giorni", "ore", "minuti", "secondi"};
+  for (int i = 0; i < 6; ++i)
+    QTest::addRow("lblDati(%d)", i) << QString("lblDati(%1)").arg(i) << "" << periods[i];
+  const char* const totals[] = {"Totale giorni", "Totale settimane", "Totale giorni lavorativi",
+                                "Totale sabati", "Totale domeniche", "Totale festivi",
+                                "Totale ore",    "Totale minuti",    "Totale secondi"};
+  for (int i = 0; i < 9; ++i)
+    QTest::addRow("lblTotali(%d)", i) << QString("lblTotali(%1)").arg(i) << "" << totals[i];
+  QTest::newRow("lblWeekDay(0)") << "lblWeekDay(0)"
+                                 << ""
+                                 << "giorno della settimana inizio";
+  QTest::newRow("lblWeekDay(1)") << "lblWeekDay(1)"
+                                 << ""
+                                 << "giorno della settimana fine";
+  QTest::newRow("cmdCalcola") << "cmdCalcola"
+                              << "Calcola"
+                              << "";
+  QTest::newRow("optDataTime(0)") << "optDataTime(0)"
+                                  << "Ora"
+                                  << "";
+  QTest::newRow("optDataTime(1)") << "optDataTime(1)"
+                                  << "Data+Ora"
+                                  << "";
+  QTest::newRow("optDataTime(2)") << "optDataTime(2)"
+                                  << "Data"
+                                  << "";
+  QTest::newRow("chkDayInt") << "chkDayInt"
+                             << "Calcola la data 'Fine' come giorno intero"
+                             << "";
+  QTest::newRow("chkWorkSat") << "chkWorkSat"
+                              << "Calcola il sabato come festivo"
+                              << "";
+  QTest::newRow("cmdNowData(1)") << "cmdNowData(1)"
+                                 << "Scegli la data dal calendario"
+                                 << "";
+  QTest::newRow("cmdNowTime(0)") << "cmdNowTime(0)"
+                                 << "Imposta l'ora corrente"
+                                 << "";
+}
+
+void LayoutTest::accessibleNames() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  MainWindowFixture f;
+  QWidget* widget = f.window->Control(control.toLatin1().constData());
+  QVERIFY(widget);
+  QCOMPARE(widget->objectName(), control);
+  // Result boxes have no fixed name: screen readers read the value they show.
+  QCOMPARE(widget->accessibleName(), name);
+  QCOMPARE(widget->accessibleDescription(), description);
+}
+
+void LayoutTest::looks() {
+  MainWindowFixture f;
+  frmMain& w = *f.window;
+  const QColor red(Qt::red);
+  for (QWidget* control :
+       {static_cast<QWidget*>(w.lblTotali(4)), static_cast<QWidget*>(w.lblTotali(5)),
+        static_cast<QWidget*>(w.lblLabel(19)), static_cast<QWidget*>(w.lblLabel(20))})
+    QCOMPARE(control->palette().color(QPalette::Active, QPalette::WindowText), red);
+  for (int i = 0; i < 9; ++i) {
+    QLabel* box = w.lblTotali(i);
+    QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(box->autoFillBackground());
+    QVERIFY(box->frameShape() != QFrame::NoFrame);
+    QVERIFY(box->alignment() & Qt::AlignHCenter);
+  }
+  QCOMPARE(w.lblDati(0)->font().pixelSize(), 13);  // Arial 9.75
+  QCOMPARE(w.lblDati(3)->font().pixelSize(), 12);  // Arial 9
+  QVERIFY(w.lblSeparatore(4)->font().bold());
+  QCOMPARE(w.lblSeparatore(4)->text(), QString(":"));
+  QCOMPARE(w.lblSeparatore(0)->text(), QString("/"));
+  QCOMPARE(w.lblDati(3)->toolTip(), QString("Totale ore tra 'Inizio ' e 'Fine'"));
+  QCOMPARE(w.lblLabel(0)->text(), QString("Inzio  (hh mm ss)"));
+  QCOMPARE(w.lblLabel(1)->text(), QString("Fine   (hh mm ss)"));
+  QCOMPARE(w.optDataTime(1)->toolTip(),
+           QString("Consente di eseguire calcoli tra date e  tempo (ore, minuti e secondi)"));
+  QCOMPARE(w.imgOnTop()->geometry(), QRect(285, 14, 32, 32));
+  QCOMPARE(w.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+  // The fields come first in the tab order.
+  const auto nextTabStop = [](QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+  };
+  QWidget* stop = w.txtData(0);
+  for (int i = 1; i < 6; ++i) QCOMPARE((stop = nextTabStop(stop)), w.txtData(i));
+  QCOMPARE(nextTabStop(stop), static_cast<QWidget*>(w.txtTime(0)));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
