@@ -1,6 +1,7 @@
 // The batch core over any input, most often one line. The first byte chooses
 // the options (bit 0 dates and times, bit 1 whole day, bit 2 Saturdays as
-// holidays, bits 3-7 where a second chunk starts); the rest is the input.
+// holidays, bits 3-7 how far into the input a second chunk starts); the rest
+// is the input.
 // Checked: the header, one CSV line for each line that is not blank, the
 // right number of columns, whole numbers that satisfy the period invariants
 // on good lines, a quoted "riga N: " and one of the known messages on bad
@@ -166,15 +167,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(out.empty());
   FUZZ_CHECK(whole.periods == periods && whole.failed == failed);
 
-  // Chunks cut anywhere give the same bytes.
-  const std::size_t cut = input.empty() ? 0 : (data[0] >> 3) % (input.size() + 1);
+  // Chunks cut anywhere give the same bytes: in two at a point the options
+  // byte chooses (a 32nd of the way for each step), and in equal pieces of a
+  // length that the input's size chooses, down to single bytes for short input.
+  const std::size_t cut = input.size() * (data[0] >> 3) / 31;
   const Run two = Process(options, {input.substr(0, cut), input.substr(cut)});
   FUZZ_CHECK(two.out == whole.out && two.failed == whole.failed);
-  if (input.size() <= 512) {
-    std::vector<std::string_view> bytes;
-    for (std::size_t i = 0; i < input.size(); ++i) bytes.push_back(input.substr(i, 1));
-    const Run single = Process(options, bytes);
-    FUZZ_CHECK(single.out == whole.out && single.failed == whole.failed);
-  }
+  const std::size_t piece = input.size() <= 512 ? 1 : 1 + input.size() % 61;
+  std::vector<std::string_view> pieces;
+  for (std::size_t i = 0; i < input.size(); i += piece) pieces.push_back(input.substr(i, piece));
+  const Run many = Process(options, pieces);
+  FUZZ_CHECK(many.out == whole.out && many.failed == whole.failed);
   return 0;
 }

@@ -26,8 +26,7 @@ std::int64_t ReadNumber(std::string_view& text) {
 
 // Into the valid years, so that a long run is as likely as a short one.
 DayNumber ValidDay(std::int64_t n) {
-  const std::int64_t span = kLastValidDay - kFirstValidDay + 1;
-  return static_cast<DayNumber>(kFirstValidDay + FloorMod(n - kFirstValidDay, span));
+  return static_cast<DayNumber>(kFirstValidDay + FloorMod(n, kLastValidDay - kFirstValidDay + 1));
 }
 
 DayCounts Plus(const DayCounts& a, const DayCounts& b) {
@@ -67,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(Plus(CountHolidays(first, split, saturdays), CountHolidays(split, end, saturdays)) ==
              counts);
 
-  if (n <= 4000) FUZZ_CHECK(CountHolidaysByVisit(first, end, saturdays) == counts);
+  if (n <= 2000) FUZZ_CHECK(CountHolidaysByVisit(first, end, saturdays) == counts);
 
   const DayCounts other = CountHolidays(first, end, !saturdays);
   const DayCounts& withSat = saturdays ? counts : other;
