@@ -81,7 +81,8 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
-  return a - FloorDiv(a, b) * b;
+  const std::int64_t r = a % b;  // never overflows, unlike a - FloorDiv(a, b) * b
+  return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
 }
 
 // a / b rounded to the nearest whole number, an exact half to the even one.
