@@ -11,7 +11,8 @@
 // Checked: the outcome is the message a plain model of the checks expects, or
 // a result whose slots are those of the mode, whose texts are their figures in
 // the slot's pattern, whose figures satisfy the period invariants, and which
-// equals a model of the calculation built on integer seconds and std::chrono.
+// equals a model of the calculation built on integer seconds and std::chrono;
+// CalculateFigures gives the same figures or the same error.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -315,7 +316,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcOutcome outcome = RunCalculation(in);
   const Checked expected = Check(in);
   FUZZ_CHECK(outcome.message == expected.message);
+
+  // The figures without texts, which the batch writes, are the same calculation.
+  const CalcFigures figures = CalculateFigures(in);
+  FUZZ_CHECK(figures.Ok() == outcome.Ok());
+  FUZZ_CHECK(CalcErrorMessage(figures.error) == outcome.message.value_or(""));
+  FUZZ_CHECK(CalcErrorMessage(CheckDates(in.dateFields)) ==
+             ValidateDates(in.dateFields).value_or(""));
   if (!outcome.Ok()) return 0;
+  FUZZ_CHECK(figures.values == outcome.result.values);
+  FUZZ_CHECK(DayName(figures.weekdayStart) == outcome.result.weekdayStart.value_or(""));
+  FUZZ_CHECK(DayName(figures.weekdayEnd) == outcome.result.weekdayEnd.value_or(""));
 
   // A clock beyond the valid years (no real clock reads one) must not crash
   // the calculation, but what it gives is not specified.

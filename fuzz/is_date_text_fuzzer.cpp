@@ -1,5 +1,6 @@
 // IsDateText as the calculation uses it: the text is day + "/" + month + "/" +
-// year built from three field texts. What it accepts ParseDate reads, and the
+// year built from three field texts, or the three texts as they are. What it
+// accepts ParseDate reads, and the
 // date that the calculation then builds from the same fields with ToInteger
 // and MakeDate is that very date, never one rolled into a neighbouring month.
 #include <cstdint>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<SerialDate> parsed = ParseDate(text);
   FUZZ_CHECK(accepted == parsed.has_value());
   FUZZ_CHECK(accepted == ReferenceParseDate(text).has_value());
+  FUZZ_CHECK(IsDateText(fields[0], fields[1], fields[2]) == accepted);  // without joining
   if (!accepted) return 0;
 
   // The fields of an accepted date are digits, blanks aside.
