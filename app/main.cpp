@@ -1,5 +1,6 @@
 // Quorvane: intervals between dates and times.
 #include <QApplication>
+#include <QLocale>
 
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The program speaks Italian; where the system names no language at all
+  // (the C locale), its dates and numbers follow Italian use as well.
+  if (QLocale::system().language() == QLocale::C)
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                           .arg(PROJECT_VERSION_MAJOR)
