@@ -3,7 +3,8 @@
 // it holds then, and how soon it repaints after a key or a click.
 //
 //   window_probe launch [--rss-after MS] -- PROGRAM [ARGS...]
-//     map_ms=31.84 paint_ms=38.02 rss_kib=27412 exit=0
+//     map_ms=31.84 paint_ms=38.02 rss_kib=27412 map_cpu_ms=30.12 spawned_at_ms=...
+//     exit=0
 //
 //   window_probe respond [--keys N] [--clicks N] [--settle MS] [--snapshot F.ppm]
 //                        -- PROGRAM
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -135,6 +137,21 @@ long ResidentKiB(pid_t pid) {
   Fail("no VmRSS for process " + std::to_string(pid));
 }
 
+// CPU time the process has used so far, all its threads, from the
+// scheduler's own accounting (nanoseconds in /proc/<pid>/task/*/schedstat).
+// Less disturbed than wall time by other load on the machine.
+double CpuMs(pid_t pid) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  double ns = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double running = 0;
+    if (schedstat >> running) ns += running;
+  }
+  return ns / 1e6;
+}
+
 class Probe {
  public:
   Probe() {
@@ -187,6 +204,7 @@ class Probe {
                  IsOfProgram(ev.xmap.window)) {
         window_ = ev.xmap.window;
         mapTime_ = t;
+        mapCpu_ = CpuMs(pid_);
         return true;
       } else {
         NoteDamage(ev, t);
@@ -210,6 +228,8 @@ class Probe {
   }
 
   double MapTime() const { return mapTime_; }
+  double StartTime() const { return start_; }
+  double MapCpuMs() const { return mapCpu_; }
 
   // Lets the program run until a moment of the probe's clock, its events
   // still being read.
@@ -461,6 +481,7 @@ class Probe {
   int pidfd_ = -1;
   double start_ = 0;
   double mapTime_ = 0;
+  double mapCpu_ = 0;
   std::optional<double> firstPaint_;
   Window window_ = 0;
   int originX_ = 0, originY_ = 0;
@@ -571,7 +592,11 @@ int Run(int argc, char** argv) {
   const std::optional<double> paintMs = probe.FirstPaintMs();
   probe.RunUntil(probe.MapTime() + o.rssAfterMs);
   const long rss = probe.Resident();
-  std::printf("map_ms=%.2f paint_ms=%.2f rss_kib=%ld", mapMs, paintMs.value_or(-1), rss);
+  std::printf("map_ms=%.2f paint_ms=%.2f rss_kib=%ld map_cpu_ms=%.2f", mapMs, paintMs.value_or(-1),
+              rss, probe.MapCpuMs());
+  // The probe's clock at the spawn (CLOCK_MONOTONIC), to line the figures up
+  // with timestamps that the program itself writes.
+  std::printf(" spawned_at_ms=%.3f", probe.StartTime());
   if (o.mode == "respond") {
     probe.RunUntil(probe.MapTime() + o.settleMs);
     probe.TakeInputFocus();
