@@ -29,6 +29,45 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// "00" "01" ... "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The decimal digits of value at out, which has room for 16 bytes more than
+// it needs. The digits are made two at a time from the right in a scratch
+// block and copied in one fixed-size move, which costs less than finding the
+// length first.
+char* WriteInteger(char* out, std::int64_t value) {
+  constexpr std::uint64_t kBelow = 10'000'000'000'000'000;  // 16 digits fit the move
+  if (value < 0 || static_cast<std::uint64_t>(value) >= kBelow) {
+    return std::to_chars(out, out + 24, value).ptr;
+  }
+  auto v = static_cast<std::uint64_t>(value);
+  char scratch[32];
+  char* const end = scratch + 16;
+  char* p = end;
+  while (v >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+    v /= 100;
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[pair], 2);
+  }
+  if (v >= 10) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
+  std::memcpy(out, p, 16);  // p + 16 stays inside scratch
+  return out + (end - p);
+}
+
 }  // namespace
 
 BatchProcessor::BatchProcessor(const BatchOptions& options, ByteSink& sink)
@@ -44,6 +83,13 @@ BatchProcessor::BatchProcessor(const BatchOptions& options, ByteSink& sink)
   }
   header += "error\n";
   Append(header);
+
+  // The error column's texts, made once: a bad line costs no more than a good one.
+  for (std::size_t i = 0; i < errorTexts_.size(); ++i) {
+    errorTexts_[i] = CsvText(CalcErrorMessage(static_cast<CalcError>(i)));
+  }
+  fieldCountText_ = CsvText(kFieldCountMessage);
+  longLineText_ = CsvText(kLongLineMessage);
 }
 
 void BatchProcessor::Feed(std::string_view bytes) {
@@ -89,7 +135,7 @@ void BatchProcessor::ProcessLine(std::string_view line, bool tooLong) {
   if (used_ >= kFlushAt) Flush();
   if (tooLong || line.size() > kMaxLineLength) {
     ++periodLines_;
-    return WriteError(kLongLineMessage);
+    return WriteError(longLineText_);
   }
   std::size_t first = 0;
   while (first < line.size() && IsBlank(line[first])) ++first;
@@ -98,7 +144,7 @@ void BatchProcessor::ProcessLine(std::string_view line, bool tooLong) {
   ++periodLines_;
   const std::size_t comma = line.find(',');
   if (comma == std::string_view::npos || line.find(',', comma + 1) != std::string_view::npos) {
-    return WriteError(kFieldCountMessage);
+    return WriteError(fieldCountText_);
   }
   const std::string_view start = line.substr(0, comma);
   const std::string_view end = line.substr(comma + 1);
@@ -114,49 +160,63 @@ void BatchProcessor::ProcessLine(std::string_view line, bool tooLong) {
     PutDateFields(end, input_.dateFields, 3);
   }
 
-  const CalcOutcome outcome = RunCalculation(input_);
-  if (!outcome.Ok()) return WriteError(*outcome.message);
-  WriteFigures(outcome.result);
+  const CalcFigures figures = CalculateFigures(input_);
+  if (!figures.Ok()) return WriteError(ErrorText(figures.error));
+  WriteFigures(figures);
 }
 
-void BatchProcessor::WriteFigures(const CalcResult& result) {
+void BatchProcessor::WriteFigures(const CalcFigures& figures) {
+  // The buffer keeps room for the longest line after kFlushAt.
   char* out = buffer_.data() + used_;
-  auto put = [&out](std::span<const Figure> columns, const CalcResult& r) {
+  auto put = [&out, &figures](std::span<const Figure> columns) {
     for (Figure f : columns) {
-      out = std::to_chars(out, out + 24, r.Value(f)).ptr;
+      out = WriteInteger(out, figures.Value(f));
       *out++ = ',';
     }
   };
-  put(kDateColumns, result);
-  if (options_.dateTime) put(kTimeColumns, result);
+  put(kDateColumns);
+  if (options_.dateTime) put(kTimeColumns);
   *out++ = '\n';
   used_ = static_cast<std::size_t>(out - buffer_.data());
 }
 
-void BatchProcessor::WriteError(std::string_view message) {
+void BatchProcessor::WriteError(std::string_view csvMessage) {
   ++failedLines_;
   const std::size_t columns = kDateColumns.size() + (options_.dateTime ? kTimeColumns.size() : 0);
-  std::string line(columns, ',');
-  line += "\"riga ";
-  line += std::to_string(lineNumber_);
-  line += ": ";
+  char head[64];
+  char* out = head;
+  for (std::size_t i = 0; i < columns; ++i) *out++ = ',';
+  for (const char c : std::string_view("\"riga ")) *out++ = c;
+  out = std::to_chars(out, head + sizeof head, lineNumber_).ptr;
+  *out++ = ':';
+  *out++ = ' ';
+  Append(std::string_view(head, static_cast<std::size_t>(out - head)));
+  Append(csvMessage);
+  Append("\"\n");
+}
+
+std::string_view BatchProcessor::ErrorText(CalcError error) const {
+  return errorTexts_[static_cast<std::size_t>(error)];
+}
+
+std::string BatchProcessor::CsvText(std::string_view message) {
   // One CSV field on one line: the message's line breaks become blanks and
   // its quotes are doubled.
+  std::string text;
   for (std::size_t i = 0; i < message.size(); ++i) {
     const char c = message[i];
     if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') {
-      line += ' ';
+      text += ' ';
       ++i;
     } else if (c == '\r' || c == '\n') {
-      line += ' ';
+      text += ' ';
     } else if (c == '"') {
-      line += "\"\"";
+      text += "\"\"";
     } else {
-      line += c;
+      text += c;
     }
   }
-  line += "\"\n";
-  Append(line);
+  return text;
 }
 
 void BatchProcessor::Append(std::string_view bytes) {

@@ -16,6 +16,7 @@
 // large blocks, so memory stays the same whatever the input's length.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,8 +68,11 @@ class BatchProcessor {
  private:
   // tooLong: the line went on beyond what was kept of it.
   void ProcessLine(std::string_view line, bool tooLong);
-  void WriteFigures(const CalcResult& result);
-  void WriteError(std::string_view message);
+  void WriteFigures(const CalcFigures& figures);
+  // csvMessage: the message as the error column holds it (CsvText).
+  void WriteError(std::string_view csvMessage);
+  std::string_view ErrorText(CalcError error) const;
+  static std::string CsvText(std::string_view message);
   void Append(std::string_view bytes);
   void Flush();
 
@@ -83,6 +87,10 @@ class BatchProcessor {
   std::uint64_t periodLines_ = 0;
   std::uint64_t failedLines_ = 0;
   bool sinkFailed_ = false;
+  // CsvText of each CalcError's message (indexed by it) and of the batch's own.
+  std::array<std::string, 6> errorTexts_;
+  std::string fieldCountText_;
+  std::string longLineText_;
 };
 
 }  // namespace quorvane::cli

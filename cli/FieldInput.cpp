@@ -11,6 +11,26 @@ bool IsBlank(char c) {
 constexpr EntryField kDateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
 constexpr EntryField kTimeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
 
+// The body of PutFieldText, inlined where the date and time parts are put.
+inline void PutTypedText(EntryField field, std::string_view text, std::string& fieldText) {
+  if (!IsTypableDigits(text, static_cast<std::size_t>(FieldMaxLength(field)))) {
+    fieldText.clear();
+    return;
+  }
+  // Leaving a field that holds one digit gives it its leading zero, and the
+  // change rules then see "0d": a lone 0 in a day or month becomes "00" and goes.
+  const char padded[2] = {'0', text.front()};
+  const std::string_view typed = text.size() == 1 ? std::string_view(padded, 2) : text;
+  if (!FieldKeepsText(field, typed)) {
+    fieldText.clear();
+    return;
+  }
+  // Line after line a field mostly keeps its length: its characters are then
+  // overwritten where they are, which costs far less than a general copy.
+  if (fieldText.size() != typed.size()) fieldText.resize(typed.size());
+  for (std::size_t i = 0; i < typed.size(); ++i) fieldText[i] = typed[i];
+}
+
 void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3],
               FieldTexts& fields, int first) {
   const std::optional<ThreeParts> parts = SplitThree(TrimBlanks(text), separator);
@@ -18,9 +38,9 @@ void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3
     for (int i = 0; i < 3; ++i) fields[first + i].clear();
     return;
   }
-  PutFieldText(kinds[0], parts->first, fields[first]);
-  PutFieldText(kinds[1], parts->second, fields[first + 1]);
-  PutFieldText(kinds[2], parts->third, fields[first + 2]);
+  PutTypedText(kinds[0], parts->first, fields[first]);
+  PutTypedText(kinds[1], parts->second, fields[first + 1]);
+  PutTypedText(kinds[2], parts->third, fields[first + 2]);
 }
 
 }  // namespace
@@ -40,19 +60,7 @@ bool IsTypableDigits(std::string_view text, std::size_t maxLength) {
 }
 
 void PutFieldText(EntryField field, std::string_view text, std::string& fieldText) {
-  if (!IsTypableDigits(text, static_cast<std::size_t>(FieldMaxLength(field)))) {
-    fieldText.clear();
-    return;
-  }
-  if (text.size() == 1) {
-    // Leaving a field that holds one digit gives it its leading zero, and the
-    // change rules then see "0d": a lone 0 in a day or month becomes "00" and goes.
-    fieldText.assign(1, '0');
-    fieldText += text;
-  } else {
-    fieldText.assign(text);
-  }
-  if (!FieldKeepsText(field, fieldText)) fieldText.clear();
+  PutTypedText(field, text, fieldText);
 }
 
 void PutDateFields(std::string_view text, FieldTexts& fields, int first) {
@@ -71,12 +79,16 @@ DateAndTimeText SplitDateAndTime(std::string_view text) {
 }
 
 std::optional<ThreeParts> SplitThree(std::string_view text, char separator) {
-  const std::size_t a = text.find(separator);
-  if (a == std::string_view::npos) return std::nullopt;
-  const std::size_t b = text.find(separator, a + 1);
-  if (b == std::string_view::npos || text.find(separator, b + 1) != std::string_view::npos) {
-    return std::nullopt;
+  // One pass over a short text rather than a search per separator.
+  std::size_t cuts[2] = {0, 0};
+  int found = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != separator) continue;
+    if (found == 2) return std::nullopt;
+    cuts[found++] = i;
   }
+  if (found != 2) return std::nullopt;
+  const std::size_t a = cuts[0], b = cuts[1];
   return ThreeParts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
 }
 

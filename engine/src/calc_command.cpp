@@ -28,9 +28,12 @@ constexpr std::array<FigureSlot, kFigureCount> kSlots = {{
     {Figure::TotalSeconds, "TotalSeconds", "totale secondi", "0,0"},
 }};
 
-// The figures as the calculation fills them, in no particular order.
+// Fills the figures of a calculation, in no particular order, into the
+// record the calculation returns.
 class FigureWriter {
  public:
+  explicit FigureWriter(CalcFigures& out) : out_(out) {}
+
   void Set(Figure figure, std::int64_t value) { out_.values[static_cast<int>(figure)] = value; }
 
   void SetTimeInterval(const TimeInterval& t) {
@@ -59,10 +62,8 @@ class FigureWriter {
     out_.weekdayEnd = WeekdayOf(end, Weekday::Sunday);
   }
 
-  CalcFigures Done() const { return out_; }
-
  private:
-  CalcFigures out_;
+  CalcFigures& out_;
 };
 
 CalcFigures Refused(CalcError error) {
@@ -121,26 +122,52 @@ std::optional<std::string> ValidateDate(const FieldTexts& fields, int offset,
   return std::nullopt;
 }
 
-// ValidateDate without the joined text, and without reading the year twice
-// when it is plain digits (a year that IsDateText took has at most nine
-// significant ones, so its value is exact).
-CalcError CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
-                    CalcError invalidYear) {
-  const std::string_view yearText = fields[offset + 2];
-  if (!IsDateText(fields[offset], fields[offset + 1], yearText)) return invalidDate;
-  bool digits = !yearText.empty();
-  int year = 0;
-  for (char c : yearText) {
-    if (c < '0' || c > '9') {
-      digits = false;
-      break;
-    }
-    if (year < 1000) year = year * 10 + (c - '0');  // only "below 1000" matters
+bool IsPlainDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
   }
-  if (digits) return year < 1000 ? invalidYear : CalcError::None;
+  return true;
+}
+
+// One date's check, and the date itself when its three fields are plain
+// digits: ToInteger of each is then the value ParseDate read, and MakeDate of
+// those values, with a year of 1000 or later, is the date it gave.
+struct CheckedDate {
+  CalcError error = CalcError::None;
+  std::optional<SerialDate> date;
+};
+
+// ValidateDate without the joined text, and without reading the year twice
+// when it is plain digits (a year that ParseDate took has at most nine
+// significant ones, so its value is exact).
+CheckedDate CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
+                      CalcError invalidYear) {
+  const std::string_view yearText = fields[offset + 2];
+  const std::optional<SerialDate> parsed = ParseDate(fields[offset], fields[offset + 1], yearText);
+  if (!parsed) return {invalidDate, std::nullopt};
+  if (IsPlainDigits(yearText)) {
+    int year = 0;
+    for (char c : yearText) {
+      if (year < 1000) year = year * 10 + (c - '0');  // only "below 1000" matters
+    }
+    if (year < 1000) return {invalidYear, std::nullopt};
+    if (IsPlainDigits(fields[offset]) && IsPlainDigits(fields[offset + 1])) {
+      return {CalcError::None, parsed};
+    }
+    return {};
+  }
   const std::optional<double> value = ToDouble(yearText);
-  if (!value || *value < 1000) return invalidYear;
-  return CalcError::None;
+  if (!value || *value < 1000) return {invalidYear, std::nullopt};
+  return {};
+}
+
+CheckedDate CheckStartDate(const FieldTexts& fields) {
+  return CheckDate(fields, 0, CalcError::InvalidStartDate, CalcError::InvalidStartYear);
+}
+
+CheckedDate CheckEndDate(const FieldTexts& fields) {
+  return CheckDate(fields, 3, CalcError::InvalidEndDate, CalcError::InvalidEndYear);
 }
 
 CalcFigures RunTimeOnly(const CalcInput& in) {
@@ -153,9 +180,9 @@ CalcFigures RunTimeOnly(const CalcInput& in) {
   const SerialDate start = today + *startTime;
   const SerialDate end = today + *endTime;
   const SerialDate nextDayEnd = today + 1.0 + *endTime;
-  FigureWriter out;
-  out.SetTimeInterval(CalcTimeInterval(start, end, nextDayEnd));
-  return out.Done();
+  CalcFigures figures;
+  FigureWriter(figures).SetTimeInterval(CalcTimeInterval(start, end, nextDayEnd));
+  return figures;
 }
 
 // The two typed dates once they have passed the checks.
@@ -165,12 +192,16 @@ struct TypedDates {
 };
 
 TypedDates ReadDates(const FieldTexts& fields) {
-  if (const CalcError error = CheckDates(fields); error != CalcError::None) return {error, {}, {}};
-  const std::optional<SerialDate> start = DateOf(fields, 0);
-  const std::optional<SerialDate> end = DateOf(fields, 3);
-  if (!start) return {CalcError::InvalidStartDate, {}, {}};
-  if (!end) return {CalcError::InvalidEndDate, {}, {}};
-  return {CalcError::None, *start, *end};
+  CheckedDate start = CheckStartDate(fields);
+  if (start.error != CalcError::None) return {start.error, {}, {}};
+  CheckedDate end = CheckEndDate(fields);
+  if (end.error != CalcError::None) return {end.error, {}, {}};
+  // Fields with blanks inside passed the date check but may not be numbers.
+  if (!start.date) start.date = DateOf(fields, 0);
+  if (!end.date) end.date = DateOf(fields, 3);
+  if (!start.date) return {CalcError::InvalidStartDate, {}, {}};
+  if (!end.date) return {CalcError::InvalidEndDate, {}, {}};
+  return {CalcError::None, *start.date, *end.date};
 }
 
 CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
@@ -184,7 +215,8 @@ CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
   SerialDate start = dates.start + *tStart;
   SerialDate end = dates.end + *tEnd;
 
-  FigureWriter out;
+  CalcFigures figures;
+  FigureWriter out(figures);
   out.SetWeekdays(start, end);  // before the ordering: each name stays with its date
   if (start > end) {
     std::swap(start, end);
@@ -198,7 +230,7 @@ CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
   if (*tStart > *tEnd) end = end - 1.0;
   if (*tStart < 0.5 && *tEnd > 0.5) end = end - 0.5;
   out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, busy));
-  return out.Done();
+  return figures;
 }
 
 CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
@@ -207,13 +239,14 @@ CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
   SerialDate start = dates.start;
   SerialDate end = dates.end;
 
-  FigureWriter out;
+  CalcFigures figures;
+  FigureWriter out(figures);
   out.SetWeekdays(start, end);
   if (start > end) std::swap(start, end);
   // After the ordering, so the whole day always extends the later date.
   if (in.wholeDay) end = end + 1.0;
   out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, busy));
-  return out.Done();
+  return figures;
 }
 
 }  // namespace
@@ -252,10 +285,9 @@ std::optional<std::string> ValidateDates(const FieldTexts& dateFields) {
 }
 
 CalcError CheckDates(const FieldTexts& dateFields) {
-  const CalcError start =
-      CheckDate(dateFields, 0, CalcError::InvalidStartDate, CalcError::InvalidStartYear);
+  const CalcError start = CheckStartDate(dateFields).error;
   if (start != CalcError::None) return start;
-  return CheckDate(dateFields, 3, CalcError::InvalidEndDate, CalcError::InvalidEndYear);
+  return CheckEndDate(dateFields).error;
 }
 
 std::string CalcErrorMessage(CalcError error) {

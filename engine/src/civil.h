@@ -14,9 +14,10 @@
 namespace quorvane::detail {
 
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
+  const std::int64_t q = a / b;
+  const std::int64_t r = a % b;
+  // A remainder of the divisor's opposite sign means the quotient was rounded up.
+  return (r != 0 && ((r < 0) != (b < 0))) ? q - 1 : q;
 }
 
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
@@ -27,9 +28,10 @@ constexpr bool IsLeapYear(std::int64_t y) {
   return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
 }
 
+inline constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 constexpr int DaysInMonth(std::int64_t y, int m) {
-  constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeapYear(y) ? 29 : kLengths[m - 1];
+  return m == 2 && IsLeapYear(y) ? 29 : kMonthLengths[m - 1];
 }
 
 inline constexpr std::int64_t kUnixEpochSerial = 25569;  // 01/01/1970
@@ -75,18 +77,35 @@ constexpr bool IsValidDay(std::int64_t serial) {
 // conversions below defined for NaN and infinities as well.
 inline constexpr double kSerialClamp = 1.0e9;
 
+// std::llround for |x| < 2^53, inline: every date operation rounds this way,
+// several times, and the library call costs more than the rest of it.
+constexpr std::int64_t RoundHalfAwayFromZero(double x) {
+  const auto whole = static_cast<std::int64_t>(x);         // toward zero
+  const double fraction = x - static_cast<double>(whole);  // exact: |fraction| < 1
+  return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
 // The value taken to the nearest whole second, in seconds from 30/12/1899 00:00:00.
 inline std::int64_t RoundedSeconds(SerialDate d) {
   double v = d.Days();
-  if (std::isnan(v)) v = 0.0;
-  v = std::fmax(-kSerialClamp, std::fmin(kSerialClamp, v));
-  return std::llround(v * kSecondsPerDay);
+  if (!(v >= -kSerialClamp)) {  // NaN too
+    v = std::isnan(v) ? 0.0 : -kSerialClamp;
+  } else if (v > kSerialClamp) {
+    v = kSerialClamp;
+  }
+  return RoundHalfAwayFromZero(v * kSecondsPerDay);
 }
 
 inline constexpr std::int64_t kSecondsPerDayInt = 86400;
 
 // The day a value falls on once its time is taken to the nearest second.
 inline std::int64_t DayNumberOf(SerialDate d) {
+  // A date at midnight is its own day number; most values are.
+  const double v = d.Days();
+  if (v >= -kSerialClamp && v <= kSerialClamp) {
+    const auto whole = static_cast<std::int64_t>(v);
+    if (static_cast<double>(whole) == v) return whole;
+  }
   return FloorDiv(RoundedSeconds(d), kSecondsPerDayInt);
 }
 

@@ -1,5 +1,6 @@
 #include "quorvane/DatePeriod.h"
 
+#include "civil.h"
 #include "quorvane/TextConversions.h"
 
 namespace quorvane {
@@ -13,8 +14,11 @@ int MonthsBetween(const CivilDate& s, const CivilDate& e) {
   return 12 - s.month + e.month - less;
 }
 
-// Length of month `month` of `year` (month 0 is December of the year before).
+// Length of month `month` of `year` (month 0 is December of the year before),
+// as DayOf(MakeDate(year, month + 1, 0)) gives it.
 int MonthLength(int year, int month) {
+  if (month == 0) return 31;
+  if (year >= kMinYear && year <= kMaxYear && month <= 12) return detail::DaysInMonth(year, month);
   const std::optional<SerialDate> lastDay = MakeDate(year, month + 1, 0);
   return lastDay ? DayOf(*lastDay) : 31;
 }
@@ -32,6 +36,15 @@ int DaysBeyondMonths(const CivilDate& s, const CivilDate& e) {
   return days < 0 ? e.day : days;
 }
 
+// MakeDate(year, start.month, start.day). For a year of the valid years it
+// needs no two-digit rule and no month roll-over, only the day's.
+std::optional<SerialDate> Anniversary(int year, const CivilDate& start) {
+  if (year < kMinYear || year > kMaxYear) return MakeDate(year, start.month, start.day);
+  const std::int64_t day = detail::SerialDayFromCivil(year, start.month, 1) + start.day - 1;
+  if (!detail::IsValidDay(day)) return std::nullopt;
+  return SerialDate(static_cast<double>(day));
+}
+
 }  // namespace
 
 DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
@@ -46,8 +59,10 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
 
   int years = e.year - s.year;
   // MakeDate rolls 29 February over to 1 March in a common year.
-  const std::optional<SerialDate> anniversary = MakeDate(e.year, s.month, s.day);
-  if (anniversary && *anniversary > end) --years;
+  if (const std::optional<SerialDate> anniversary = Anniversary(e.year, s);
+      anniversary && *anniversary > end) {
+    --years;
+  }
   p.years = static_cast<std::int16_t>(years);
   p.months = static_cast<std::int16_t>(MonthsBetween(s, e));
   p.days = static_cast<std::int16_t>(DaysBeyondMonths(s, e));

@@ -34,12 +34,14 @@ const FieldRule& RuleOf(EntryField field) {
 // decimal value (at most 9999, so no rounding and no overflow). This keeps the
 // check cheap for the command-line batch, which tests millions of fields; any
 // other text goes through the general conversions.
-std::optional<int> PlainDigits(std::string_view text) {
-  if (text.empty() || text.size() > 4) return std::nullopt;
+// Returns -1 for any other text.
+int PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 4) return -1;
   int value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) return -1;
+    value = value * 10 + static_cast<int>(digit);
   }
   return value;
 }
@@ -48,16 +50,16 @@ std::optional<int> PlainDigits(std::string_view text) {
 
 bool FieldKeepsText(EntryField field, std::string_view text) {
   const FieldRule& rule = RuleOf(field);
-  std::optional<int> value = PlainDigits(text);
-  if (!value) {
+  int value = PlainDigits(text);
+  if (value < 0) {
     if (!IsNumericText(text)) return false;
     const std::optional<std::int16_t> converted = ToInteger(text);
     if (!converted) return false;
     value = *converted;
   }
-  if (*value > rule.upperBound) return false;
+  if (value > rule.upperBound) return false;
   // The window tests the literal text here, so " 00" or "0" stay.
-  if (rule.refusesDoubleZero && text == "00") return false;
+  if (rule.refusesDoubleZero && text.size() == 2 && text[0] == '0' && text[1] == '0') return false;
   return true;
 }
 

@@ -108,6 +108,18 @@ std::optional<Int> RoundToInt(double value) {
 // A part of a date: digits only once the blanks are left out, leading zeros
 // aside at most nine of them (so the value fits an int).
 std::optional<int> DigitField(std::string_view text) {
+  // Nine digits or fewer and nothing else, as typed fields hold them, in one
+  // short pass; anything else takes the loop below.
+  if (!text.empty() && text.size() <= 9) {
+    int value = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + static_cast<int>(digit);
+    }
+    if (i == text.size()) return value;
+  }
   bool anyDigit = false;
   int significant = 0;
   int value = 0;
@@ -177,6 +189,11 @@ std::optional<std::int16_t> ToInteger(std::string_view text) {
 }
 
 std::optional<std::int32_t> ToLong(double value) {
+  // A whole number in range is itself; dates at midnight are.
+  if (value >= -2147483648.0 && value <= 2147483647.0) {
+    const auto whole = static_cast<std::int32_t>(value);
+    if (static_cast<double>(whole) == value) return whole;
+  }
   return RoundToInt<std::int32_t>(value);
 }
 
@@ -207,12 +224,15 @@ bool IsDateText(std::string_view text) {
   return ParseDate(text).has_value();
 }
 
+std::optional<SerialDate> ParseDate(std::string_view day, std::string_view month,
+                                    std::string_view year) {
+  // A slash inside a part would give the joined text more than two; the parts
+  // refuse it as they refuse every character but digits and blanks.
+  return DateOfParts(day, month, year);
+}
+
 bool IsDateText(std::string_view day, std::string_view month, std::string_view year) {
-  // A slash inside a part would give the joined text more than two.
-  for (const std::string_view part : {day, month, year}) {
-    if (part.find('/') != std::string_view::npos) return false;
-  }
-  return DateOfParts(day, month, year).has_value();
+  return ParseDate(day, month, year).has_value();
 }
 
 }  // namespace quorvane

@@ -38,7 +38,10 @@ std::optional<SerialDate> ParseDate(std::string_view text);
 // True when the text is a real date by ParseDate (no 31 February).
 bool IsDateText(std::string_view text);
 
-// IsDateText(day + "/" + month + "/" + year), without joining the texts.
+// ParseDate(day + "/" + month + "/" + year) and IsDateText of it, without
+// joining the texts.
+std::optional<SerialDate> ParseDate(std::string_view day, std::string_view month,
+                                    std::string_view year);
 bool IsDateText(std::string_view day, std::string_view month, std::string_view year);
 
 }  // namespace quorvane
