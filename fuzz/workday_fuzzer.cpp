@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!r) {
     const std::int64_t available = n > 0 ? CountHolidays(from + 1, last + 1, saturdays).workingDays
                                          : CountHolidays(first, from, saturdays).workingDays;
-    FUZZ_CHECK(available < (n > 0 ? n : -n));
+    const std::uint64_t wanted =
+        n > 0 ? static_cast<std::uint64_t>(n) : 0 - static_cast<std::uint64_t>(n);  // INT64_MIN too
+    FUZZ_CHECK(static_cast<std::uint64_t>(available) < wanted);
     return 0;
   }
   FUZZ_CHECK(*r >= first && *r <= last);
