@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 #include <array>
 
 #include "EntryField.h"
 #include "Picture.h"
 #include "Twips.h"
+#include "calendar/PerpetualCalendar.h"
 #include "frmMain.h"
 
 using namespace quorvane::forms;
@@ -221,7 +224,7 @@ constexpr ControlSpec kControls[] = {
    .background = kFormBack},
   {.name = "imgOnTop", .kind = ControlKind::Picture, .parent = "picOption", .left = 4275, .top = 210,
    .width = 480, .height = 480, .tooltip = "Consente di mantenere la finestra attiva sempre in primo piano",
-   .picture = ":/core/icons/pushpin201.svg"},
+   .flags = kButton, .picture = ":/core/icons/pushpin201.svg"},
   {.name = "Image3", .kind = ControlKind::Picture, .parent = "picOption", .left = 5325, .top = 90,
    .width = 525, .height = 720, .picture = ":/pictures/main/pocket_calculator.svg"},
   {.name = "cmdCalcola", .kind = ControlKind::Button, .parent = "picOption", .left = 5925, .top = 150,
@@ -230,14 +233,17 @@ constexpr ControlSpec kControls[] = {
   // The toolbar pictures wait below the loaded height until the status bar
   // takes them into its parts.
   {.name = "picToolBarra(0)", .kind = ControlKind::Picture, .left = 2400, .top = 5100, .width = 300, .height = 285,
-   .tooltip = "Modifica data e/o ora di sistema", .picture = ":/pictures/toolbar/datetime_settings.svg"},
+   .tooltip = "Modifica data e/o ora di sistema", .flags = kButton,
+   .picture = ":/pictures/toolbar/datetime_settings.svg"},
   {.name = "picToolBarra(1)", .kind = ControlKind::Picture, .left = 2850, .top = 5100, .width = 300, .height = 285,
-   .tooltip = "Informazioni sul programma", .picture = ":/pictures/toolbar/about.svg"},
+   .tooltip = "Informazioni sul programma", .flags = kButton,
+   .picture = ":/pictures/toolbar/about.svg"},
   {.name = "picToolBarra(2)", .kind = ControlKind::Picture, .left = 3300, .top = 5100, .width = 240, .height = 240,
-   .tooltip = "Guida all'utilizzo del programma", .picture = ":/pictures/toolbar/help.svg"},
+   .tooltip = "Guida all'utilizzo del programma", .flags = kButton,
+   .picture = ":/pictures/toolbar/help.svg"},
   {.name = "picToolBarra(3)", .kind = ControlKind::Picture, .left = 3750, .top = 5100, .width = 270, .height = 270,
    .tooltip = "Visualizza una sezione che consente di eseguire somme e sottrazioni tra date o ore",
-   .picture = ":/pictures/toolbar/minicalc.svg"},
+   .flags = kButton, .picture = ":/pictures/toolbar/minicalc.svg"},
 };
 // clang-format on
 
@@ -307,10 +313,16 @@ void frmMain::BuildLayout() {
       child->move(child->pos() + QPoint(inset, inset));
   }
 
+  // The mode bar takes the focus after a date was picked in the calendar.
+  picOption_->setFocusPolicy(Qt::ClickFocus);
+}
+
+void frmMain::SetTabOrder() {
   // The fields first, in the order the user fills them in; the buttons, the
-  // options and "Calcola" after them.
+  // options and "Calcola" after them, then the toolbar in the status bar.
   QWidget* previous = nullptr;
   auto chain = [&previous](QWidget* next) {
+    if (!next) return;
     if (previous) setTabOrder(previous, next);
     previous = next;
   };
@@ -322,11 +334,24 @@ void frmMain::BuildLayout() {
   chain(cmdNowTime_[1]);
   chain(chkDayInt_);
   chain(chkWorkSat_);
+  // Opening the calendar gives the focus to the mode bar, which is no tab
+  // stop itself: from there Tab goes on into the open calendar (the month bar,
+  // then the day cells), and past it to the options. A closed calendar is
+  // hidden and Tab skips it.
+  chain(picOption_);
+  if (calendar_) {
+    chain(calendar_->Scroll());
+    for (int k = 1; k <= quorvane::PerpetualCalendar::kCells; ++k) chain(calendar_->Cell(k));
+  }
   for (QWidget* option : optDataTime_) chain(option);
+  chain(imgOnTop_);
   chain(cmdCalcola_);
-
-  // The mode bar takes the focus after a date was picked in the calendar.
-  picOption_->setFocusPolicy(Qt::ClickFocus);
+  // The toolbar pictures as the status bar shows them, left to right.
+  std::array<Picture*, 4> toolbar = picToolBarra_;
+  std::sort(toolbar.begin(), toolbar.end(), [this](const QWidget* a, const QWidget* b) {
+    return a->mapTo(this, QPoint()).x() < b->mapTo(this, QPoint()).x();
+  });
+  for (QWidget* picture : toolbar) chain(picture);
 }
 
 void frmMain::CentreOnScreen() {

@@ -36,6 +36,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowIcon(quorvane::ProgramIcon());
   BuildLayout();
   Form_Load();
+  SetTabOrder();
   ConnectHandlers();
   // Key preview for the Enter-as-Tab rule.
   qApp->installEventFilter(this);

@@ -138,6 +138,8 @@ class frmMain : public QWidget {
   // Layout (MainLayout.cpp).
   void BuildLayout();
   void ConnectHandlers();
+  // After loading, when the calendar and the status bar hold their controls.
+  void SetTabOrder();
   void CentreOnScreen();
 
   // Load and unload (frmMain.cpp).

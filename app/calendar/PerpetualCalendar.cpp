@@ -1,16 +1,19 @@
 #include "PerpetualCalendar.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "EntryField.h"
 #include "GenericBas.h"
+#include "KeyboardButton.h"
 #include "Platform.h"
 #include "Twips.h"
 #include "UserLocale.h"
@@ -195,11 +198,17 @@ PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form)
   connect(scroll_, &QScrollBar::valueChanged, this, [this] { hscDataScroll_Change(); });
 
   caption_->setCursor(Qt::ArrowCursor);
-  caption_->setFocusPolicy(Qt::StrongFocus);
+  // Clicked, it hands the focus on; Tab passes it by, or Tab from the scroll
+  // bar would land here and be sent straight back.
+  caption_->setFocusPolicy(Qt::ClickFocus);
   if (auto* field = qobject_cast<forms::EntryField*>(caption_))
     connect(field, &forms::EntryField::gotFocus, this, [this] { txtCalMeseAnno_GotFocus(); });
 
-  for (QLabel* cell : cells_) cell->installEventFilter(this);
+  for (int k = 1; k <= kCells; ++k) {
+    QLabel* cell = cells_[k - 1];
+    cell->installEventFilter(this);
+    forms::ActAsButton(cell, [this, k] { GIORNO_Click(k); });
+  }
 }
 
 void PerpetualCalendar::Attach(std::array<QLineEdit*, 6> dateFields, QWidget* focusAfterPick,
@@ -312,6 +321,10 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
     cell->setText(QString::number(DayOf(date)));
     cell->setAccessibleDescription(Utf8(FormatValue(date, "dddd d mmmm yyyy", locale)));
   }
+  const bool todayShown = todayNumber && *todayNumber >= *firstCell &&
+                          *todayNumber < *firstCell + kCells &&
+                          cells_[*todayNumber - *firstCell]->isEnabled();
+  SetKeyboardCell(todayShown ? static_cast<int>(*todayNumber - *firstCell) + 1 : FirstDayCell());
 }
 
 void PerpetualCalendar::txtCalMeseAnno_GotFocus() {
@@ -371,6 +384,8 @@ bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
   QLabel* cell = cells_[index - 1];
   // Filters see the events of disabled widgets too; greyed cells cannot be pressed.
   if (!cell->isEnabled()) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress && CellKeyPress(index, *static_cast<QKeyEvent*>(event)))
+    return true;
   if (event->type() == QEvent::MouseButtonPress) {
     GIORNO_MouseDown(index);
     return true;
@@ -383,6 +398,72 @@ bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+// The keyboard in the day grid. Only one cell is a tab stop, so that Tab
+// enters the grid once and leaves it with the next Tab: today's cell when the
+// month shows it, else the 1st. The arrows move that stop a day or a week
+// within the shown month, Home and End to its first and last day, Page Up
+// and Page Down step the month as the scroll bar does and keep the day where
+// the new month has it; Space or Enter picks the focused day as a click does
+// (KeyboardButton).
+bool PerpetualCalendar::CellKeyPress(int index, const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  int target = index;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      target = index - 1;
+      break;
+    case Qt::Key_Right:
+      target = index + 1;
+      break;
+    case Qt::Key_Up:
+      target = index - 7;
+      break;
+    case Qt::Key_Down:
+      target = index + 7;
+      break;
+    case Qt::Key_Home:
+      target = FirstDayCell();
+      break;
+    case Qt::Key_End:
+      target = LastDayCell();
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      const int day = cells_[index - 1]->text().toInt();
+      MoveScroll(scroll_->value() + (key.key() == Qt::Key_PageUp ? -1 : 1));
+      // The new month's cell of the same day, or its last day when it is shorter.
+      target = std::min(FirstDayCell() + day - 1, LastDayCell());
+      break;
+    }
+    default:
+      return false;
+  }
+  if (target >= FirstDayCell() && target <= LastDayCell()) {
+    SetKeyboardCell(target);
+    cells_[target - 1]->setFocus(Qt::TabFocusReason);
+  }
+  return true;
+}
+
+void PerpetualCalendar::SetKeyboardCell(int k) {
+  if (k < 1 || k > kCells) return;
+  keyboardCell_ = k;
+  for (int i = 1; i <= kCells; ++i)
+    cells_[i - 1]->setFocusPolicy(i == k ? Qt::TabFocus : Qt::NoFocus);
+}
+
+int PerpetualCalendar::FirstDayCell() const {
+  for (int k = 1; k <= kCells; ++k)
+    if (cells_[k - 1]->isEnabled()) return k;
+  return 1;
+}
+
+int PerpetualCalendar::LastDayCell() const {
+  for (int k = kCells; k >= 1; --k)
+    if (cells_[k - 1]->isEnabled()) return k;
+  return kCells;
 }
 
 int PerpetualCalendar::CellIndexOf(const QObject* object) const {

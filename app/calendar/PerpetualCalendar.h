@@ -15,6 +15,11 @@
 //   forward from December 2100 -> January 2100
 //   back from January 1900     -> December 1900
 //
+// From the keyboard: Tab goes from the mode bar, which takes the focus when
+// the calendar opens, to the scroll bar, whose arrow keys step the months,
+// and on to one day cell; there the arrows, Home, End, Page Up and Page Down
+// move through the days and months, and Space or Enter picks the day.
+//
 // Every step runs on the window's event thread; setting the scroll position
 // or a date field's text runs its change handling at once, nested.
 #pragma once
@@ -26,6 +31,7 @@
 #include "FormTable.h"
 #include "Shape.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -74,6 +80,8 @@ class PerpetualCalendar : public QObject {
   int CalendarMonth() const { return calendarMonth_; }
   int CalendarYear() const { return calendarYear_; }
   int CalendarSide() const { return calendarSide_; }
+  // The day cell that Tab reaches in the grid (see CellKeyPress).
+  int KeyboardCell() const { return keyboardCell_; }
 
   QLabel* Cell(int k) const;  // GIORNO(k), k = 1..42
   QWidget* Panel() const { return panel_; }
@@ -87,6 +95,10 @@ class PerpetualCalendar : public QObject {
 
  private:
   int CellIndexOf(const QObject* object) const;
+  bool CellKeyPress(int index, const QKeyEvent& key);
+  void SetKeyboardCell(int k);
+  int FirstDayCell() const;  // the cells of the 1st and the last day of the shown month
+  int LastDayCell() const;
   void MoveScroll(int position);
   void ClearResults();
   void FocusAfterPick();
@@ -107,6 +119,7 @@ class PerpetualCalendar : public QObject {
   int calendarMonth_ = 0;
   int calendarYear_ = 0;
   int calendarSide_ = 0;
+  int keyboardCell_ = 1;
 };
 
 }  // namespace quorvane

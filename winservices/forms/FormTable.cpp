@@ -110,6 +110,7 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
       auto* picture = new Picture(parent);
       if (spec.picture) picture->SetSource(QString::fromUtf8(spec.picture));
       picture->SetBorder(spec.flags & kBorder);
+      if (spec.flags & kButton) picture->MakeButton();
       return picture;
     }
     case ControlKind::Panel: {

@@ -2,7 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
+
+#include "KeyboardButton.h"
 
 namespace quorvane::forms {
 
@@ -23,12 +27,26 @@ void Picture::SetBorder(bool border) {
   update();
 }
 
+void Picture::MakeButton() {
+  ActAsButton(this, [this] { emit clicked(); });
+}
+
+bool Picture::IsButton() const {
+  return ActsAsButton(this);
+}
+
 void Picture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (renderer_ && renderer_->isValid()) renderer_->render(&painter, QRectF(rect()));
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  if (hasFocus() && IsButton()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }
 }
 

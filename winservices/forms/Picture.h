@@ -1,5 +1,7 @@
 // A picture drawn from an SVG resource, stretched to the control's rectangle
-// so that it stays sharp at any screen scale. Can act as a button.
+// so that it stays sharp at any screen scale. Can act as a button: it emits
+// clicked() on a left click and, once MakeButton() made it one, also on Space
+// or Enter when Tab has brought it the focus.
 #pragma once
 
 #include <QString>
@@ -20,6 +22,11 @@ class Picture : public QWidget {
   QString Source() const { return source_; }
 
   void SetBorder(bool border);
+
+  // A tab stop pressed by Space or Enter, with a focus rectangle, that
+  // assistive tools meet as a button named by its tooltip (KeyboardButton.h).
+  void MakeButton();
+  bool IsButton() const;
 
  signals:
   void clicked();

@@ -1,0 +1,34 @@
+// Controls that act as buttons without being push buttons: the clickable
+// pictures, the e-mail link of the About window, the calendar's day cells.
+//
+// ActAsButton makes such a control a tab stop, presses it with Space or Enter,
+// marks it while it has the focus (a frame on a label, a focus rectangle that
+// the control paints itself otherwise), and presents it to assistive tools as a
+// button with a press action:
+//
+//   forms::ActAsButton(lblEmail, [this] { lblEmail_Click(); });
+//   // Tab reaches lblEmail, Space or Enter runs lblEmail_Click, and a screen
+//   // reader reads its name with the role "button".
+//
+// The mouse keeps working as the control handles it. Tab focus only: a click
+// does not take the focus from the field the user is typing in.
+//
+// Call it before the control is first shown, so that assistive tools meet the
+// button from the start. Its name is the control's accessible name, else a
+// label's text, else its tooltip.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace quorvane::forms {
+
+void ActAsButton(QWidget* control, std::function<void()> press);
+
+bool ActsAsButton(const QWidget* control);
+
+// Presses a control that acts as a button, as Space would; false for others.
+bool PressButton(QWidget* control);
+
+}  // namespace quorvane::forms
