@@ -41,30 +41,30 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 
 // The decimal digits of value at out, which has room for 16 bytes more than
 // it needs. The digits are made two at a time from the right in a scratch
-// block and copied in one fixed-size move, which costs less than finding the
+// block, in 32 bits (every figure but the total seconds of a long period
+// fits), and copied in one fixed-size move, which costs less than finding the
 // length first.
 char* WriteInteger(char* out, std::int64_t value) {
-  constexpr std::uint64_t kBelow = 10'000'000'000'000'000;  // 16 digits fit the move
-  if (value < 0 || static_cast<std::uint64_t>(value) >= kBelow) {
+  if (value < 0 || value > std::int64_t{0xFFFFFFFF}) {
     return std::to_chars(out, out + 24, value).ptr;
   }
-  auto v = static_cast<std::uint64_t>(value);
+  auto v = static_cast<std::uint32_t>(value);
   char scratch[32];
   char* const end = scratch + 16;
   char* p = end;
   while (v >= 100) {
-    const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+    const std::uint32_t pair = (v % 100) * 2;
     v /= 100;
     p -= 2;
     std::memcpy(p, &kDigitPairs[pair], 2);
   }
   if (v >= 10) {
     p -= 2;
-    std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
+    std::memcpy(p, &kDigitPairs[v * 2], 2);
   } else {
     *--p = static_cast<char>('0' + v);
   }
-  std::memcpy(out, p, 16);  // p + 16 stays inside scratch
+  std::memcpy(out, p, 16);  // p + 16 stays inside scratch: at most 10 digits
   return out + (end - p);
 }
 

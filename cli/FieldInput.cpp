@@ -11,6 +11,19 @@ bool IsBlank(char c) {
 constexpr EntryField kDateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
 constexpr EntryField kTimeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
 
+// The field keeps typed (two to four digits) when the change rules let it.
+// Line after line a field mostly keeps its length: its characters are then
+// overwritten where they are, which costs far less than a general copy.
+inline void KeepIfAllowed(EntryField field, std::string_view typed, std::string& fieldText) {
+  if (!FieldKeepsText(field, typed)) {
+    fieldText.clear();
+    return;
+  }
+  if (fieldText.size() != typed.size()) fieldText.resize(typed.size());
+  char* out = fieldText.data();
+  for (std::size_t i = 0; i < typed.size(); ++i) out[i] = typed[i];
+}
+
 // The body of PutFieldText, inlined where the date and time parts are put.
 inline void PutTypedText(EntryField field, std::string_view text, std::string& fieldText) {
   if (!IsTypableDigits(text, static_cast<std::size_t>(FieldMaxLength(field)))) {
@@ -20,20 +33,34 @@ inline void PutTypedText(EntryField field, std::string_view text, std::string& f
   // Leaving a field that holds one digit gives it its leading zero, and the
   // change rules then see "0d": a lone 0 in a day or month becomes "00" and goes.
   const char padded[2] = {'0', text.front()};
-  const std::string_view typed = text.size() == 1 ? std::string_view(padded, 2) : text;
-  if (!FieldKeepsText(field, typed)) {
-    fieldText.clear();
-    return;
+  KeepIfAllowed(field, text.size() == 1 ? std::string_view(padded, 2) : text, fieldText);
+}
+
+bool IsDigit(char c) {
+  return static_cast<unsigned char>(c) - unsigned{'0'} <= 9;
+}
+
+// "dd/mm/yyyy" or "hh:mm:ss" with every digit in place, the shape scripts and
+// spreadsheets write: its parts are typable as they are, no padding needed.
+bool HasFullShape(std::string_view text, char separator, std::size_t lastPart) {
+  if (text.size() != 6 + lastPart || text[2] != separator || text[5] != separator) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != 2 && i != 5 && !IsDigit(text[i])) return false;
   }
-  // Line after line a field mostly keeps its length: its characters are then
-  // overwritten where they are, which costs far less than a general copy.
-  if (fieldText.size() != typed.size()) fieldText.resize(typed.size());
-  for (std::size_t i = 0; i < typed.size(); ++i) fieldText[i] = typed[i];
+  return true;
 }
 
 void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3],
               FieldTexts& fields, int first) {
-  const std::optional<ThreeParts> parts = SplitThree(TrimBlanks(text), separator);
+  text = TrimBlanks(text);
+  const auto lastLength = static_cast<std::size_t>(FieldMaxLength(kinds[2]));
+  if (HasFullShape(text, separator, lastLength)) {
+    KeepIfAllowed(kinds[0], text.substr(0, 2), fields[first]);
+    KeepIfAllowed(kinds[1], text.substr(3, 2), fields[first + 1]);
+    KeepIfAllowed(kinds[2], text.substr(6), fields[first + 2]);
+    return;
+  }
+  const std::optional<ThreeParts> parts = SplitThree(text, separator);
   if (!parts) {
     for (int i = 0; i < 3; ++i) fields[first + i].clear();
     return;

@@ -130,32 +130,51 @@ bool IsPlainDigits(std::string_view text) {
   return true;
 }
 
-// One date's check, and the date itself when its three fields are plain
-// digits: ToInteger of each is then the value ParseDate read, and MakeDate of
-// those values, with a year of 1000 or later, is the date it gave.
+// One date's check, and the date itself when it came out of the check (as
+// DateOf would give it); otherwise DateOf reads it.
 struct CheckedDate {
   CalcError error = CalcError::None;
   std::optional<SerialDate> date;
 };
 
-// ValidateDate without the joined text, and without reading the year twice
-// when it is plain digits (a year that ParseDate took has at most nine
-// significant ones, so its value is exact).
+// The value of one to four ASCII digits, what the key filter and the field
+// lengths let into a field; -1 for any other text.
+int PlainValue(std::string_view text) {
+  if (text.empty() || text.size() > 4) return -1;
+  int value = 0;
+  for (char c : text) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) return -1;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return value;
+}
+
+// ValidateDate without the joined text. Fields of one to four digits, as
+// typed, are read once: ParseDate, ToDouble and ToInteger all take them as
+// their plain values.
 CheckedDate CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
                       CalcError invalidYear) {
-  const std::string_view yearText = fields[offset + 2];
-  const std::optional<SerialDate> parsed = ParseDate(fields[offset], fields[offset + 1], yearText);
-  if (!parsed) return {invalidDate, std::nullopt};
-  if (IsPlainDigits(yearText)) {
-    int year = 0;
-    for (char c : yearText) {
-      if (year < 1000) year = year * 10 + (c - '0');  // only "below 1000" matters
-    }
+  const int day = PlainValue(fields[offset]);
+  const int month = PlainValue(fields[offset + 1]);
+  const int year = PlainValue(fields[offset + 2]);
+  if (day >= 0 && month >= 0 && year >= 0) {
+    const std::optional<SerialDate> date = DateOfNumbers(day, month, year);
+    if (!date) return {invalidDate, std::nullopt};
     if (year < 1000) return {invalidYear, std::nullopt};
-    if (IsPlainDigits(fields[offset]) && IsPlainDigits(fields[offset + 1])) {
-      return {CalcError::None, parsed};
+    return {CalcError::None, date};
+  }
+
+  const std::string_view yearText = fields[offset + 2];
+  if (!ParseDate(fields[offset], fields[offset + 1], yearText)) return {invalidDate, std::nullopt};
+  // A year that ParseDate took is digits and blanks with at most nine
+  // significant digits; when it has no blanks its value is exact.
+  if (IsPlainDigits(yearText)) {
+    int value = 0;
+    for (char c : yearText) {
+      if (value < 1000) value = value * 10 + (c - '0');  // only "below 1000" matters
     }
-    return {};
+    return {value < 1000 ? invalidYear : CalcError::None, std::nullopt};
   }
   const std::optional<double> value = ToDouble(yearText);
   if (!value || *value < 1000) return {invalidYear, std::nullopt};

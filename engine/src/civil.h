@@ -39,6 +39,16 @@ inline constexpr std::int64_t kUnixEpochSerial = 25569;  // 01/01/1970
 // month in [1, 12], day in [1, 31]; other days of the month are taken linearly.
 constexpr std::int64_t SerialDayFromCivil(std::int64_t y, int m, int d) {
   y -= m <= 2;
+  if (y >= 0 && y < (std::int64_t{1} << 20)) {
+    // The same in 32-bit unsigned arithmetic, where every value is non-negative.
+    const auto uy = static_cast<std::uint32_t>(y);
+    const std::uint32_t era = uy / 400;
+    const std::uint32_t yoe = uy - era * 400;  // [0, 399]
+    const auto doy =
+        static_cast<std::uint32_t>((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5);  // [0, 365]
+    const std::uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // [0, 146096]
+    return std::int64_t{era} * 146097 + doe + d - 1 - 719468 + kUnixEpochSerial;
+  }
   const std::int64_t era = FloorDiv(y, 400);
   const std::int64_t yoe = y - era * 400;                                    // [0, 399]
   const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
@@ -54,6 +64,18 @@ struct Civil {
 
 constexpr Civil CivilFromSerialDay(std::int64_t serial) {
   const std::int64_t z = serial - kUnixEpochSerial + 719468;
+  if (z >= 0 && z <= std::int64_t{0xFFFFFFFF}) {
+    // From 1 March of year 0 on, in 32-bit unsigned arithmetic.
+    const auto uz = static_cast<std::uint32_t>(z);
+    const std::uint32_t era = uz / 146097;
+    const std::uint32_t doe = uz - era * 146097;                                      // [0, 146096]
+    const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const std::uint32_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                     // [1, 31]
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                        // [1, 12]
+    return {std::int64_t{yoe} + std::int64_t{era} * 400 + (m <= 2), m, d};
+  }
   const std::int64_t era = FloorDiv(z, 146097);
   const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
   const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
@@ -111,7 +133,14 @@ inline std::int64_t DayNumberOf(SerialDate d) {
 
 // 0 Sunday ... 6 Saturday; day 0 was a Saturday.
 constexpr int WeekdayIndex(std::int64_t serialDay) {
+  // A multiple of 7 lifts every day of any date above zero, for plain division.
+  constexpr std::int64_t kLift = std::int64_t{7} << 40;
+  if (serialDay > -kLift && serialDay < kLift) return static_cast<int>((serialDay + 6 + kLift) % 7);
   return static_cast<int>(FloorMod(serialDay + 6, 7));
 }
+
+static_assert(WeekdayIndex(0) == 6 && WeekdayIndex(39915) == 0 && WeekdayIndex(-1) == 5);
+static_assert(CivilFromSerialDay(-657434).year == 100 && CivilFromSerialDay(-657434).day == 1);
+static_assert(SerialDayFromCivil(100, 1, 1) == -657434 && SerialDayFromCivil(-1, 3, 1) < 0);
 
 }  // namespace quorvane::detail

@@ -100,7 +100,9 @@ int SecondOf(SerialDate d) {
 
 int WeekdayOf(SerialDate d, Weekday firstDay) {
   const int sundayBased = detail::WeekdayIndex(detail::DayNumberOf(d)) + 1;  // [1, 7]
-  return static_cast<int>(FloorMod(sundayBased - static_cast<int>(firstDay), 7)) + 1;
+  const int shift = sundayBased - static_cast<int>(firstDay);
+  if (shift >= -6 && shift <= 6) return (shift + 7) % 7 + 1;  // every named weekday
+  return static_cast<int>(FloorMod(shift, 7)) + 1;
 }
 
 SerialDate Today(SerialDate now) {

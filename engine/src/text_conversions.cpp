@@ -142,18 +142,7 @@ std::optional<SerialDate> DateOfParts(std::string_view dayText, std::string_view
   const std::optional<int> month = DigitField(monthText);
   const std::optional<int> typedYear = DigitField(yearText);
   if (!day || !month || !typedYear) return std::nullopt;
-
-  int year = *typedYear;
-  if (year <= 29) {
-    year += 2000;
-  } else if (year <= 99) {
-    year += 1900;
-  }
-  if (year < kMinYear || year > kMaxYear || *month < 1 || *month > 12 || *day < 1 ||
-      *day > detail::DaysInMonth(year, *month)) {
-    return std::nullopt;
-  }
-  return SerialDate(static_cast<double>(detail::SerialDayFromCivil(year, *month, *day)));
+  return DateOfNumbers(*day, *month, *typedYear);
 }
 
 }  // namespace
@@ -222,6 +211,20 @@ std::optional<SerialDate> ParseDate(std::string_view text) {
 
 bool IsDateText(std::string_view text) {
   return ParseDate(text).has_value();
+}
+
+std::optional<SerialDate> DateOfNumbers(int day, int month, int typedYear) {
+  int year = typedYear;
+  if (year >= 0 && year <= 29) {
+    year += 2000;
+  } else if (year >= 30 && year <= 99) {
+    year += 1900;
+  }
+  if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
+      day > detail::DaysInMonth(year, month)) {
+    return std::nullopt;
+  }
+  return SerialDate(static_cast<double>(detail::SerialDayFromCivil(year, month, day)));
 }
 
 std::optional<SerialDate> ParseDate(std::string_view day, std::string_view month,

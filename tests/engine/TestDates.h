@@ -57,11 +57,12 @@ inline std::string RandomDatePart(std::mt19937& random) {
       return std::to_string(small(random));
     case 3:
     case 4:
-      return "0" + std::to_string(small(random) % 10);
+      return {'0', static_cast<char>('0' + small(random) % 10)};
     case 5:
     case 6: {
-      std::string text = std::to_string(year(random));
-      if (kind(random) < 2) text.insert(0, "0");
+      const std::string digits = std::to_string(year(random));
+      std::string text(kind(random) < 2 ? 1 : 0, '0');
+      text += digits;
       return text;
     }
     default: {

@@ -35,13 +35,54 @@ namespace quorvane {
 // Year; txtTime(0..5) are Hours, Minutes, Seconds, Hours, Minutes, Seconds.
 enum class EntryField { Day, Month, Year, Hours, Minutes, Seconds };
 
+namespace detail {
+
+struct FieldRule {
+  int upperBound;
+  bool refusesDoubleZero;  // "00" is no day and no month, but a fine hour
+  int maxLength;
+};
+
+// Indexed by EntryField.
+inline constexpr FieldRule kFieldRules[] = {
+    {31, true, 2},     // Day
+    {12, true, 2},     // Month
+    {2100, false, 4},  // Year
+    {23, false, 2},    // Hours
+    {59, false, 2},    // Minutes
+    {59, false, 2},    // Seconds
+};
+
+// FieldKeepsText of text that is not one to four ASCII digits.
+bool FieldKeepsOtherText(EntryField field, std::string_view text);
+
+}  // namespace detail
+
 // True when text put into a field of this kind stays there by the change rules.
-bool FieldKeepsText(EntryField field, std::string_view text);
+// Up to four ASCII digits, the texts the key filter and the field lengths let
+// in, are read here directly: for them IsNumericText is true and ToInteger is
+// their decimal value (at most 9999, so no rounding and no overflow). Inline,
+// since the command-line batch checks millions of fields.
+inline bool FieldKeepsText(EntryField field, std::string_view text) {
+  if (text.empty() || text.size() > 4) return detail::FieldKeepsOtherText(field, text);
+  int value = 0;
+  for (char c : text) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) return detail::FieldKeepsOtherText(field, text);
+    value = value * 10 + static_cast<int>(digit);
+  }
+  const detail::FieldRule& rule = detail::kFieldRules[static_cast<int>(field)];
+  // The window tests the literal text here, so "0" stays.
+  return value <= rule.upperBound &&
+         !(rule.refusesDoubleZero && text.size() == 2 && text[0] == '0' && text[1] == '0');
+}
 
 // The number of characters a field of this kind is meant to hold: 2 for the
 // day, month, hours, minutes and seconds, 4 for the year. The window's start
 // and end seconds fields actually take 4 typed characters ("0059" stays, since
 // its value is at most 59); the command-line tool reads seconds as 2 digits.
-int FieldMaxLength(EntryField field);
+constexpr int FieldMaxLength(EntryField field) {
+  return detail::kFieldRules[static_cast<int>(field)].maxLength;
+}
 
 }  // namespace quorvane

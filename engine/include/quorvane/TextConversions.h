@@ -38,6 +38,11 @@ std::optional<SerialDate> ParseDate(std::string_view text);
 // True when the text is a real date by ParseDate (no 31 February).
 bool IsDateText(std::string_view text);
 
+// The date ParseDate gives for parts that read as these numbers: years 0-29
+// mean 2000-2029 and 30-99 mean 1930-1999, and the day must exist.
+//   DateOfNumbers(29, 2, 8) -> 29/02/2008     DateOfNumbers(31, 4, 2009) -> nullopt
+std::optional<SerialDate> DateOfNumbers(int day, int month, int typedYear);
+
 // ParseDate(day + "/" + month + "/" + year) and IsDateText of it, without
 // joining the texts.
 std::optional<SerialDate> ParseDate(std::string_view day, std::string_view month,
