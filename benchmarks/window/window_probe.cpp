@@ -3,8 +3,8 @@
 // it holds then, and how soon it repaints after a key or a click.
 //
 //   window_probe launch [--rss-after MS] -- PROGRAM [ARGS...]
-//     map_ms=31.84 paint_ms=38.02 rss_kib=27412 map_cpu_ms=30.12 spawned_at_ms=...
-//     exit=0
+//     map_ms=31.84 paint_ms=38.02 rss_kib=27412 map_cpu_ms=30.12
+//     spawned_at_ms=4011007.998 exit=0   (all on one line)
 //
 //   window_probe respond [--keys N] [--clicks N] [--settle MS] [--snapshot F.ppm]
 //                        -- PROGRAM
@@ -26,6 +26,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -33,8 +34,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
