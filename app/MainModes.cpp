@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "EntryField.h"
 #include "FormTable.h"
@@ -177,6 +178,25 @@ void frmMain::ClearResults() {
 }
 
 bool frmMain::Form_KeyPress(QObject* watched, int key) {
+  if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+    const auto* option = qobject_cast<QRadioButton*>(watched);
+    if (!option ||
+        std::find(optDataTime_.begin(), optDataTime_.end(), option) == optDataTime_.end())
+      return false;
+    // An arrow selects the next mode option and only then gives it the
+    // focus, which would take the focus back from the mode's first field
+    // where the switch has just put it. The option gets the key here, and the
+    // switch's focus move comes last, as after a click.
+    static bool forwarding = false;
+    if (forwarding) return false;
+    const CalcMode before = Mode();
+    QKeyEvent arrow(QEvent::KeyPress, key, QGuiApplication::keyboardModifiers());
+    forwarding = true;
+    QApplication::sendEvent(watched, &arrow);
+    forwarding = false;
+    if (Mode() != before) MoveFocusTo(Mode() == CalcMode::TimeOnly ? txtTime_[0] : txtData_[0]);
+    return true;
+  }
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (!box || box->window() != this || !box->hasFocus()) return false;

@@ -282,6 +282,7 @@ frmMiniCalc::~frmMiniCalc() {
     box->removeEventFilter(this);
     disconnect(box, nullptr, this, nullptr);
   }
+  for (QRadioButton* option : findChildren<QRadioButton*>()) option->removeEventFilter(this);
 }
 
 void frmMiniCalc::BuildLayout() {
@@ -319,6 +320,8 @@ void frmMiniCalc::BuildLayout() {
   // that has the focus (see eventFilter).
   installEventFilter(this);
   for (EntryField* box : findChildren<EntryField*>()) box->installEventFilter(this);
+  // And the arrow keys that step through an option group (ArrowOnOption).
+  for (QRadioButton* option : findChildren<QRadioButton*>()) option->installEventFilter(this);
 }
 
 void frmMiniCalc::ConnectHandlers() {

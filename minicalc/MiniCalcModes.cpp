@@ -1,9 +1,11 @@
 // Opening, the two modes, the time format, add or subtract, the unit of the
 // date mode, Reset, the "+" and "-" keys and closing.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 #include "EntryField.h"
 #include "GenericBas.h"
@@ -176,7 +178,36 @@ void frmMiniCalc::cmdChiudi_Click() {
   close();
 }
 
+bool frmMiniCalc::ArrowOnOption(QRadioButton* option, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+    return false;
+  // An arrow selects the next option and only then gives it the focus, which
+  // would take the focus back from the box where Reset has just put it. The
+  // option gets the key here, and Reset's focus move comes last, as after a
+  // click.
+  static bool forwarding = false;
+  if (forwarding) return false;
+  const auto resettingChoices = [this] {
+    return std::array<bool, 8>{optBase_[0]->isChecked(),     optBase_[1]->isChecked(),
+                               optFormat_[0]->isChecked(),   optFormat_[1]->isChecked(),
+                               optTipoDati_[0]->isChecked(), optTipoDati_[1]->isChecked(),
+                               optTipoDati_[2]->isChecked(), optTipoDati_[3]->isChecked()};
+  };
+  const std::array<bool, 8> before = resettingChoices();
+  forwarding = true;
+  QApplication::sendEvent(option, event);
+  forwarding = false;
+  if (resettingChoices() != before) FocusAndSelect(IsTimeMode() ? txtCalc_[3] : txtSommaDati_);
+  return true;
+}
+
 bool frmMiniCalc::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* option = qobject_cast<QRadioButton*>(watched)) {
+    if (ArrowOnOption(option, event)) return true;
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusOut) {
     lastFocusOutReason_ = static_cast<QFocusEvent*>(event)->reason();
     return QWidget::eventFilter(watched, event);

@@ -56,6 +56,9 @@ class frmMiniCalc : public QWidget {
   void optTipoDati_Click(std::int16_t index);
   void cmdClear_Click();
   void Form_KeyPress(QChar character);
+  // Arrow keys that move the selection within an option group; true when
+  // the key was handled.
+  bool ArrowOnOption(QRadioButton* option, QEvent* event);
   void cmdChiudi_Click();
   bool IsTimeMode() const;
   void WriteTodayIntoDateBoxes();

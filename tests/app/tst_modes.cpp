@@ -33,6 +33,8 @@ class ModesTest : public QObject {
   void workSatRecomputesOrBlanks_data();
   void workSatRecomputesOrBlanks();
   void enterActsAsTabInTextBoxesOnly();
+  void arrowKeysSwitchTheModeLikeAClick_data();
+  void arrowKeysSwitchTheModeLikeAClick();
 };
 
 void ModesTest::modeSwitch_data() {
@@ -242,6 +244,36 @@ void ModesTest::enterActsAsTabInTextBoxesOnly() {
   f.Focus(w.optDataTime(0));
   QTest::keyClick(w.optDataTime(0), Qt::Key_Return);
   QCOMPARE(MainWindowFixture::FocusName(), QString("optDataTime(0)"));
+}
+
+void ModesTest::arrowKeysSwitchTheModeLikeAClick_data() {
+  QTest::addColumn<int>("from");  // the option that has the focus
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QString>("focus");
+  // Left to right the options are "Data", "Data+Ora", "Ora".
+  QTest::newRow("Ora, left") << 0 << int(Qt::Key_Left) << 1 << "txtData(0)";
+  QTest::newRow("Data+Ora, left") << 1 << int(Qt::Key_Left) << 2 << "txtData(0)";
+  QTest::newRow("Data+Ora, right") << 1 << int(Qt::Key_Right) << 0 << "txtTime(0)";
+  QTest::newRow("Data, right") << 2 << int(Qt::Key_Right) << 1 << "txtData(0)";
+}
+
+void ModesTest::arrowKeysSwitchTheModeLikeAClick() {
+  QFETCH(int, from);
+  QFETCH(int, key);
+  MainWindowFixture f;
+  frmMain& w = *f.window;
+  w.SelectMode(static_cast<CalcMode>(from));
+  f.Focus(w.optDataTime(from));
+  f.platform->sounds.clear();
+
+  QTest::keyClick(w.optDataTime(from), static_cast<Qt::Key>(key));
+
+  QTEST(static_cast<int>(w.Mode()), "mode");
+  // The switch puts the focus on the mode's first field, after the option
+  // the arrow led to has taken it.
+  QTEST(MainWindowFixture::FocusName(), "focus");
+  QCOMPARE(f.platform->sounds, QList<int>{202});
 }
 
 QTEST_MAIN(ModesTest)

@@ -232,6 +232,37 @@ class TestMiniCalcWindow : public QObject {
     QCOMPARE(f.platform->beeps, 0);
   }
 
+  // An arrow key that selects another option of a group acts as a click on
+  // it, the focus included: after a Reset it is where Reset puts it.
+  void arrowKeysInAnOptionGroupActLikeAClick() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    const struct {
+      const char* from;
+      Qt::Key key;
+      const char* selected;
+      const char* focus;
+    } steps[] = {
+        {"optFormat(0)", Qt::Key_Right, "optFormat(1)", "txtCalc(3)"},
+        {"optFormat(1)", Qt::Key_Left, "optFormat(0)", "txtCalc(3)"},
+        {"optSomma(0)", Qt::Key_Up, "optSomma(1)", "optSomma(1)"},  // no Reset
+        {"optBase(0)", Qt::Key_Right, "optBase(1)", "txtSommaDati"},
+        {"optTipoDati(0)", Qt::Key_Right, "optTipoDati(1)", "txtSommaDati"},
+        {"optTipoDati(1)", Qt::Key_Right, "optTipoDati(2)", "txtSommaDati"},
+        {"optBase(1)", Qt::Key_Left, "optBase(0)", "txtCalc(3)"},
+    };
+    for (const auto& step : steps) {
+      const QString context =
+          QStringLiteral("%1 from %2").arg(QKeySequence(step.key).toString(), step.from);
+      f.Get(step.from)->setFocus();
+      QTest::keyClick(f.Get(step.from), step.key);
+      QVERIFY2(f.Get<QRadioButton>(step.selected)->isChecked(), qPrintable(context));
+      QCOMPARE(f.Focused(), QString::fromLatin1(step.focus));
+      if (const auto* box = f.Box(step.focus)) QCOMPARE(box->selectedText(), box->text());
+    }
+    QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
+  }
+
   void closesWithChiudiEscAndTheCloseBox() {
     const struct { const char* how; } ways[] = {{"Chiudi"}, {"Esc"}, {"close box"}};
     for (const auto& way : ways) {
