@@ -1,0 +1,138 @@
+// The main window's half of the long random session: random keys, pastes,
+// clicks and focus moves aimed at frmMain and its calendar, and the rules the
+// window must keep after every event, whatever came before.
+//
+// After each event (ours or the calculator's):
+//  - every enabled entry field is empty or holds a text its change rules keep
+//    (FieldKeepsText by field kind); disabled date fields are empty and the
+//    disabled time fields of "Data" hold "00", the end hour "24" while the
+//    whole-day option is ticked;
+//  - the result labels and weekday names are all blank, or are exactly what
+//    RunCalculation gives for the fields, the mode, the ticks and the clock
+//    reading of the last calculation;
+//  - the calendar is closed if, since it last opened, the mode changed, a date
+//    field changed, a time field took the focus, a current-time button or a
+//    toolbar picture was clicked or the calculation ran; and open if it was
+//    open and none of these happened; when open, it shows the month it says;
+//  - a message came only from a calculation that the engine refuses, with the
+//    engine's words, and changed nothing after it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "RecordingPlatform.h"
+#include "SoakSupport.h"
+#include "quorvane/CalcCommand.h"
+#include "quorvane/SerialDate.h"
+
+class frmMain;
+class QWidget;
+
+namespace soak {
+
+class MainSession : public QObject {
+  Q_OBJECT
+
+ public:
+  MainSession(frmMain* window, quorvane::test::RecordingPlatform& platform, Random& random,
+              Journal& journal);
+
+  // Clears the expectations of the last event and notes the state they start from.
+  void BeforeEvent();
+  // One random event aimed at the main window, which is active.
+  void RandomEvent();
+  // The rules. eventDone: right after an event, when its own expectations
+  // hold too; otherwise after the queued events have run.
+  void Check(bool eventDone);
+
+  // A message box was shown (and answered) for the main window.
+  void OnMessage(const quorvane::test::RecordingPlatform::Message& message);
+  // The event may open the About window, whose modal loop then runs.
+  bool ExpectsModal() const { return aboutAllowed_; }
+  void ModalSeen() { aboutSeen_ = true; }
+
+  frmMain* Window() const { return window_; }
+
+ protected:
+  // Sees the calendar panel being shown.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Results: lblDati(0..5), lblTotali(0..8), lblWeekDay(0..1).
+  using Labels = std::array<QString, 17>;
+  struct Snapshot {
+    std::array<QString, 12> fields;  // txtData(0..5), txtTime(0..5)
+    Labels labels;
+    QPointer<QWidget> focus;
+    int selectionStart = -1;
+    int selectionLength = 0;
+    bool operator==(const Snapshot& other) const;
+  };
+
+  // The events.
+  void TypeKey();
+  void TypeWholeEntry();
+  void ClickField();
+  void PasteIntoField();
+  void ClickCheckBox();
+  void ClickCalendarCell();
+  void ClickScrollArrow();
+  void ClickBackground();
+  void ClickToolbar(int index);
+  void Click(QWidget* control);
+  // Space or Enter on a control that acts as a button presses it.
+  void ExpectPress(QWidget* control);
+
+  // The rules.
+  void CheckFields();
+  void CheckResults(bool eventDone);
+  void CheckCalendar(bool eventDone);
+  void CheckEventEffects();
+
+  quorvane::CalcInput Input(quorvane::SerialDate now) const;
+  Labels ActualLabels() const;
+  // The labels the engine gives; nullopt with its message when it refuses.
+  std::optional<Labels> ExpectedLabels(quorvane::SerialDate now, QString* message = nullptr) const;
+  Snapshot Take() const;
+  bool Active() const;
+  QString Describe(const Labels& labels) const;
+  void Cause(const char* what);
+
+  frmMain* window_;
+  quorvane::test::RecordingPlatform& platform_;
+  Random& random_;
+  Journal& journal_;
+
+  quorvane::SerialDate lastCalcNow_;  // the clock reading of the last calculation
+  quorvane::SerialDate eventNow_;     // the clock during this event (it steps only between events)
+
+  // Order of the calendar's openings and closing causes within an event.
+  int sequence_ = 0;
+  int lastOpen_ = -1;
+  int lastCause_ = -1;
+  QString lastCauseName_;
+  bool wasOpen_ = false;
+  int monthBefore_ = 0;
+  int yearBefore_ = 0;
+  int openedSide_ = -1;
+
+  bool modeChanged_ = false;
+  bool calcRan_ = false;
+  int nowTimeSide_ = -1;
+  struct Pick {
+    int base;
+    QString day, month, year;
+  };
+  std::optional<Pick> pick_;
+  std::optional<Snapshot> afterMessage_;
+  bool aboutAllowed_ = false;   // a click or key on picToolBarra(1)
+  bool aboutRequired_ = false;  // a click on it
+  bool aboutSeen_ = false;
+  bool calculatorExpected_ = false;
+};
+
+}  // namespace soak
