@@ -1,6 +1,7 @@
 #include "Batch.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <span>
@@ -29,43 +30,75 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// "00" "01" ... "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
+// The eight decimal digits of v < 10^8 as one 64-bit word, the first digit in
+// the lowest byte, each byte 0..9: the value split in halves, quarters and
+// digits by multiplications (exact for these ranges), with no branch and no
+// division by a variable.
+std::uint64_t EightDigits(std::uint32_t v) {
+  std::uint64_t x = (v / 10000) | (std::uint64_t{v % 10000} << 32);
+  std::uint64_t q = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // each half / 100
+  x = q | ((x - q * 100) << 16);
+  q = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // each quarter / 10
+  return q | ((x - q * 10) << 8);
+}
 
-// The decimal digits of value at out, which has room for 16 bytes more than
-// it needs. The digits are made two at a time from the right in a scratch
-// block, in 32 bits (every figure but the total seconds of a long period
-// fits), and copied in one fixed-size move, which costs less than finding the
-// length first.
+constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;
+
+// The words below are stored as they lie in memory, first byte first.
+static_assert(std::endian::native == std::endian::little,
+              "the digit words of the batch output assume a little-endian machine");
+
+// The decimal digits of value at out, which has room for 16 bytes more than it
+// needs: whole words are stored and the end moved on by the digits' count.
 char* WriteInteger(char* out, std::int64_t value) {
-  if (value < 0 || value > std::int64_t{0xFFFFFFFF}) {
+  constexpr std::int64_t kEightDigits = 100'000'000;
+  if (value < 0 || value >= kEightDigits * kEightDigits) {
     return std::to_chars(out, out + 24, value).ptr;
   }
-  auto v = static_cast<std::uint32_t>(value);
-  char scratch[32];
-  char* const end = scratch + 16;
-  char* p = end;
-  while (v >= 100) {
-    const std::uint32_t pair = (v % 100) * 2;
-    v /= 100;
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[pair], 2);
+  if (value >= kEightDigits) {  // only the total seconds of long periods
+    out = WriteInteger(out, value / kEightDigits);
+    const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(value % kEightDigits));
+    const std::uint64_t ascii = low + kAsciiZeros;
+    std::memcpy(out, &ascii, 8);
+    return out + 8;
   }
-  if (v >= 10) {
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[v * 2], 2);
-  } else {
-    *--p = static_cast<char>('0' + v);
+  const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value));
+  const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
+  const std::uint64_t ascii = (digits + kAsciiZeros) >> (8 * leadingZeros);
+  std::memcpy(out, &ascii, 8);
+  return out + 8 - leadingZeros;
+}
+
+// Each figure and its comma at out. The figures below 10^7, nearly all, are
+// first turned into words of digits and comma, independently of each other;
+// then the words are stored one after the other.
+template <std::size_t N>
+char* WriteColumns(char* out, const CalcFigures& figures, const std::array<Figure, N>& columns) {
+  constexpr std::int64_t kSevenDigits = 10'000'000;
+  std::uint64_t words[N];
+  int lengths[N];  // with the comma; 0 for a figure written the general way
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::int64_t value = figures.Value(columns[i]);
+    lengths[i] = 0;
+    words[i] = 0;
+    if (value < 0 || value >= kSevenDigits) continue;
+    const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value));
+    const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;  // at least 1
+    const int length = 8 - leadingZeros;
+    words[i] =
+        ((digits + kAsciiZeros) >> (8 * leadingZeros)) | (std::uint64_t{','} << (8 * length));
+    lengths[i] = length + 1;
   }
-  std::memcpy(out, p, 16);  // p + 16 stays inside scratch: at most 10 digits
-  return out + (end - p);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (lengths[i] == 0) {
+      out = WriteInteger(out, figures.Value(columns[i]));
+      *out++ = ',';
+      continue;
+    }
+    std::memcpy(out, &words[i], 8);
+    out += lengths[i];
+  }
+  return out;
 }
 
 }  // namespace
@@ -168,14 +201,8 @@ void BatchProcessor::ProcessLine(std::string_view line, bool tooLong) {
 void BatchProcessor::WriteFigures(const CalcFigures& figures) {
   // The buffer keeps room for the longest line after kFlushAt.
   char* out = buffer_.data() + used_;
-  auto put = [&out, &figures](std::span<const Figure> columns) {
-    for (Figure f : columns) {
-      out = WriteInteger(out, figures.Value(f));
-      *out++ = ',';
-    }
-  };
-  put(kDateColumns);
-  if (options_.dateTime) put(kTimeColumns);
+  out = WriteColumns(out, figures, kDateColumns);
+  if (options_.dateTime) out = WriteColumns(out, figures, kTimeColumns);
   *out++ = '\n';
   used_ = static_cast<std::size_t>(out - buffer_.data());
 }

@@ -43,11 +43,12 @@ bool IsDigit(char c) {
 // "dd/mm/yyyy" or "hh:mm:ss" with every digit in place, the shape scripts and
 // spreadsheets write: its parts are typable as they are, no padding needed.
 bool HasFullShape(std::string_view text, char separator, std::size_t lastPart) {
-  if (text.size() != 6 + lastPart || text[2] != separator || text[5] != separator) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != 2 && i != 5 && !IsDigit(text[i])) return false;
-  }
-  return true;
+  if ((lastPart != 2 && lastPart != 4) || text.size() != 6 + lastPart) return false;
+  const char* c = text.data();
+  // Every position tested without a branch: the common line passes all of them.
+  const bool head = IsDigit(c[0]) & IsDigit(c[1]) & (c[2] == separator) & IsDigit(c[3]) &
+                    IsDigit(c[4]) & (c[5] == separator) & IsDigit(c[6]) & IsDigit(c[7]);
+  return head && (lastPart == 2 || (IsDigit(c[8]) & IsDigit(c[9])));
 }
 
 void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3],

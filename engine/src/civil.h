@@ -25,8 +25,11 @@ constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
 }
 
 constexpr bool IsLeapYear(std::int64_t y) {
-  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  // y % 100 != 0 || y % 400 == 0, for multiples of 4: 25 and 16 are cheaper tests.
+  return (y & 3) == 0 && (y % 25 != 0 || (y & 15) == 0);
 }
+static_assert(IsLeapYear(2000) && !IsLeapYear(1900) && IsLeapYear(2008) && !IsLeapYear(2009) &&
+              IsLeapYear(-4) && !IsLeapYear(-100) && IsLeapYear(-400));
 
 inline constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -129,6 +132,13 @@ inline std::int64_t DayNumberOf(SerialDate d) {
     if (static_cast<double>(whole) == v) return whole;
   }
   return FloorDiv(RoundedSeconds(d), kSecondsPerDayInt);
+}
+
+// The days on `weekday` (1 Sunday ... 7 Saturday) up to and including `day`,
+// counted from an arbitrary origin: differences of it count the days in between.
+constexpr std::int64_t WeekdaysUpTo(std::int64_t day, int weekday) {
+  // Day 1 was a Sunday, so days on weekday w are those congruent to w mod 7.
+  return FloorDiv(day - weekday, 7);
 }
 
 // 0 Sunday ... 6 Saturday; day 0 was a Saturday.

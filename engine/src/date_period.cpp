@@ -45,17 +45,26 @@ std::optional<SerialDate> Anniversary(int year, const CivilDate& start) {
   return SerialDate(static_cast<double>(day));
 }
 
+CivilDate ToCivilDate(const detail::Civil& c) {
+  return {static_cast<int>(c.year), c.month, c.day};
+}
+
 }  // namespace
 
 DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
                           BusyIndicator* busy) {
+  // The calendar figures come from the day numbers of the two values, as
+  // DiffInterval, CivilOf and WeekdayOf take them; read once here.
+  const std::int64_t startDay = detail::DayNumberOf(start);
+  const std::int64_t endDay = detail::DayNumberOf(end);
+
   DatePeriod p;
-  const std::int64_t totalDays = DiffInterval(IntervalUnit::Day, end, start);
+  const std::int64_t totalDays = startDay - endDay;  // DiffInterval("d", end, start)
   p.totalDays = static_cast<std::int32_t>(totalDays < 0 ? -totalDays : totalDays);
   if (busy != nullptr && p.totalDays > kBusyPointerDays) busy->SetBusy(true);
 
-  const CivilDate s = CivilOf(start);
-  const CivilDate e = CivilOf(end);
+  const CivilDate s = ToCivilDate(detail::CivilFromSerialDay(startDay));
+  const CivilDate e = ToCivilDate(detail::CivilFromSerialDay(endDay));
 
   int years = e.year - s.year;
   // MakeDate rolls 29 February over to 1 March in a common year.
@@ -67,14 +76,18 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
   p.months = static_cast<std::int16_t>(MonthsBetween(s, e));
   p.days = static_cast<std::int16_t>(DaysBeyondMonths(s, e));
 
-  const std::int64_t weeks = DiffInterval(IntervalUnit::Week, end, start, Weekday::Monday);
+  // DiffInterval("ww", end, start, Monday): the Mondays after the earlier date
+  // up to and including the later one.
+  const int monday = static_cast<int>(Weekday::Monday);
+  const std::int64_t weeks =
+      detail::WeekdaysUpTo(startDay, monday) - detail::WeekdaysUpTo(endDay, monday);
   p.weeks = static_cast<std::int32_t>(weeks < 0 ? -weeks : weeks);
 
   // Each end is rounded to the nearest day number, a half to the even one: a
   // time of day after noon counts from the next day.
   const std::optional<std::int32_t> firstDay = ToLong(start);
-  const std::optional<std::int32_t> endDay = ToLong(end);
-  if (firstDay && endDay) p.counts = CountHolidays(*firstDay, *endDay, saturdayIsHoliday);
+  const std::optional<std::int32_t> lastDay = ToLong(end);
+  if (firstDay && lastDay) p.counts = CountHolidays(*firstDay, *lastDay, saturdayIsHoliday);
 
   if (busy != nullptr) busy->SetBusy(false);
   return p;

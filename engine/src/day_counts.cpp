@@ -39,45 +39,6 @@ constexpr std::int64_t CountWeekday(std::int64_t a, std::int64_t b, int weekdayI
   return (b - 1 - r) / 7 - (a - 1 - r) / 7;
 }
 
-// 0 Sunday ... 6 Saturday, for any 32-bit day number.
-constexpr int WeekdayIndexOf(std::int64_t day) {
-  return static_cast<int>((day + 6 + kWeekLift) % 7);
-}
-
-struct YearDay {
-  int year;
-  int dayIndex;  // [0, 365], 0 is 1 January
-  bool leap;
-};
-
-// The year of a valid day and its place in the year: the civil conversion
-// without months, in unsigned arithmetic, since from 1 March of year 0 on
-// every intermediate value is non-negative.
-constexpr YearDay YearDayOf(std::int64_t day) {
-  const auto z = static_cast<std::uint32_t>(day - detail::kUnixEpochSerial + 719468);
-  const std::uint32_t era = z / 146097;
-  const std::uint32_t doe = z - era * 146097;                                       // [0, 146096]
-  const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365] from 1 March
-  const int marchYear = static_cast<int>(yoe + era * 400);
-  if (doy >= 306) {  // January or February of the next year
-    const int year = marchYear + 1;
-    return {year, static_cast<int>(doy - 306), detail::IsLeapYear(year)};
-  }
-  const bool leap = detail::IsLeapYear(marchYear);
-  return {marchYear, static_cast<int>(doy) + 59 + (leap ? 1 : 0), leap};
-}
-
-static_assert(YearDayOf(detail::kFirstValidDay).year == kMinYear);
-static_assert(YearDayOf(detail::kFirstValidDay).dayIndex == 0);
-static_assert(YearDayOf(detail::kLastValidDay).year == kMaxYear);
-static_assert(YearDayOf(detail::kLastValidDay).dayIndex == 364);
-static_assert(YearDayOf(detail::SerialDayFromCivil(2008, 12, 31)).dayIndex == 365);
-static_assert(YearDayOf(detail::SerialDayFromCivil(2008, 3, 1)).dayIndex == 60);
-static_assert(YearDayOf(detail::SerialDayFromCivil(2009, 3, 1)).dayIndex == 59);
-static_assert(YearDayOf(detail::SerialDayFromCivil(2000, 2, 29)).dayIndex == 59);
-static_assert(WeekdayIndexOf(0) == 6 && WeekdayIndexOf(39915) == 0);  // a Saturday, a Sunday
-
 // The year's Easter Monday as a day index (0 is 1 January); nullopt outside the valid years.
 std::optional<int> EasterMondayIndex(int year, bool leap) {
   const std::optional<CivilDate> easter = EasterDate(year);
@@ -89,17 +50,19 @@ bool InForce(const ListedHoliday& h, int year) {
   return year >= h.firstYear && year <= h.lastYear;
 }
 
-// Everything the holiday count looks up, built once on first use (about 120 KB):
+// Everything the holiday count looks up, built once on first use (about 180 KB):
 //
-// - the holidays counted in all valid years before each year, for both
-//   settings of Saturdays: whole years cost one subtraction;
-// - for each set of fixed holidays in force (it changes only where a row of
-//   the list starts or ends), each leap-ness, weekday of 1 January and setting
-//   of Saturdays, the fixed holidays counted before each day of the year;
-// - each year's Easter Monday, unless it falls on a fixed holiday (25 April,
-//   as in 2011), where it is the one holiday of that row.
+// - one record per valid year: where it starts, the holidays counted in all
+//   valid years before it for both settings of Saturdays (whole years cost
+//   one subtraction), its Easter Monday unless that falls on a fixed holiday
+//   (25 April, as in 2011, is one holiday), and its fixed-holiday profile;
+// - per profile (the set of fixed holidays in force, which changes only where
+//   a row of the list starts or ends, the leap-ness and the weekday of
+//   1 January) and setting of Saturdays, the fixed holidays counted before
+//   each day of the year.
 //
-// A day's own year then costs two look-ups, whatever the list holds.
+// A day then costs an estimate of its year, a look-up of the record and one
+// of its profile, whatever the list holds.
 class HolidayTables {
  public:
   static const HolidayTables& Get() {
@@ -111,16 +74,19 @@ class HolidayTables {
   std::int64_t HolidaysBefore(std::int64_t day, bool saturdayIsHoliday) const {
     const int s = saturdayIsHoliday ? 1 : 0;
     if (day <= detail::kFirstValidDay) return 0;
-    if (day > detail::kLastValidDay) return before_[s][kYears];
-    const YearDay d = YearDayOf(day);
-    const std::size_t y = static_cast<std::size_t>(d.year - kMinYear);
-    const int dayIndex = d.dayIndex;
-    const int jan1Weekday = WeekdayIndexOf(day - dayIndex);
+    if (day > detail::kLastValidDay) return years_[kYears].before[s];
+    const auto offset = static_cast<std::uint32_t>(day - detail::kFirstValidDay);
+    // 400 years have 146097 days, and a year never starts more than two days
+    // from where that mean puts it: the estimate is the year or a neighbour.
+    auto y = static_cast<std::size_t>(std::uint64_t{offset} * 400 / 146097);
+    while (years_[y].start > offset) --y;
+    while (years_[y + 1].start <= offset) ++y;
+    const YearRecord& year = years_[y];
+    const auto dayIndex = static_cast<int>(offset - year.start);
     std::int64_t count =
-        before_[s][y] + FixedBefore(EraOf(d.year), d.leap, jan1Weekday, s)[dayIndex];
-    const int easterMonday = easterMonday_[y];
-    if (easterMonday < dayIndex &&
-        AddsToHolidays((jan1Weekday + easterMonday) % 7, saturdayIsHoliday)) {
+        year.before[s] + fixed_[year.profile * 2u + static_cast<unsigned>(s)][dayIndex];
+    if (year.easterMonday < dayIndex &&
+        AddsToHolidays((year.profile % 7 + year.easterMonday) % 7, saturdayIsHoliday)) {
       ++count;
     }
     return count;
@@ -132,6 +98,13 @@ class HolidayTables {
   static constexpr std::uint16_t kNoEaster = 0xFFFF;  // beyond every day index
   using FixedCounts = std::array<std::uint8_t, kDayIndices>;
 
+  struct YearRecord {
+    std::uint32_t start;         // days from 1 January of the first valid year
+    std::int32_t before[2];      // holidays counted in the valid years before, by setting
+    std::uint16_t easterMonday;  // day index, or kNoEaster
+    std::uint16_t profile;       // (era * 2 + leap) * 7 + weekday of 1 January
+  };
+
   HolidayTables() {
     // Eras: the years from which the set of fixed holidays in force changes.
     eraStarts_.push_back(kMinYear);
@@ -142,58 +115,51 @@ class HolidayTables {
     }
     std::sort(eraStarts_.begin(), eraStarts_.end());
     eraStarts_.erase(std::unique(eraStarts_.begin(), eraStarts_.end()), eraStarts_.end());
-    const int eraCount = static_cast<int>(eraStarts_.size());
     fixed_.resize(eraStarts_.size() * 2 * 7 * 2);
-    for (int era = 0; era < eraCount; ++era) {
+    for (std::size_t era = 0; era < eraStarts_.size(); ++era) {
       for (int leap = 0; leap < 2; ++leap) {
         for (int jan1 = 0; jan1 < 7; ++jan1) {
+          const std::size_t profile =
+              (era * 2 + static_cast<std::size_t>(leap)) * 7 + static_cast<std::size_t>(jan1);
           for (int s = 0; s < 2; ++s) {
-            FillFixed(era, leap == 1, jan1, s == 1);
+            FillFixed(fixed_[profile * 2 + static_cast<std::size_t>(s)], eraStarts_[era], leap == 1,
+                      jan1, s == 1);
           }
         }
       }
     }
 
-    std::int64_t jan1 = detail::kFirstValidDay;
+    years_.resize(kYears + 1);
+    std::uint32_t start = 0;
     std::int32_t sum[2] = {0, 0};
+    std::size_t era = 0;
     for (int year = kMinYear; year <= kMaxYear; ++year) {
-      const std::size_t y = static_cast<std::size_t>(year - kMinYear);
+      if (era + 1 < eraStarts_.size() && eraStarts_[era + 1] == year) ++era;
+      YearRecord& record = years_[static_cast<std::size_t>(year - kMinYear)];
       const bool leap = detail::IsLeapYear(year);
-      const int jan1Weekday = detail::WeekdayIndex(jan1);
-      easterMonday_[y] = kNoEaster;
+      const int jan1Weekday = detail::WeekdayIndex(detail::kFirstValidDay + start);
+      record.start = start;
+      record.profile = static_cast<std::uint16_t>((era * 2 + (leap ? 1 : 0)) * 7 +
+                                                  static_cast<std::size_t>(jan1Weekday));
+      record.easterMonday = kNoEaster;
       const std::optional<int> easterMonday = EasterMondayIndex(year, leap);
       if (easterMonday && !IsFixedHoliday(year, leap, *easterMonday)) {
-        easterMonday_[y] = static_cast<std::uint16_t>(*easterMonday);
+        record.easterMonday = static_cast<std::uint16_t>(*easterMonday);
       }
       for (int s = 0; s < 2; ++s) {
-        before_[s][y] = sum[s];
-        sum[s] += FixedBefore(EraOf(year), leap, jan1Weekday, s)[kDayIndices - 1];
-        if (easterMonday_[y] != kNoEaster &&
-            AddsToHolidays((jan1Weekday + easterMonday_[y]) % 7, s == 1)) {
+        record.before[s] = sum[s];
+        sum[s] += fixed_[record.profile * 2u + static_cast<unsigned>(s)][kDayIndices - 1];
+        if (record.easterMonday != kNoEaster &&
+            AddsToHolidays((jan1Weekday + record.easterMonday) % 7, s == 1)) {
           ++sum[s];
         }
       }
-      jan1 += leap ? 366 : 365;
+      start += leap ? 366 : 365;
     }
-    before_[0][kYears] = sum[0];
-    before_[1][kYears] = sum[1];
-  }
-
-  int EraOf(int year) const {
-    std::size_t era = 0;
-    while (era + 1 < eraStarts_.size() && eraStarts_[era + 1] <= year) ++era;
-    return static_cast<int>(era);
-  }
-
-  static std::size_t FixedIndex(int era, bool leap, int jan1Weekday, int s) {
-    return ((static_cast<std::size_t>(era) * 2 + (leap ? 1 : 0)) * 7 +
-            static_cast<std::size_t>(jan1Weekday)) *
-               2 +
-           static_cast<std::size_t>(s);
-  }
-
-  const FixedCounts& FixedBefore(int era, bool leap, int jan1Weekday, int s) const {
-    return fixed_[FixedIndex(era, leap, jan1Weekday, s)];
+    // Past the last year: its start ends every search, its sums are the totals.
+    years_[kYears].start = start;
+    years_[kYears].before[0] = sum[0];
+    years_[kYears].before[1] = sum[1];
   }
 
   // True when the day index of the year is a fixed holiday in force.
@@ -212,25 +178,23 @@ class HolidayTables {
     return h.day <= detail::DaysInMonth(leap ? 2000 : 2001, h.month);
   }
 
-  void FillFixed(int era, bool leap, int jan1Weekday, bool saturdayIsHoliday) {
+  static void FillFixed(FixedCounts& before, int eraStart, bool leap, int jan1Weekday,
+                        bool saturdayIsHoliday) {
     bool counted[kDayIndices - 1] = {};
     for (const ListedHoliday& h : FixedHolidays()) {
-      if (!InForce(h, eraStarts_[static_cast<std::size_t>(era)]) || !ExistsIn(h, leap)) continue;
+      if (!InForce(h, eraStart) || !ExistsIn(h, leap)) continue;
       const int dayIndex = DayOfYearIndex(h.month, h.day, leap);
       counted[dayIndex] = AddsToHolidays((jan1Weekday + dayIndex) % 7, saturdayIsHoliday);
     }
-    FixedCounts& before = fixed_[FixedIndex(era, leap, jan1Weekday, saturdayIsHoliday ? 1 : 0)];
     before[0] = 0;
-    for (int i = 0; i + 1 < kDayIndices; ++i) {
-      before[static_cast<std::size_t>(i + 1)] =
-          static_cast<std::uint8_t>(before[static_cast<std::size_t>(i)] + (counted[i] ? 1 : 0));
+    for (std::size_t i = 0; i + 1 < kDayIndices; ++i) {
+      before[i + 1] = static_cast<std::uint8_t>(before[i] + (counted[i] ? 1 : 0));
     }
   }
 
   std::vector<int> eraStarts_;  // ascending, the first is kMinYear
   std::vector<FixedCounts> fixed_;
-  std::array<std::uint16_t, kYears> easterMonday_{};
-  std::array<std::int32_t, kYears + 1> before_[2]{};
+  std::vector<YearRecord> years_;  // one per valid year, and one past the last
 };
 
 }  // namespace

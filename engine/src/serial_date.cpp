@@ -47,13 +47,6 @@ std::optional<SerialDate> AddDays(std::int64_t n, SerialDate d) {
   return IfValid(SerialDate(d.Days() + static_cast<double>(n)));
 }
 
-// The number of days on `weekday` (1 Sunday ... 7 Saturday) up to and including `day`,
-// counted from an arbitrary origin: differences of it count the days in between.
-std::int64_t WeekdaysUpTo(std::int64_t day, int weekday) {
-  // Day 1 was a Sunday, so days on weekday w are those congruent to w mod 7.
-  return FloorDiv(day - weekday, 7);
-}
-
 }  // namespace
 
 std::optional<SerialDate> MakeDate(int year, int month, int day) {
@@ -157,7 +150,8 @@ std::int64_t DiffInterval(IntervalUnit unit, SerialDate d1, SerialDate d2, Weekd
       return detail::DayNumberOf(d2) - detail::DayNumberOf(d1);
     case IntervalUnit::Week: {
       const int w = static_cast<int>(firstDay);
-      return WeekdaysUpTo(detail::DayNumberOf(d2), w) - WeekdaysUpTo(detail::DayNumberOf(d1), w);
+      return detail::WeekdaysUpTo(detail::DayNumberOf(d2), w) -
+             detail::WeekdaysUpTo(detail::DayNumberOf(d1), w);
     }
     case IntervalUnit::Second:
       return detail::RoundedSeconds(d2) - detail::RoundedSeconds(d1);
