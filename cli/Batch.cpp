@@ -30,16 +30,20 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// "0000" ... "9999", four digit values (0..9) per entry, the first digit in
+// the lowest byte: 40 KB that turn a figure into digits with two look-ups.
+constexpr std::array<std::uint32_t, 10000> kFourDigits = [] {
+  std::array<std::uint32_t, 10000> table{};
+  for (std::uint32_t i = 0; i < 10000; ++i) {
+    table[i] = (i / 1000) | ((i / 100 % 10) << 8) | ((i / 10 % 10) << 16) | ((i % 10) << 24);
+  }
+  return table;
+}();
+
 // The eight decimal digits of v < 10^8 as one 64-bit word, the first digit in
-// the lowest byte, each byte 0..9: the value split in halves, quarters and
-// digits by multiplications (exact for these ranges), with no branch and no
-// division by a variable.
+// the lowest byte, each byte 0..9.
 std::uint64_t EightDigits(std::uint32_t v) {
-  std::uint64_t x = (v / 10000) | (std::uint64_t{v % 10000} << 32);
-  std::uint64_t q = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // each half / 100
-  x = q | ((x - q * 100) << 16);
-  q = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // each quarter / 10
-  return q | ((x - q * 10) << 8);
+  return kFourDigits[v / 10000] | (std::uint64_t{kFourDigits[v % 10000]} << 32);
 }
 
 constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;

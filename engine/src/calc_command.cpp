@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "civil.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 #include "quorvane/TimeInterval.h"
@@ -57,9 +58,10 @@ class FigureWriter {
     Set(Figure::WorkingDays, p.counts.workingDays);
   }
 
+  // WeekdayOf(start, Sunday) and WeekdayOf(end, Sunday), without the calls.
   void SetWeekdays(SerialDate start, SerialDate end) {
-    out_.weekdayStart = WeekdayOf(start, Weekday::Sunday);
-    out_.weekdayEnd = WeekdayOf(end, Weekday::Sunday);
+    out_.weekdayStart = detail::WeekdayIndex(detail::DayNumberOf(start)) + 1;
+    out_.weekdayEnd = detail::WeekdayIndex(detail::DayNumberOf(end)) + 1;
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "quorvane/DatePeriod.h"
 
+#include <cstdint>
+
 #include "civil.h"
 #include "quorvane/TextConversions.h"
 
@@ -7,11 +9,12 @@ namespace quorvane {
 
 namespace {
 
+// Equal months: 0, or 11 when the start's day is later; an earlier start
+// month: mE - mS; a later one: 12 - mS + mE; less 1 when the start's day is
+// later. All three cases are this one sum taken mod 12, without a branch.
 int MonthsBetween(const CivilDate& s, const CivilDate& e) {
   const int less = s.day > e.day ? 1 : 0;
-  if (s.month == e.month) return less == 1 ? 11 : 0;
-  if (s.month < e.month) return e.month - s.month - less;
-  return 12 - s.month + e.month - less;
+  return (e.month - s.month - less + 12) % 12;
 }
 
 // Length of month `month` of `year` (month 0 is December of the year before),
@@ -43,6 +46,16 @@ std::optional<SerialDate> Anniversary(int year, const CivilDate& start) {
   const std::int64_t day = detail::SerialDayFromCivil(year, start.month, 1) + start.day - 1;
   if (!detail::IsValidDay(day)) return std::nullopt;
   return SerialDate(static_cast<double>(day));
+}
+
+// ToLong(value): a value at midnight is its own day number, as DayNumberOf
+// found; others are rounded as ToLong rounds.
+std::optional<std::int32_t> RoundedDay(SerialDate value, std::int64_t dayNumber) {
+  if (value.Days() == static_cast<double>(dayNumber) && dayNumber >= INT32_MIN &&
+      dayNumber <= INT32_MAX) {
+    return static_cast<std::int32_t>(dayNumber);
+  }
+  return ToLong(value);
 }
 
 CivilDate ToCivilDate(const detail::Civil& c) {
@@ -85,8 +98,8 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
 
   // Each end is rounded to the nearest day number, a half to the even one: a
   // time of day after noon counts from the next day.
-  const std::optional<std::int32_t> firstDay = ToLong(start);
-  const std::optional<std::int32_t> lastDay = ToLong(end);
+  const std::optional<std::int32_t> firstDay = RoundedDay(start, startDay);
+  const std::optional<std::int32_t> lastDay = RoundedDay(end, endDay);
   if (firstDay && lastDay) p.counts = CountHolidays(*firstDay, *lastDay, saturdayIsHoliday);
 
   if (busy != nullptr) busy->SetBusy(false);
