@@ -12,6 +12,7 @@
 
 #include "AboutSettings.h"
 #include "GenericBas.h"
+#include "KeyboardButton.h"
 #include "Picture.h"
 #include "Platform.h"
 #include "Shape.h"
@@ -90,7 +91,8 @@ constexpr ControlSpec kControls[] = {
      .picture = ":/pictures/about/mail_person.svg"},
     {.name = "lblEmail", .kind = ControlKind::Label, .left = 2400, .top = 1725, .width = 2385, .height = 300,
      .caption = quorvane::about::kAuthorEmail, .tooltip = "e-mail", .fontPoints = 11.25,
-     .flags = kCentred | kBold | kUnderline, .foreground = "#0000FF"},
+     .flags = kCentred | kBold | kUnderline, .foreground = "#0000FF", .accessibleName = "e-mail",
+     .accessibleDescription = quorvane::about::kAuthorEmail},
     {.name = "Line1(7)", .kind = ControlKind::Line, .left = 150, .top = 2130, .width = 6150, .height = 15,
      .foreground = kGrooveDark},
     {.name = "Line1(6)", .kind = ControlKind::Line, .left = 150, .top = 2145, .width = 6150, .height = 15,
@@ -109,7 +111,8 @@ constexpr ControlSpec kControls[] = {
     {.name = "Label7", .kind = ControlKind::Label, .left = 750, .top = 3705, .width = 2580, .height = 405,
      .caption = "Per aggiornamenti visita il sito:", .fontPoints = 9, .flags = kAlignRight},
     {.name = "imgsito", .kind = ControlKind::Picture, .left = 3525, .top = 3600, .width = 2205, .height = 390,
-     .tooltip = quorvane::about::kSiteUrl, .picture = ":/pictures/about/site_banner.svg"},
+     .tooltip = quorvane::about::kSiteUrl, .flags = kButton, .picture = ":/pictures/about/site_banner.svg",
+     .accessibleDescription = "sito per gli aggiornamenti"},
 
     {.name = "cmdChiudi", .kind = ControlKind::Button, .left = 2535, .top = 4275, .width = 1320, .height = 405,
      .caption = "Chiudi", .tooltip = "Esci", .fontPoints = 9},
@@ -194,6 +197,11 @@ void frmAbout::BuildLayout() {
   connect(cmdChiudi_, &QPushButton::clicked, this, &frmAbout::cmdChiudi_Click);
   connect(imgsito_, &Picture::clicked, this, &frmAbout::imgsito_Click);
   lblEmail_->installEventFilter(this);
+  // The two links are buttons for the keyboard too: Space or Enter on a
+  // focused link opens it rather than pressing the default "Chiudi".
+  ActAsButton(lblEmail_, [this] { lblEmail_Click(); });
+  setTabOrder(lblEmail_, imgsito_);
+  setTabOrder(imgsito_, cmdChiudi_);
 }
 
 // The banner picture carries no text of its own, so that it serves whatever

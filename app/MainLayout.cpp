@@ -203,7 +203,7 @@ constexpr ControlSpec kControls[] = {
 
   // The mode bar.
   {.name = "picOption", .kind = ControlKind::Panel, .left = 0, .top = 3405, .width = 7215, .height = 900,
-   .background = kFormBack},
+   .background = kFormBack, .accessibleName = "barra delle modalità"},
   {.name = "imgGradiente", .kind = ControlKind::Picture, .parent = "picOption", .left = 0, .top = 0,
    .width = 7215, .height = 900, .picture = ":/pictures/main/gradient_modebar.svg"},
   {.name = "imgTipoCalcolo(0)", .kind = ControlKind::Picture, .parent = "picOption", .left = 75, .top = 105,
@@ -340,8 +340,9 @@ void frmMain::SetTabOrder() {
   // hidden and Tab skips it.
   chain(picOption_);
   if (calendar_) {
+    // The grid is one tab stop, which the calendar keeps after its scroll bar.
     chain(calendar_->Scroll());
-    for (int k = 1; k <= quorvane::PerpetualCalendar::kCells; ++k) chain(calendar_->Cell(k));
+    chain(calendar_->Cell(calendar_->KeyboardCell()));
   }
   for (QWidget* option : optDataTime_) chain(option);
   chain(imgOnTop_);

@@ -73,6 +73,13 @@ void frmMain::picToolBarra_Click(int index) {
 
 void frmMain::imgOnTop_Click() {
   quorvane::bOnTop = !quorvane::bOnTop;
-  imgOnTop_->SetSource(QString::fromLatin1(quorvane::bOnTop ? kPinStanding : kPinLying));
+  SetPushpinPicture(quorvane::bOnTop);
   quorvane::SetTopMost(this, quorvane::bOnTop);
+}
+
+void frmMain::SetPushpinPicture(bool onTop) {
+  imgOnTop_->SetSource(QString::fromLatin1(onTop ? kPinStanding : kPinLying));
+  // What the picture shows, for those who cannot see it.
+  imgOnTop_->setAccessibleDescription(onTop ? QStringLiteral("finestra sempre in primo piano")
+                                            : QStringLiteral("finestra non in primo piano"));
 }

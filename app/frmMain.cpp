@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -21,13 +22,6 @@
 #include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "statusbar/StatusClock.h"
-
-namespace {
-
-// The pushpin lying on its side: the window is not kept on top.
-constexpr const char* kPinLying = ":/core/icons/pushpin201.svg";
-
-}  // namespace
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,7 +77,7 @@ void frmMain::Form_Load() {
   // 3.-4. Hand cursors on the buttons, the pushpin and the toolbar.
   quorvane::SetHandCursor(this);
   imgOnTop_->setCursor(quorvane::HandCursor());
-  imgOnTop_->SetSource(QString::fromLatin1(kPinLying));
+  SetPushpinPicture(false);
   for (Picture* picture : picToolBarra_) picture->setCursor(quorvane::HandCursor());
 
   // 5. The balloon that explains the totals.
@@ -173,6 +167,7 @@ void frmMain::ConnectHandlers() {
             [this, i] { picToolBarra_Click(i); });
   }
   connect(imgOnTop_, &Picture::clicked, this, [this] { imgOnTop_Click(); });
+  ConnectSummary();
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -191,6 +186,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The fields refuse the clipboard keys, so in this window Ctrl+C always
+    // means the summary.
+    const auto* control = qobject_cast<QWidget*>(watched);
+    if (key->matches(QKeySequence::Copy) && control && control->window() == this) {
+      CopySummary();
+      return true;
+    }
     if (Form_KeyPress(watched, key->key())) return true;
   }
   return QWidget::eventFilter(watched, event);

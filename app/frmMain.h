@@ -26,8 +26,10 @@
 #include "FormTable.h"
 #include "quorvane/CalcCommand.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class frmMiniCalc;
@@ -94,6 +96,15 @@ class frmMain : public QWidget {
   };
   static std::span<const SettingsTool> DateTimeSettingsTools();
 
+  // The calculation on the clipboard (MainSummary.cpp): the mode, the two
+  // values as typed, the options applied and every filled figure, one per
+  // line; empty while the results are blank, and then nothing is copied.
+  QString SummaryText() const;
+  bool CopySummary();
+  // The context menu of the result boxes with its "Copia riepilogo".
+  QMenu* SummaryMenu() const { return summaryMenu_; }
+  QAction* CopySummaryAction() const { return copySummaryAction_; }
+
   // Controls by their table name, e.g. Control("cmdCalcola").
   QWidget* Control(const char* name) const;
   EntryField* txtData(int i) const { return txtData_[static_cast<std::size_t>(i)]; }
@@ -131,7 +142,8 @@ class frmMain : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Key preview: sees each key before the focused control (Enter as Tab).
+  // Key preview: sees each key before the focused control (Enter as Tab,
+  // Ctrl+C for the summary).
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -158,6 +170,13 @@ class frmMain : public QWidget {
   void txtTime_LostFocus(int index);
   void MoveFocusTo(QWidget* field);
   void HideCalendar();
+
+  // Summary (MainSummary.cpp).
+  void ConnectSummary();
+  void ShowSummaryMenu(const QPoint& globalPosition);
+
+  // Toolbar (MainToolbar.cpp): icon 202 standing when on top, 201 lying.
+  void SetPushpinPicture(bool onTop);
 
   // Calculation (MainCalculation.cpp).
   quorvane::CalcInput ReadInput() const;
@@ -192,6 +211,8 @@ class frmMain : public QWidget {
   std::unique_ptr<quorvane::StatusClock> status_;
   std::unique_ptr<quorvane::ResultExplanations> explanations_;
   QPointer<frmMiniCalc> miniCalc_;
+  QMenu* summaryMenu_ = nullptr;
+  QAction* copySummaryAction_ = nullptr;
 
   // "Calcola il sabato come festivo" is ticked.
   bool saturdayIsHoliday_ = false;

@@ -358,6 +358,7 @@ void frmMiniCalc::ConnectHandlers() {
   connect(cmdSommaData_, &QPushButton::clicked, this, [this] { cmdSommaData_Click(); });
   connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
   connect(cmdChiudi_, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+  ConnectSummary();
 }
 
 void frmMiniCalc::CentreOnScreen() {

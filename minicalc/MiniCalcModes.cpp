@@ -1,6 +1,7 @@
 // Opening, the two modes, the time format, add or subtract, the unit of the
 // date mode, Reset, the "+" and "-" keys and closing.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -215,12 +216,22 @@ bool frmMiniCalc::eventFilter(QObject* watched, QEvent* event) {
   // The entry boxes take every character they are given, refused or not, so
   // a key reaches the window either in a box or by propagation from a
   // button or option, never both: each key is previewed once.
+  if (event->type() == QEvent::ContextMenu) {
+    auto* box = qobject_cast<EntryField*>(watched);
+    if (box && StartBoxContextMenu(box, *static_cast<QContextMenuEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   if (watched != this && !qobject_cast<EntryField*>(watched))
     return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Escape) {
     cmdChiudi_->click();
+    return true;
+  }
+  // The boxes refuse the clipboard keys, so here Ctrl+C means the start value.
+  if (key->matches(QKeySequence::Copy)) {
+    CopyStartValue();
     return true;
   }
   // The character goes on to the focused control afterwards, whose key

@@ -19,7 +19,10 @@
 
 #include "FormTable.h"
 
+class QAction;
+class QContextMenuEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -33,6 +36,14 @@ class frmMiniCalc : public QWidget {
  public:
   explicit frmMiniCalc(QWidget* owner);
   ~frmMiniCalc() override;
+
+  // The start value on the clipboard (MiniCalcSummary.cpp): the mode and the
+  // start ("inizio / progressivo"), one per line; empty while a start box is
+  // empty, and then nothing is copied.
+  QString StartSummaryText() const;
+  bool CopyStartValue();
+  // The context menu of the start area with its "Copia riepilogo".
+  QMenu* SummaryMenu() const { return summaryMenu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +77,11 @@ class frmMiniCalc : public QWidget {
   // already had the focus (then no focus event would select it).
   static void FocusAndSelect(EntryField* box);
 
+  // Summary (MiniCalcSummary.cpp).
+  void ConnectSummary();
+  QAction* NewCopyAction(QObject* parent);
+  bool StartBoxContextMenu(EntryField* box, const QContextMenuEvent& event);
+
   // Time accumulator (TimeAccumulator.cpp).
   void cmdSommaOre_Click();
   void txtCalc_Change(int index);
@@ -95,6 +111,7 @@ class frmMiniCalc : public QWidget {
   QPushButton* cmdSommaData_ = nullptr;
   QPushButton* cmdClear_ = nullptr;
   QPushButton* cmdChiudi_ = nullptr;
+  QMenu* summaryMenu_ = nullptr;
 
   // The help line to show again when the user comes back to a mode.
   std::int16_t iTimeHelpIdx_ = 0;  // 0 normal format, 1 extended format

@@ -196,6 +196,7 @@ PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form)
   scroll_->setFocusPolicy(Qt::StrongFocus);
   scroll_->setCursor(HandCursor());
   connect(scroll_, &QScrollBar::valueChanged, this, [this] { hscDataScroll_Change(); });
+  scroll_->installEventFilter(this);
 
   caption_->setCursor(Qt::ArrowCursor);
   // Clicked, it hands the focus on; Tab passes it by, or Tab from the scroll
@@ -379,6 +380,11 @@ QLabel* PerpetualCalendar::Cell(int k) const {
 }
 
 bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_) {
+    if (event->type() == QEvent::KeyPress && ScrollKeyPress(*static_cast<QKeyEvent*>(event)))
+      return true;
+    return QObject::eventFilter(watched, event);
+  }
   const int index = CellIndexOf(watched);
   if (index == 0) return QObject::eventFilter(watched, event);
   QLabel* cell = cells_[index - 1];
@@ -398,6 +404,27 @@ bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+// A scroll bar's own keys run backwards on a horizontal bar (Right steps
+// back), so the month bar takes its arrows here: forward to the right and
+// down, back to the left and up, as its two arrow buttons point.
+bool PerpetualCalendar::ScrollKeyPress(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+      MoveScroll(scroll_->value() + 1);
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+      MoveScroll(scroll_->value() - 1);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The keyboard in the day grid. Only one cell is a tab stop, so that Tab
@@ -452,6 +479,9 @@ void PerpetualCalendar::SetKeyboardCell(int k) {
   keyboardCell_ = k;
   for (int i = 1; i <= kCells; ++i)
     cells_[i - 1]->setFocusPolicy(i == k ? Qt::TabFocus : Qt::NoFocus);
+  // The stop comes right after the scroll bar, wherever the window's order
+  // goes on from there; the cells that are no stops are passed by.
+  QWidget::setTabOrder(scroll_, cells_[k - 1]);
 }
 
 int PerpetualCalendar::FirstDayCell() const {

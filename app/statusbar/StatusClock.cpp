@@ -59,6 +59,9 @@ void StatusClock::InitStatusBar(std::array<QWidget*, 4> toolbarPictures) {
     panels_[i] = NewPanel(i);
     panels_[i]->show();
   }
+  // The other panels take their tooltips as descriptions when first drawn.
+  panels_[kDatePanel]->setAccessibleDescription(QStringLiteral("data di oggi"));
+  panels_[kClockPanel]->setAccessibleDescription(QStringLiteral("ora corrente"));
 
   if (!bar_) bar_ = std::make_unique<StatusBar>();
   bar_->Create(form_);

@@ -132,6 +132,11 @@ void ActAsButton(QWidget* control, std::function<void()> press) {
   (void)installed;
   new ButtonBehaviour(control, std::move(press));
   control->setFocusPolicy(Qt::TabFocus);
+  // Qt may already have made and kept the control's interface of its kind
+  // (a label's, say); dropped, the next query comes to ButtonFactory.
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+  if (iface && !dynamic_cast<AccessibleButton*>(iface))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 bool ActsAsButton(const QWidget* control) {

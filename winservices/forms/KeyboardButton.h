@@ -13,9 +13,8 @@
 // The mouse keeps working as the control handles it. Tab focus only: a click
 // does not take the focus from the field the user is typing in.
 //
-// Call it before the control is first shown, so that assistive tools meet the
-// button from the start. Its name is the control's accessible name, else a
-// label's text, else its tooltip.
+// Its accessible name is the control's accessible name, else a label's text,
+// else its tooltip.
 #pragma once
 
 #include <functional>

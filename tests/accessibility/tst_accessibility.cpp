@@ -1,0 +1,242 @@
+// The three windows as a screen reader meets them: every control that can be
+// reached or pressed has a name, the pictures that act as buttons are
+// buttons named by their tooltip and pressed through their action, and the
+// labels that show a value read the value and tell what it means.
+#include <QTest>
+#include <memory>
+
+#include "AccessibilityFixture.h"
+#include "GenericBas.h"
+#include "MainWindowFixture.h"
+#include "MiniCalcFixture.h"
+#include "calendar/PerpetualCalendar.h"
+#include "frmAbout.h"
+#include "frmMiniCalc.h"
+
+using quorvane::CalcMode;
+using quorvane::test::AccessibleNode;
+using quorvane::test::AccessibleTree;
+using quorvane::test::FindNode;
+using quorvane::test::MainWindowFixture;
+
+namespace {
+
+enum class Scene {
+  MainTime,
+  MainDateTime,
+  MainDateCalendar,
+  CalculatorTime,
+  CalculatorDate,
+  About
+};
+
+// What each scene must show at least, so that a walk that reaches little
+// cannot pass for a walk that found no fault.
+QStringList ExpectedOperable(Scene scene) {
+  switch (scene) {
+    case Scene::MainTime:
+      return {"txtTime(0)", "txtTime(5)", "cmdNowTime(1)",   "optDataTime(2)",
+              "imgOnTop",   "cmdCalcola", "picToolBarra(0)", "picToolBarra(3)"};
+    case Scene::MainDateTime:
+      return {"txtData(0)",    "txtData(5)", "txtTime(0)",
+              "cmdNowData(0)", "chkWorkSat", "optDataTime(1)"};
+    case Scene::MainDateCalendar:
+      return {"txtData(0)", "chkDayInt", "hscDataScroll", "GIORNO(8)", "GIORNO(34)"};
+    case Scene::CalculatorTime:
+      return {"txtCalc(0)",  "txtCalc(5)", "optSomma(0)", "optSomma(1)", "optFormat(1)",
+              "cmdSommaOre", "cmdClear",   "cmdChiudi",   "optBase(1)"};
+    case Scene::CalculatorDate:
+      return {"txtData(0)",      "txtData(2)",     "txtSommaDati",
+              "optSommaData(1)", "optTipoDati(3)", "cmdSommaData"};
+    case Scene::About:
+      return {"lblEmail", "imgsito", "cmdChiudi"};
+  }
+  return {};
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void everyOperableControlHasAName_data();
+  void everyOperableControlHasAName();
+  void picturesActAsNamedButtons_data();
+  void picturesActAsNamedButtons();
+  void valueLabelsReadTheirValue();
+  void pushpinTellsItsState();
+};
+
+void AccessibilityTest::initTestCase() {
+  quorvane::test::UseItalianLocale();
+  minicalc_test::InstallQuietFade();
+}
+
+void AccessibilityTest::everyOperableControlHasAName_data() {
+  QTest::addColumn<int>("scene");
+  QTest::newRow("main window, Ora") << static_cast<int>(Scene::MainTime);
+  QTest::newRow("main window, Data+Ora") << static_cast<int>(Scene::MainDateTime);
+  QTest::newRow("main window, Data, calendar open") << static_cast<int>(Scene::MainDateCalendar);
+  QTest::newRow("calculator, Tempo") << static_cast<int>(Scene::CalculatorTime);
+  QTest::newRow("calculator, Data") << static_cast<int>(Scene::CalculatorDate);
+  QTest::newRow("About") << static_cast<int>(Scene::About);
+}
+
+void AccessibilityTest::everyOperableControlHasAName() {
+  QFETCH(int, scene);
+  const auto shown = static_cast<Scene>(scene);
+  std::unique_ptr<MainWindowFixture> main;
+  std::unique_ptr<minicalc_test::Fixture> calculator;
+  std::unique_ptr<frmAbout> about;
+  QWidget* window = nullptr;
+  switch (shown) {
+    case Scene::MainTime:
+    case Scene::MainDateTime:
+    case Scene::MainDateCalendar:
+      main = std::make_unique<MainWindowFixture>();
+      if (shown == Scene::MainDateTime) main->window->SelectMode(CalcMode::DateAndTime);
+      if (shown == Scene::MainDateCalendar) {
+        main->window->SelectMode(CalcMode::DateOnly);
+        main->window->cmdNowData_Click(0);
+        QVERIFY(main->window->Calendar()->IsOpen());
+      }
+      window = main->window.get();
+      break;
+    case Scene::CalculatorTime:
+    case Scene::CalculatorDate:
+      calculator = std::make_unique<minicalc_test::Fixture>();
+      QVERIFY(calculator->Ready());
+      if (shown == Scene::CalculatorDate) calculator->Click("optBase(1)");
+      window = calculator->window;
+      break;
+    case Scene::About:
+      about = std::make_unique<frmAbout>(nullptr);
+      about->show();
+      QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+      window = about.get();
+      break;
+  }
+
+  const QList<AccessibleNode> nodes = AccessibleTree(window);
+  QStringList unnamed;
+  for (const AccessibleNode& node : nodes)
+    if (node.Operable() && node.name.trimmed().isEmpty()) unnamed << node.object;
+  QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+
+  for (const QString& object : ExpectedOperable(shown)) {
+    const AccessibleNode* node = FindNode(nodes, object);
+    QVERIFY2(node, qPrintable(object + " is not in the tree"));
+    QVERIFY2(node->Operable(), qPrintable(object + " cannot be reached or pressed"));
+  }
+}
+
+void AccessibilityTest::picturesActAsNamedButtons_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("pushpin") << "main"
+                           << "imgOnTop"
+                           << "Consente di mantenere la finestra attiva sempre in primo piano";
+  QTest::newRow("date and time settings") << "main"
+                                          << "picToolBarra(0)"
+                                          << "Modifica data e/o ora di sistema";
+  QTest::newRow("About") << "main"
+                         << "picToolBarra(1)"
+                         << "Informazioni sul programma";
+  QTest::newRow("help") << "main"
+                        << "picToolBarra(2)"
+                        << "Guida all'utilizzo del programma";
+  QTest::newRow("calculator")
+      << "main"
+      << "picToolBarra(3)"
+      << "Visualizza una sezione che consente di eseguire somme e sottrazioni tra date o ore";
+  QTest::newRow("calendar day") << "main"
+                                << "GIORNO(8)"
+                                << "5";
+  QTest::newRow("e-mail link") << "about"
+                               << "lblEmail"
+                               << "e-mail";
+  // The site's address, a setting of the build, is the banner's tooltip.
+  QTest::newRow("site banner") << "about"
+                               << "imgsito"
+                               << "";
+}
+
+void AccessibilityTest::picturesActAsNamedButtons() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  std::unique_ptr<MainWindowFixture> main;
+  std::unique_ptr<frmAbout> about;
+  QWidget* form = nullptr;
+  if (window == "main") {
+    main = std::make_unique<MainWindowFixture>();
+    form = main->window.get();
+  } else {
+    about = std::make_unique<frmAbout>(nullptr);
+    form = about.get();
+  }
+  QWidget* widget = form->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(iface);
+  QCOMPARE(iface->role(), QAccessible::Button);
+  if (name.isEmpty()) {
+    name = widget->toolTip();
+    QVERIFY(!name.isEmpty());
+  }
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  QVERIFY(iface->actionInterface());
+  QVERIFY(
+      iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+}
+
+void AccessibilityTest::valueLabelsReadTheirValue() {
+  MainWindowFixture f;
+  f.window->SelectMode(CalcMode::DateOnly);
+  f.Focus(f.window->txtData(0));
+  f.Type("0101200531122005");
+  f.window->cmdCalcola_Click();
+  const struct {
+    QWidget* box;
+    const char* name;
+    const char* description;
+  } boxes[] = {
+      {f.window->lblDati(1), "11", "mesi"},
+      {f.window->lblTotali(0), "364", "Totale giorni"},
+      {f.window->lblTotali(5), "09", "Totale festivi"},
+      {f.window->lblWeekDay(0), "Sabato", "giorno della settimana inizio"},
+  };
+  for (const auto& box : boxes) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box.box);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(box.name));
+    QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(box.description));
+  }
+  // The calendar's day cells carry their full date; it opens on the month of
+  // the end date, December 2005, whose first row starts on Monday 28 November.
+  f.window->cmdNowData_Click(1);
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.window->Calendar()->Cell(9));
+  QCOMPARE(cell->text(QAccessible::Name), QString("6"));
+  QCOMPARE(cell->text(QAccessible::Description), QString("martedì 6 dicembre 2005"));
+}
+
+void AccessibilityTest::pushpinTellsItsState() {
+  MainWindowFixture f;
+  QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.window->imgOnTop());
+  QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
+  // Pressed through its action, as a screen reader presses it.
+  pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY(quorvane::bOnTop);
+  QCOMPARE(pin->text(QAccessible::Description), QString("finestra sempre in primo piano"));
+  QCOMPARE(f.platform->topMostCalls.size(), 1);
+  pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY(!quorvane::bOnTop);
+  QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,265 @@
+// The main window and the sequential calculator used with the keyboard alone:
+// every key goes to whichever control has the focus, as it does for a user.
+#include <QTest>
+#include <QTimer>
+
+#include "AccessibilityFixture.h"
+#include "GenericBas.h"
+#include "MainWindowFixture.h"
+#include "MiniCalcFixture.h"
+#include "calendar/PerpetualCalendar.h"
+#include "frmAbout.h"
+#include "frmMiniCalc.h"
+
+using quorvane::CalcMode;
+using quorvane::test::FocusName;
+using quorvane::test::MainWindowFixture;
+using quorvane::test::PressKey;
+using quorvane::test::TabTo;
+using quorvane::test::TabWalk;
+
+namespace {
+
+// Tab reaches the selected mode option, the arrows choose another one.
+void ChooseMode(MainWindowFixture& f, CalcMode mode) {
+  for (int step = 0; step < 3 && f.window->Mode() != mode; ++step) {
+    const int selected = static_cast<int>(f.window->Mode());
+    QVERIFY(TabTo(QStringLiteral("optDataTime(%1)").arg(selected)));
+    // Left to right the options are "Data", "Data+Ora", "Ora".
+    PressKey(static_cast<int>(mode) > selected ? Qt::Key_Left : Qt::Key_Right);
+  }
+  QCOMPARE(f.window->Mode(), mode);
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void tabOrderFollowsTheWindow();
+  void calcolaByKeysOnly();
+  void dateModeAndOptionByKeysOnly();
+  void calendarByKeysOnly();
+  void calendarStepsMonthsFromTheDays();
+  void toolbarByKeysOnly_data();
+  void toolbarByKeysOnly();
+  void aboutLinksByKeysOnly();
+  void calculatorByKeysOnly();
+};
+
+void KeyboardTest::initTestCase() {
+  quorvane::test::UseItalianLocale();
+  minicalc_test::InstallQuietFade();
+}
+
+void KeyboardTest::tabOrderFollowsTheWindow() {
+  MainWindowFixture f;
+  ChooseMode(f, CalcMode::DateAndTime);
+  QVERIFY(TabTo("txtData(0)"));
+  // The fields, the buttons beside them, the options and the selected mode,
+  // the pushpin, "Calcola", and the toolbar as the status bar shows it.
+  const QStringList expected = {
+      "txtData(1)",      "txtData(2)",      "txtData(3)",      "txtData(4)",    "txtData(5)",
+      "txtTime(0)",      "txtTime(1)",      "txtTime(2)",      "txtTime(3)",    "txtTime(4)",
+      "txtTime(5)",      "cmdNowData(0)",   "cmdNowData(1)",   "cmdNowTime(0)", "cmdNowTime(1)",
+      "chkWorkSat",      "optDataTime(1)",  "imgOnTop",        "cmdCalcola",    "picToolBarra(3)",
+      "picToolBarra(0)", "picToolBarra(2)", "picToolBarra(1)", "txtData(0)"};
+  QCOMPARE(TabWalk(static_cast<int>(expected.size())), expected);
+}
+
+void KeyboardTest::calcolaByKeysOnly() {
+  MainWindowFixture f;
+  // The window opens in "Ora" with the focus in the start hours.
+  QCOMPARE(FocusName(), QString("txtTime(0)"));
+  f.Type("220000020000");
+  QCOMPARE(f.TimeTexts(), QString("22|00|00|02|00|00"));
+  QVERIFY(TabTo("cmdCalcola"));
+  PressKey(Qt::Key_Space);
+  QCOMPARE(f.PeriodTexts(), QString("|||04|00|00"));
+  QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
+}
+
+void KeyboardTest::dateModeAndOptionByKeysOnly() {
+  MainWindowFixture f;
+  ChooseMode(f, CalcMode::DateOnly);
+  QVERIFY(TabTo("txtData(0)"));
+  f.Type("0101200531122005");
+  QVERIFY(TabTo("chkWorkSat"));
+  PressKey(Qt::Key_Space);
+  QVERIFY(f.window->SaturdayIsHoliday());
+  QVERIFY(TabTo("cmdCalcola"));
+  PressKey(Qt::Key_Space);
+  // 2005 without its last day: 52 Saturdays and 52 Sundays, and 8 of its
+  // holidays on other days once Saturdays count as holidays (1 January was one).
+  QCOMPARE(f.TotalTexts(), QString("364|52|252|52|52|08|||"));
+}
+
+void KeyboardTest::calendarByKeysOnly() {
+  MainWindowFixture f;
+  ChooseMode(f, CalcMode::DateOnly);
+  QVERIFY(TabTo("cmdNowData(1)"));
+  PressKey(Qt::Key_Space);
+  quorvane::PerpetualCalendar* calendar = f.window->Calendar();
+  QVERIFY(calendar->IsOpen());
+  // Opening leaves the focus on the mode bar; Tab goes on into the calendar.
+  QCOMPARE(FocusName(), QString("picOption"));
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("hscDataScroll"));
+  // January 2009 (today), the arrow steps to February.
+  PressKey(Qt::Key_Right);
+  QCOMPARE(calendar->CalendarMonth(), 2);
+  QCOMPARE(calendar->CalendarYear(), 2009);
+  // Today is not in February: Tab reaches its 1st, a Sunday in the last column.
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("GIORNO(7)"));
+  PressKey(Qt::Key_Down);   // 8 February
+  PressKey(Qt::Key_Right);  // 9 February
+  PressKey(Qt::Key_Left);
+  PressKey(Qt::Key_Left);  // 7 February, a Saturday
+  QCOMPARE(FocusName(), QString("GIORNO(13)"));
+  PressKey(Qt::Key_Up);  // above it 31 January, greyed: the focus stays
+  QCOMPARE(FocusName(), QString("GIORNO(13)"));
+  // The grid is one tab stop: the next Tab leaves it for the options.
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("optDataTime(2)"));
+  PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(), QString("GIORNO(13)"));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(f.DateTexts(), QString("|||07|02|2009"));
+  QVERIFY(!calendar->IsOpen());
+  QCOMPARE(FocusName(), QString("picOption"));
+}
+
+void KeyboardTest::calendarStepsMonthsFromTheDays() {
+  MainWindowFixture f;
+  ChooseMode(f, CalcMode::DateOnly);
+  f.window->cmdNowData_Click(0);
+  quorvane::PerpetualCalendar* calendar = f.window->Calendar();
+  QVERIFY(TabTo("GIORNO(8)"));  // today, Monday 5 January 2009
+  PressKey(Qt::Key_End);        // 31 January
+  PressKey(Qt::Key_PageDown);   // February has no 31st: its last day
+  QCOMPARE(calendar->CalendarMonth(), 2);
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(calendar->Cell(34)));
+  QCOMPARE(calendar->Cell(34)->text(), QString("28"));
+  PressKey(Qt::Key_Home);    // 1 February
+  PressKey(Qt::Key_PageUp);  // 1 January
+  PressKey(Qt::Key_PageUp);  // 1 December 2008, across the year
+  QCOMPARE(calendar->CalendarMonth(), 12);
+  QCOMPARE(calendar->CalendarYear(), 2008);
+  PressKey(Qt::Key_Space);
+  QCOMPARE(f.DateTexts(), QString("01|12|2008|||"));
+}
+
+void KeyboardTest::toolbarByKeysOnly_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("calculator") << "picToolBarra(3)";
+  QTest::newRow("pushpin") << "imgOnTop";
+  QTest::newRow("help") << "picToolBarra(2)";
+  QTest::newRow("About") << "picToolBarra(1)";
+}
+
+void KeyboardTest::toolbarByKeysOnly() {
+  QFETCH(QString, control);
+  MainWindowFixture f;
+  QTemporaryDir temp;
+  f.platform->tempFolder = temp.path() + "/";
+  QVERIFY(TabTo(control));
+  bool aboutShown = false;
+  if (control == "picToolBarra(1)") {
+    // The About window is modal: a look at it from inside its loop, then Esc.
+    QTimer::singleShot(50, [&aboutShown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      aboutShown = qobject_cast<frmAbout*>(modal) != nullptr;
+      if (modal) QTest::keyClick(modal, Qt::Key_Escape);
+    });
+  }
+  PressKey(Qt::Key_Space);
+  if (control == "picToolBarra(3)") {
+    QVERIFY(f.window->MiniCalc());
+    QVERIFY(f.window->MiniCalc()->isVisible());
+    QCOMPARE(f.platform->sounds, QList<int>{quorvane::kSoundCalculator});
+  } else if (control == "imgOnTop") {
+    QVERIFY(quorvane::bOnTop);
+    // Enter presses it as well: back to the normal order.
+    PressKey(Qt::Key_Return);
+    QVERIFY(!quorvane::bOnTop);
+    QCOMPARE(f.platform->topMostCalls.size(), 2);
+  } else if (control == "picToolBarra(2)") {
+    QCOMPARE(f.platform->openedUrls.size(), 1);
+    QVERIFY(f.platform->openedUrls[0].toLocalFile().endsWith("HelpQuorvane.htm"));
+  } else {
+    QVERIFY(aboutShown);
+  }
+}
+
+void KeyboardTest::aboutLinksByKeysOnly() {
+  quorvane::test::ScopedPlatform platform;
+  frmAbout about(nullptr);
+  about.show();
+  QVERIFY(QTest::qWaitForWindowActive(&about));
+  QCOMPARE(FocusName(), QString("cmdChiudi"));
+  QCOMPARE(TabWalk(3), (QStringList{"lblEmail", "imgsito", "cmdChiudi"}));
+  // Enter on a link opens the link, not the default "Chiudi".
+  QVERIFY(TabTo("lblEmail"));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(platform->openedUrls.size(), 1);
+  QCOMPARE(platform->openedUrls[0].scheme(), QString("mailto"));
+  QVERIFY(!about.isVisible());
+
+  frmAbout again(nullptr);
+  again.show();
+  QVERIFY(QTest::qWaitForWindowActive(&again));
+  QVERIFY(TabTo("imgsito"));
+  PressKey(Qt::Key_Space);
+  QCOMPARE(platform->openedUrls.size(), 2);
+  QCOMPARE(platform->openedUrls[1].scheme(), QString("https"));
+  QVERIFY(!again.isVisible());
+}
+
+void KeyboardTest::calculatorByKeysOnly() {
+  minicalc_test::Fixture f;
+  QVERIFY(f.Ready());
+  QCOMPARE(FocusName(), QString("txtCalc(0)"));
+  // The start: the focus moves on by itself, to "=" after the seconds.
+  f.Type("230000");
+  QCOMPARE(FocusName(), QString("cmdSommaOre"));
+  QVERIFY(TabTo("txtCalc(3)"));
+  f.Type("020000");
+  QCOMPARE(FocusName(), QString("cmdSommaOre"));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(f.Texts(minicalc_test::kTimeBoxes),
+           (QStringList{"01", "00", "00", "000", "000", "000"}));
+  // Subtract, chosen on its option.
+  QVERIFY(TabTo("optSomma(1)"));
+  PressKey(Qt::Key_Space);
+  QVERIFY(f.Get<QRadioButton>("optSomma(1)")->isChecked());
+  QCOMPARE(f.Text("lblTime(3)"), QString("Sottrai"));
+  QVERIFY(TabTo("txtCalc(3)"));
+  f.Type("020000");
+  PressKey(Qt::Key_Space);
+  QCOMPARE(f.Texts({"txtCalc(0)", "txtCalc(1)", "txtCalc(2)"}), (QStringList{"23", "00", "00"}));
+
+  // The date mode and a unit, from the option of the mode.
+  QVERIFY(TabTo("optBase(0)"));
+  PressKey(Qt::Key_Right);
+  QVERIFY(f.Get<QRadioButton>("optBase(1)")->isChecked());
+  QCOMPARE(FocusName(), QString("txtSommaDati"));
+  QVERIFY(TabTo("optTipoDati(0)"));
+  PressKey(Qt::Key_Right);
+  QVERIFY(f.Get<QRadioButton>("optTipoDati(1)")->isChecked());
+  QVERIFY(TabTo("txtSommaDati"));
+  f.Type("2");
+  QVERIFY(TabTo("cmdSommaData"));
+  PressKey(Qt::Key_Space);
+  // 5 January 2009 plus 2 weeks.
+  QCOMPARE(f.Texts(minicalc_test::kDateBoxes), (QStringList{"19", "01", "2009"}));
+
+  QVERIFY(TabTo("cmdChiudi"));
+  PressKey(Qt::Key_Space);
+  QTRY_VERIFY(!f.window);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
