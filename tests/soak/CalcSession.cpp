@@ -88,7 +88,12 @@ CalcSession::CalcSession(quorvane::test::RecordingPlatform& platform, Random& ra
 
 template <class T>
 T* CalcSession::Get(const QString& name) const {
-  return window_ ? window_->findChild<T*>(name) : nullptr;
+  if (!window_) return nullptr;
+  // Looked up once per window: the checks ask for the same controls after
+  // every event.
+  QPointer<QWidget>& control = controls_[name];
+  if (!control) control = window_->findChild<QWidget*>(name);
+  return qobject_cast<T*>(control.data());
 }
 
 CalcSession::EntryField* CalcSession::Box(const QString& name) const {
@@ -124,6 +129,7 @@ bool CalcSession::Active() const {
 void CalcSession::Attach(frmMiniCalc* window) {
   if (window == window_) return;
   window_ = window;
+  controls_.clear();
   if (!window) return;
   journal_.Count(QStringLiteral("calculator openings"));
   const auto timeBoxes = [this] {
@@ -227,7 +233,7 @@ void CalcSession::TypeKey() {
 
   int sign = 0;  // +1 for "+", -1 for "-"
   bool refused = false;
-  switch (random_.Weighted({55, 10, 8, 5, 2, 6, 10, 3, 5, 0.03})) {
+  switch (random_.Weighted({55, 10, 8, 5, 2, 6, 10, 3, 1, 5, 0.03})) {
     case 0: {
       const char digit = static_cast<char>('0' + random_.Below(10));
       journal_.Note(
@@ -273,6 +279,16 @@ void CalcSession::TypeKey() {
       QTest::keyClick(target, Qt::Key_Space);
       break;
     case 8: {
+      static constexpr Qt::Key kClipboardKeys[] = {Qt::Key_V, Qt::Key_X, Qt::Key_C};
+      const Qt::Key key = kClipboardKeys[random_.Below(3)];
+      QApplication::clipboard()->setText(random_.Digits(1, 2));
+      journal_.Note(QStringLiteral("%1 into %2")
+                        .arg(QKeySequence(Qt::ControlModifier | key).toString(), NameOf(target)));
+      QTest::keyClick(target, key, Qt::ControlModifier);
+      refused = true;
+      break;
+    }
+    case 9: {
       static constexpr Qt::Key kMoves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
                                            Qt::Key_Home, Qt::Key_End,   Qt::Key_Delete};
       const Qt::Key key = kMoves[random_.Below(7)];

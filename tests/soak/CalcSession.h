@@ -17,6 +17,7 @@
 //  - "+" and "-" chose add or subtract and never got into a box.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -92,6 +93,7 @@ class CalcSession : public QObject {
   Random& random_;
   Journal& journal_;
   QPointer<frmMiniCalc> window_;
+  mutable QHash<QString, QPointer<QWidget>> controls_;  // by name, found in window_
 
   quorvane::SerialDate eventNow_;
   std::optional<TimeStep> timeStep_;  // taken when "=" was pressed

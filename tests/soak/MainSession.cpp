@@ -291,7 +291,7 @@ void MainSession::TypeKey() {
   const int beepsBefore = platform_.beeps;
 
   bool refused = false;  // a character the entry fields never take
-  switch (random_.Weighted({55, 10, 8, 5, 2, 6, 5, 4, 5})) {
+  switch (random_.Weighted({55, 10, 8, 5, 2, 6, 5, 4, 1, 5})) {
     case 0: {
       const char digit = static_cast<char>('0' + random_.Below(10));
       journal_.Note(
@@ -338,6 +338,17 @@ void MainSession::TypeKey() {
       QTest::keyClick(target, Qt::Key_Space);
       refused = true;
       break;
+    case 8: {
+      // The clipboard keys never bring anything into a field.
+      static constexpr Qt::Key kClipboardKeys[] = {Qt::Key_V, Qt::Key_X, Qt::Key_C};
+      const Qt::Key key = kClipboardKeys[random_.Below(3)];
+      QApplication::clipboard()->setText(random_.Digits(1, 2));
+      journal_.Note(QStringLiteral("%1 into %2")
+                        .arg(QKeySequence(Qt::ControlModifier | key).toString(), NameOf(target)));
+      QTest::keyClick(target, key, Qt::ControlModifier);
+      refused = true;
+      break;
+    }
     default: {
       static constexpr Qt::Key kMoves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
                                            Qt::Key_Home, Qt::Key_End,   Qt::Key_Delete};

@@ -82,7 +82,8 @@ void StepClock(quorvane::test::RecordingPlatform& platform, soak::Random& random
 void Activate(QWidget* window, soak::Journal& journal) {
   if (QApplication::activeWindow() == window) return;
   window->activateWindow();
-  QCoreApplication::processEvents();
+  for (int i = 0; i < 5 && QApplication::activeWindow() != window; ++i)
+    QCoreApplication::processEvents();
   if (QApplication::activeWindow() != window && !QTest::qWaitForWindowActive(window, 2000))
     journal.Fail(QStringLiteral("%1 could not be made active").arg(window->objectName()));
 }
@@ -184,6 +185,15 @@ void SoakTest::longRandomSession() {
     if (QApplication::overrideCursor()) journal.Fail(QStringLiteral("the busy pointer is left on"));
   };
 
+  // Painting the windows takes most of the time of an event, though it
+  // changes nothing the rules look at: they paint once every kPaintEvery
+  // events, what has changed by then, and otherwise hold their updates.
+  constexpr int kPaintEvery = 16;
+  const auto allowPainting = [&](bool allow) {
+    window.setUpdatesEnabled(allow);
+    if (calc.Window()) calc.Window()->setUpdatesEnabled(allow);
+  };
+
   QElapsedTimer elapsed;
   elapsed.start();
   bool onCalculator = false;
@@ -226,6 +236,7 @@ void SoakTest::longRandomSession() {
 
     // What the event queued runs now, as it would before the user's next
     // action: Timer1's ticks, deferred deletes, repaints.
+    allowPainting(i % kPaintEvery == 0);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     calc.Attach(window.MiniCalc());
