@@ -73,34 +73,65 @@ char* WriteInteger(char* out, std::int64_t value) {
   return out + 8 - leadingZeros;
 }
 
-// Each figure and its comma at out. The figures below 10^7, nearly all, are
-// first turned into words of digits and comma, independently of each other;
-// then the words are stored one after the other.
+// A figure of up to 15 digits and its comma as one or two words: the leading
+// digits without their zeros, then, from 10^7 on, the last eight in full.
+struct FigureWords {
+  bool general = false;  // negative or too long: written by WriteInteger
+  std::uint64_t head = 0;
+  int headLength = 0;  // bytes of head; with the comma when there is no tail
+  std::uint64_t tail = 0;
+  bool hasTail = false;
+};
+
+constexpr std::int64_t kEightDigits = 100'000'000;
+constexpr std::int64_t kSevenDigits = 10'000'000;
+
+FigureWords WordsOf(std::int64_t value) {
+  FigureWords w;
+  if (value < 0 || value >= kEightDigits * kSevenDigits) {
+    w.general = true;
+    return w;
+  }
+  auto leading = static_cast<std::uint32_t>(value);  // below 10^7 from here on
+  if (value >= kSevenDigits) {
+    leading = static_cast<std::uint32_t>(value / kEightDigits);
+    w.tail = EightDigits(static_cast<std::uint32_t>(value % kEightDigits)) + kAsciiZeros;
+    w.hasTail = true;
+    if (leading == 0) return w;  // exactly eight digits: the tail alone
+  }
+  // Below 10^7 the eight digits start with a zero, which leaves room for the comma.
+  const std::uint64_t digits = EightDigits(leading);
+  const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
+  const int length = 8 - leadingZeros;
+  w.head = (digits + kAsciiZeros) >> (8 * leadingZeros);
+  w.headLength = length;
+  if (!w.hasTail) {
+    w.head |= std::uint64_t{','} << (8 * length);
+    w.headLength = length + 1;
+  }
+  return w;
+}
+
+// Each figure and its comma at out. The words of all figures are made first,
+// independently of each other, then stored one after the other.
 template <std::size_t N>
 char* WriteColumns(char* out, const CalcFigures& figures, const std::array<Figure, N>& columns) {
-  constexpr std::int64_t kSevenDigits = 10'000'000;
-  std::uint64_t words[N];
-  int lengths[N];  // with the comma; 0 for a figure written the general way
+  FigureWords words[N];
+  for (std::size_t i = 0; i < N; ++i) words[i] = WordsOf(figures.Value(columns[i]));
   for (std::size_t i = 0; i < N; ++i) {
-    const std::int64_t value = figures.Value(columns[i]);
-    lengths[i] = 0;
-    words[i] = 0;
-    if (value < 0 || value >= kSevenDigits) continue;
-    const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value));
-    const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;  // at least 1
-    const int length = 8 - leadingZeros;
-    words[i] =
-        ((digits + kAsciiZeros) >> (8 * leadingZeros)) | (std::uint64_t{','} << (8 * length));
-    lengths[i] = length + 1;
-  }
-  for (std::size_t i = 0; i < N; ++i) {
-    if (lengths[i] == 0) {
+    const FigureWords& w = words[i];
+    if (w.general) {
       out = WriteInteger(out, figures.Value(columns[i]));
       *out++ = ',';
       continue;
     }
-    std::memcpy(out, &words[i], 8);
-    out += lengths[i];
+    std::memcpy(out, &w.head, 8);
+    out += w.headLength;
+    if (w.hasTail) {
+      std::memcpy(out, &w.tail, 8);
+      out += 8;
+      *out++ = ',';
+    }
   }
   return out;
 }

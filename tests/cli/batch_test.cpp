@@ -1,9 +1,12 @@
 // The streaming batch core, fed in process.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "Batch.h"
+#include "FieldInput.h"
 
 namespace quorvane::cli {
 namespace {
@@ -81,6 +84,65 @@ TEST(Batch, DateAndTimeColumns) {
             ",,,,,,,,,,,,,,,\"riga 3:       - Impossibile eseguire il calcolo: dati incompleti -  "
             " Verificare di aver inserito le date e/o le ore dove richiesto e riprovare.\"\n");
   EXPECT_EQ(batch.failed, 1u);
+}
+
+// Every figure as the calculation gives it, whatever its number of digits:
+// random periods, some of them over the full range (whose total seconds have
+// eleven digits), with dates and times typed in full or shortened.
+TEST(Batch, FiguresAreTheCalculationsNumbers) {
+  std::mt19937 random(14042009);
+  std::uniform_int_distribution<int> year(1000, 2100), month(1, 12), day(1, 28), hour(0, 23),
+      minute(0, 59), shape(0, 4);
+  const auto date = [&](int y, int m, int d) {
+    char text[16];
+    std::snprintf(text, sizeof text, shape(random) == 0 ? "%d/%d/%d" : "%02d/%02d/%04d", d, m, y);
+    return std::string(text);
+  };
+  const auto time = [&]() {
+    char text[16];
+    std::snprintf(text, sizeof text, shape(random) == 0 ? " %d:%d:%d" : " %02d:%02d:%02d",
+                  hour(random), minute(random), minute(random));
+    return std::string(text);
+  };
+  for (const bool dateTime : {false, true}) {
+    BatchOptions options;
+    options.dateTime = dateTime;
+    std::string input, expected;
+    for (int i = 0; i < 400; ++i) {
+      const bool full = i % 10 == 0;
+      std::string start = full ? date(1000, 1, 1) : date(year(random), month(random), day(random));
+      std::string end = full ? date(2100, 12, 31) : date(year(random), month(random), day(random));
+      if (dateTime) {
+        start += time();
+        end += time();
+      }
+      input += start + "," + end + "\n";
+
+      CalcInput in;
+      in.mode = dateTime ? CalcMode::DateAndTime : CalcMode::DateOnly;
+      const DateAndTimeText s = SplitDateAndTime(start), e = SplitDateAndTime(end);
+      PutDateFields(s.date, in.dateFields, 0);
+      PutDateFields(e.date, in.dateFields, 3);
+      PutTimeFields(s.time, in.timeFields, 0);
+      PutTimeFields(e.time, in.timeFields, 3);
+      const CalcOutcome outcome = RunCalculation(in);
+      ASSERT_TRUE(outcome.Ok()) << start << "," << end;
+      const Figure dateColumns[] = {Figure::Years,     Figure::Months,  Figure::Days,
+                                    Figure::TotalDays, Figure::Weeks,   Figure::WorkingDays,
+                                    Figure::Saturdays, Figure::Sundays, Figure::Holidays};
+      const Figure timeColumns[] = {Figure::Hours,      Figure::Minutes,      Figure::Seconds,
+                                    Figure::TotalHours, Figure::TotalMinutes, Figure::TotalSeconds};
+      for (Figure f : dateColumns) expected += std::to_string(outcome.result.Value(f)) + ",";
+      if (dateTime) {
+        for (Figure f : timeColumns) expected += std::to_string(outcome.result.Value(f)) + ",";
+      }
+      expected += "\n";
+    }
+    const Batch batch = RunBatch(input, options);
+    const std::string out = batch.out.substr(batch.out.find('\n') + 1);
+    EXPECT_EQ(out, expected) << (dateTime ? "with times" : "dates only");
+    EXPECT_EQ(batch.failed, 0u);
+  }
 }
 
 TEST(Batch, OptionsReachTheCalculation) {

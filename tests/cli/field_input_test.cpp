@@ -1,6 +1,7 @@
 // The entry fields' change rules and how command-line values reach the fields.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "FieldInput.h"
@@ -108,6 +109,47 @@ TEST(FieldInput, ValuesReachTheFieldsAsTyped) {
       EXPECT_EQ(fields[3 + i], c.fields[i]) << c.typed << " part " << i;
       EXPECT_EQ(fields[i], "x") << "only the three fields of one side change";
     }
+  }
+}
+
+// Texts of the full shape (dd/mm/yyyy, hh:mm:ss) skip the splitting; they
+// and every other text must end up as their three parts typed one by one,
+// whatever the fields held before.
+TEST(FieldInput, WholeValuesAreTheirPartsTypedOneByOne) {
+  std::mt19937 random(5032009);
+  const char alphabet[] = "0123456789012345678901234567890123456789/: a";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+  std::uniform_int_distribution<int> coin(0, 3);
+  const EntryField dateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
+  const EntryField timeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
+  const char* const earlier[] = {"", "7", "12", "2009", "x1234"};
+  for (int i = 0; i < 20000; ++i) {
+    const bool isDate = i % 2 == 0;
+    const char separator = isDate ? '/' : ':';
+    std::string typed = isDate ? "dd/mm/yyyy" : "hh:mm:ss";
+    for (char& c : typed) {
+      if (c != separator || coin(random) == 0) c = alphabet[pick(random)];
+    }
+    if (coin(random) == 0) typed.erase(static_cast<std::size_t>(i) % typed.size(), 1);
+    FieldTexts fields;
+    for (int f = 0; f < 6; ++f) fields[f] = earlier[(i + f) % 5];
+    FieldTexts expected = fields;
+    const std::optional<ThreeParts> parts = SplitThree(TrimBlanks(typed), separator);
+    const EntryField* kinds = isDate ? dateKinds : timeKinds;
+    for (int f = 0; f < 3; ++f) {
+      if (!parts) {
+        expected[f].clear();
+        continue;
+      }
+      const std::string_view part = f == 0 ? parts->first : f == 1 ? parts->second : parts->third;
+      PutFieldText(kinds[f], part, expected[f]);
+    }
+    if (isDate) {
+      PutDateFields(typed, fields, 0);
+    } else {
+      PutTimeFields(typed, fields, 0);
+    }
+    ASSERT_EQ(fields, expected) << '"' << typed << '"';
   }
 }
 
