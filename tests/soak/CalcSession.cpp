@@ -150,13 +150,25 @@ void CalcSession::Attach(frmMiniCalc* window) {
   // "pressed" comes just before "clicked", after the press has moved the
   // focus, so it sees the boxes as "=" will read them.
   auto* timeEquals = Get<QPushButton>(QStringLiteral("cmdSommaOre"));
-  connect(timeEquals, &QPushButton::pressed, this, [this, timeBoxes] { timeStep_ = timeBoxes(); });
+  connect(timeEquals, &QPushButton::pressed, this, [this, timeBoxes] {
+    timeStep_ = timeBoxes();
+    beepsAtPress_ = platform_.beeps;
+  });
   connect(timeEquals, &QPushButton::clicked, this, [this] { timeStepDone_ = true; });
   auto* dateEquals = Get<QPushButton>(QStringLiteral("cmdSommaData"));
-  connect(dateEquals, &QPushButton::pressed, this, [this, dateBoxes] { dateStep_ = dateBoxes(); });
+  connect(dateEquals, &QPushButton::pressed, this, [this, dateBoxes] {
+    dateStep_ = dateBoxes();
+    beepsAtPress_ = platform_.beeps;
+  });
   connect(dateEquals, &QPushButton::clicked, this, [this] { dateStepDone_ = true; });
-  connect(Get<QPushButton>(QStringLiteral("cmdClear")), &QPushButton::clicked, this,
-          [this] { resetExpected_ = true; });
+  auto* reset = Get<QPushButton>(QStringLiteral("cmdClear"));
+  connect(reset, &QPushButton::pressed, this, [this] { beepsAtPress_ = platform_.beeps; });
+  connect(reset, &QPushButton::clicked, this, [this] {
+    resetExpected_ = true;
+    // Reset writes values that every box keeps.
+    if (beepsAtPress_ >= 0 && platform_.beeps != beepsAtPress_)
+      journal_.Fail(QStringLiteral("Reset beeped"));
+  });
   const auto resets = [this](QRadioButton* option) {
     connect(option, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) resetExpected_ = true;
@@ -176,6 +188,7 @@ void CalcSession::BeforeEvent() {
   dateStep_.reset();
   dateStepDone_ = false;
   resetExpected_ = false;
+  beepsAtPress_ = -1;
   yearLimitMessage_ = false;
   invalidDateMessage_.clear();
   closeExpected_ = false;
@@ -515,6 +528,8 @@ void CalcSession::CheckTimeStep() {
     }
   }
   ExpectFocus(kTimeBoxes[3], "\"=\"");
+  if (beepsAtPress_ >= 0 && platform_.beeps != beepsAtPress_)
+    journal_.Fail(QStringLiteral("\"=\" of the time mode beeped"));
 }
 
 void CalcSession::CheckDateStep() {
@@ -542,6 +557,8 @@ void CalcSession::CheckDateStep() {
     if (Box(kAmountBox)->text() != s.amount)
       journal_.Fail(QStringLiteral("\"=\" changed the amount from %1 to %2")
                         .arg(Quoted(s.amount), Quoted(Box(kAmountBox)->text())));
+    if (beepsAtPress_ >= 0 && platform_.beeps != beepsAtPress_)
+      journal_.Fail(QStringLiteral("\"=\" on %1 beeped").arg(before));
     if (yearLimitMessage_ || !invalidDateMessage_.isEmpty())
       journal_.Fail(
           QStringLiteral("\"=\" on %1 showed a message though the engine calculates").arg(before));
@@ -551,6 +568,9 @@ void CalcSession::CheckDateStep() {
     if (!yearLimitMessage_)
       journal_.Fail(
           QStringLiteral("\"=\" on %1 went beyond the year limit without its message").arg(before));
+    if (beepsAtPress_ >= 0 && platform_.beeps != beepsAtPress_ + 1)
+      journal_.Fail(QStringLiteral("\"=\" beyond the year limit beeped %1 times, not once")
+                        .arg(platform_.beeps - beepsAtPress_));
   } else {
     journal_.Count(QStringLiteral("date steps refused"));
     if (invalidDateMessage_ != Qt8(step.message))

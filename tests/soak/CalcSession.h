@@ -101,6 +101,7 @@ class CalcSession : public QObject {
   std::optional<DateStep> dateStep_;
   bool dateStepDone_ = false;
   bool resetExpected_ = false;
+  int beepsAtPress_ = -1;  // when "=" or Reset was pressed
   bool yearLimitMessage_ = false;
   QString invalidDateMessage_;
   bool closeExpected_ = false;

@@ -1,5 +1,6 @@
 #include "MainSession.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -95,11 +96,27 @@ MainSession::MainSession(frmMain* window, quorvane::test::RecordingPlatform& pla
   });
   for (int i = 0; i < 3; ++i) {
     connect(window_->optDataTime(i), &QRadioButton::toggled, this, [this](bool checked) {
-      if (!checked) return;
+      // The option left is unticked just before the new one's switch runs.
+      if (!checked) return BeforeSwitch();
       modeChanged_ = true;
       Cause("mode change");
+      AfterSwitch();
     });
   }
+  // "Calcola" and the two options never beep, whatever they find.
+  const auto counted = [this](QAbstractButton* button, const char* name) {
+    connect(button, &QAbstractButton::pressed, this, [this] { beepsAtPress_ = platform_.beeps; });
+    connect(button, &QAbstractButton::clicked, this, [this, name] {
+      if (beepsAtPress_ >= 0 && platform_.beeps != beepsAtPress_)
+        journal_.Fail(QStringLiteral("%1 beeped %2 times")
+                          .arg(QLatin1String(name))
+                          .arg(platform_.beeps - beepsAtPress_));
+      beepsAtPress_ = -1;
+    });
+  };
+  counted(window_->cmdCalcola(), "cmdCalcola");
+  counted(window_->chkDayInt(), "chkDayInt");
+  counted(window_->chkWorkSat(), "chkWorkSat");
   connect(window_->cmdCalcola(), &QPushButton::clicked, this, [this] {
     calcRan_ = true;
     Cause("calculation");
@@ -133,6 +150,32 @@ bool MainSession::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_->Calendar()->Panel() && event->type() == QEvent::Show)
     lastOpen_ = sequence_++;
   return QObject::eventFilter(watched, event);
+}
+
+void MainSession::BeforeSwitch() {
+  // Emptying a field that holds text runs its change rules, which beep for
+  // the empty text: every date field, and the first time field while the
+  // time fields are on (after it the others are already off).
+  expectedSwitchBeeps_ = 0;
+  for (int i = 0; i < 6; ++i)
+    if (!window_->txtData(i)->text().isEmpty()) ++expectedSwitchBeeps_;
+  if (window_->txtTime(0)->isEnabled() && !window_->txtTime(0)->text().isEmpty())
+    ++expectedSwitchBeeps_;
+  beepsAtSwitch_ = platform_.beeps;
+  soundsAtSwitch_ = static_cast<int>(platform_.sounds.size());
+}
+
+void MainSession::AfterSwitch() {
+  if (beepsAtSwitch_ < 0) return;
+  if (platform_.beeps - beepsAtSwitch_ != expectedSwitchBeeps_)
+    journal_.Fail(QStringLiteral("the mode change beeped %1 times instead of %2")
+                      .arg(platform_.beeps - beepsAtSwitch_)
+                      .arg(expectedSwitchBeeps_));
+  const QList<int> sounds = platform_.sounds.mid(soundsAtSwitch_);
+  if (sounds != QList<int>{202})
+    journal_.Fail(
+        QStringLiteral("the mode change played %1 sounds instead of one click").arg(sounds.size()));
+  beepsAtSwitch_ = -1;
 }
 
 void MainSession::Cause(const char* what) {

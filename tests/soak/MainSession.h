@@ -101,6 +101,9 @@ class MainSession : public QObject {
   bool Active() const;
   QString Describe(const Labels& labels) const;
   void Cause(const char* what);
+  // Around the mode switch: what it should beep and play.
+  void BeforeSwitch();
+  void AfterSwitch();
 
   frmMain* window_;
   quorvane::test::RecordingPlatform& platform_;
@@ -119,6 +122,11 @@ class MainSession : public QObject {
   int monthBefore_ = 0;
   int yearBefore_ = 0;
   int openedSide_ = -1;
+
+  int beepsAtSwitch_ = -1;
+  int soundsAtSwitch_ = 0;
+  int expectedSwitchBeeps_ = 0;
+  int beepsAtPress_ = -1;  // when "Calcola" or an option was pressed
 
   bool modeChanged_ = false;
   bool calcRan_ = false;
