@@ -9,6 +9,7 @@
 //   QUORVANE_SOAK_SEED=12345 QUORVANE_SOAK_EVENTS=200000 ./tst_soak
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmMiniCalc.h"
+#include "help/ShowHelp.h"
+#include "statusbar/StatusClock.h"
 
 namespace {
 
@@ -101,10 +104,13 @@ class SoakTest : public QObject {
 
 void SoakTest::initTestCase() {
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-  // The calculator fades in, and the offscreen platform warns at each step.
+  // The calculator fades in, and the offscreen platform warns at each step;
+  // it also warns whenever the toolbar raises the open calculator.
   static const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (text.contains(QLatin1String("does not support setting window opacity"))) return;
+        if (text.contains(QLatin1String("does not support setting window opacity")) ||
+            text.contains(QLatin1String("does not support raise()")))
+          return;
         if (previous) previous(type, context, text);
       });
 }
@@ -209,6 +215,9 @@ void SoakTest::longRandomSession() {
     switch (random.Weighted({3, calculatorOpen ? 2.0 : 0.0, 95})) {
       case 0:
         StepClock(*platform, random, journal);
+        // Timer1's tick at once, so that its day-change redraw meets every
+        // midnight and new year the clock crosses.
+        window.Status()->Timer1_Timer();
         break;
       case 1:
         onCalculator = !onCalculator;
@@ -246,6 +255,18 @@ void SoakTest::longRandomSession() {
   }
   qInfo("soak seed %llu: %d events in %.1f s; %s", static_cast<unsigned long long>(seed), events,
         elapsed.elapsed() / 1000.0, qPrintable(journal.Summary()));
+
+  // Closing the main window ends the session: it takes the calculator and
+  // the help page with it.
+  allowPainting(true);
+  const QString helpPage = quorvane::HelpPagePath();
+  QPointer<frmMiniCalc> calculator = window.MiniCalc();
+  window.close();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!window.isVisible());
+  QVERIFY(!calculator || !calculator->isVisible());
+  if (!helpPage.isEmpty()) QVERIFY(!QFile::exists(helpPage));
 }
 
 QTEST_MAIN(SoakTest)
