@@ -30,8 +30,9 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// "0000" ... "9999", four digit values (0..9) per entry, the first digit in
-// the lowest byte: 40 KB that turn a figure into digits with two look-ups.
+// The four digits of each number below 10000 ("0000" ... "9999"), one byte
+// each with its value 0..9, the first digit in the lowest byte: 40 KB that
+// turn a figure into digits with two look-ups.
 constexpr std::array<std::uint32_t, 10000> kFourDigits = [] {
   std::array<std::uint32_t, 10000> table{};
   for (std::uint32_t i = 0; i < 10000; ++i) {
@@ -52,84 +53,40 @@ constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;
 static_assert(std::endian::native == std::endian::little,
               "the digit words of the batch output assume a little-endian machine");
 
-// The decimal digits of value at out, which has room for 16 bytes more than it
-// needs: whole words are stored and the end moved on by the digits' count.
-char* WriteInteger(char* out, std::int64_t value) {
-  constexpr std::int64_t kEightDigits = 100'000'000;
-  if (value < 0 || value >= kEightDigits * kEightDigits) {
-    return std::to_chars(out, out + 24, value).ptr;
-  }
-  if (value >= kEightDigits) {  // only the total seconds of long periods
-    out = WriteInteger(out, value / kEightDigits);
-    const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(value % kEightDigits));
-    const std::uint64_t ascii = low + kAsciiZeros;
-    std::memcpy(out, &ascii, 8);
-    return out + 8;
-  }
-  const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value));
-  const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
-  const std::uint64_t ascii = (digits + kAsciiZeros) >> (8 * leadingZeros);
-  std::memcpy(out, &ascii, 8);
-  return out + 8 - leadingZeros;
-}
-
-// A figure of up to 15 digits and its comma as one or two words: the leading
-// digits without their zeros, then, from 10^7 on, the last eight in full.
-struct FigureWords {
-  bool general = false;  // negative or too long: written by WriteInteger
-  std::uint64_t head = 0;
-  int headLength = 0;  // bytes of head; with the comma when there is no tail
-  std::uint64_t tail = 0;
-  bool hasTail = false;
-};
-
 constexpr std::int64_t kEightDigits = 100'000'000;
 constexpr std::int64_t kSevenDigits = 10'000'000;
 
-FigureWords WordsOf(std::int64_t value) {
-  FigureWords w;
-  if (value < 0 || value >= kEightDigits * kSevenDigits) {
-    w.general = true;
-    return w;
-  }
-  auto leading = static_cast<std::uint32_t>(value);  // below 10^7 from here on
-  if (value >= kSevenDigits) {
-    leading = static_cast<std::uint32_t>(value / kEightDigits);
-    w.tail = EightDigits(static_cast<std::uint32_t>(value % kEightDigits)) + kAsciiZeros;
-    w.hasTail = true;
-    if (leading == 0) return w;  // exactly eight digits: the tail alone
-  }
+// The digits of value < 10^7 and a comma after them, stored as one word at out
+// (which has room for eight bytes); returns the end of the digits.
+char* WriteShort(char* out, std::uint32_t value) {
+  const std::uint64_t digits = EightDigits(value);
   // Below 10^7 the eight digits start with a zero, which leaves room for the comma.
-  const std::uint64_t digits = EightDigits(leading);
   const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
   const int length = 8 - leadingZeros;
-  w.head = (digits + kAsciiZeros) >> (8 * leadingZeros);
-  w.headLength = length;
-  if (!w.hasTail) {
-    w.head |= std::uint64_t{','} << (8 * length);
-    w.headLength = length + 1;
-  }
-  return w;
+  const std::uint64_t word =
+      ((digits + kAsciiZeros) >> (8 * leadingZeros)) | (std::uint64_t{','} << (8 * length));
+  std::memcpy(out, &word, 8);
+  return out + length;
 }
 
-// Each figure and its comma at out. The words of all figures are made first,
-// independently of each other, then stored one after the other.
+// Each figure and its comma at out: one word for a figure below 10^7 (nearly
+// all of them), its leading digits and a word of the last eight up to 10^15.
 template <std::size_t N>
 char* WriteColumns(char* out, const CalcFigures& figures, const std::array<Figure, N>& columns) {
-  FigureWords words[N];
-  for (std::size_t i = 0; i < N; ++i) words[i] = WordsOf(figures.Value(columns[i]));
-  for (std::size_t i = 0; i < N; ++i) {
-    const FigureWords& w = words[i];
-    if (w.general) {
-      out = WriteInteger(out, figures.Value(columns[i]));
-      *out++ = ',';
-      continue;
-    }
-    std::memcpy(out, &w.head, 8);
-    out += w.headLength;
-    if (w.hasTail) {
-      std::memcpy(out, &w.tail, 8);
+  for (const Figure f : columns) {
+    const std::int64_t value = figures.Value(f);
+    if (value >= 0 && value < kSevenDigits) {
+      out = WriteShort(out, static_cast<std::uint32_t>(value)) + 1;
+    } else if (value >= kSevenDigits && value < kEightDigits * kSevenDigits) {
+      const auto leading = static_cast<std::uint32_t>(value / kEightDigits);
+      if (leading != 0) out = WriteShort(out, leading);  // its comma is overwritten
+      const std::uint64_t tail =
+          EightDigits(static_cast<std::uint32_t>(value % kEightDigits)) + kAsciiZeros;
+      std::memcpy(out, &tail, 8);
       out += 8;
+      *out++ = ',';
+    } else {
+      out = std::to_chars(out, out + 24, value).ptr;
       *out++ = ',';
     }
   }
