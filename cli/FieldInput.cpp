@@ -36,8 +36,9 @@ inline void PutTypedText(EntryField field, std::string_view text, std::string& f
   KeepIfAllowed(field, text.size() == 1 ? std::string_view(padded, 2) : text, fieldText);
 }
 
-bool IsDigit(char c) {
-  return static_cast<unsigned char>(c) - unsigned{'0'} <= 9;
+// 1 for a character that is not an ASCII digit, else 0.
+unsigned NotDigit(char c) {
+  return static_cast<unsigned char>(c) - unsigned{'0'} > 9 ? 1u : 0u;
 }
 
 // "dd/mm/yyyy" or "hh:mm:ss" with every digit in place, the shape scripts and
@@ -46,9 +47,10 @@ bool HasFullShape(std::string_view text, char separator, std::size_t lastPart) {
   if ((lastPart != 2 && lastPart != 4) || text.size() != 6 + lastPart) return false;
   const char* c = text.data();
   // Every position tested without a branch: the common line passes all of them.
-  const bool head = IsDigit(c[0]) & IsDigit(c[1]) & (c[2] == separator) & IsDigit(c[3]) &
-                    IsDigit(c[4]) & (c[5] == separator) & IsDigit(c[6]) & IsDigit(c[7]);
-  return head && (lastPart == 2 || (IsDigit(c[8]) & IsDigit(c[9])));
+  const unsigned odd = NotDigit(c[0]) | NotDigit(c[1]) | (c[2] != separator ? 1u : 0u) |
+                       NotDigit(c[3]) | NotDigit(c[4]) | (c[5] != separator ? 1u : 0u) |
+                       NotDigit(c[6]) | NotDigit(c[7]);
+  return odd == 0 && (lastPart == 2 || (NotDigit(c[8]) | NotDigit(c[9])) == 0);
 }
 
 void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3],
