@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <map>
 #include <string>
 
@@ -235,6 +236,21 @@ void FillOptionBackgrounds(QWidget* form) {
   }
 }
 
+// The add and subtract options have no caption and are drawn narrower than
+// the style's round indicator, which would lose its right edge (plainly so on
+// a screen that scales); they widen to hold it, into the free space before the
+// plus and minus pictures.
+void WidenCaptionlessOptions(const FormControls& controls) {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.kind != ControlKind::Option || *spec.caption) continue;
+    auto* option = qobject_cast<QRadioButton*>(controls.Find(spec.name));
+    if (!option) continue;
+    const int indicator =
+        option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option);
+    if (option->width() < indicator) option->resize(indicator, option->height());
+  }
+}
+
 // Qt counts every auto-exclusive option below a widget, at any depth, as one
 // group, so "Tempo" would take the selection from the add option inside its
 // panel. An explicit group per container keeps each array apart.
@@ -291,6 +307,7 @@ void frmMiniCalc::BuildLayout() {
   SinkBorderedPanels(controls_);
   GroupOptionsByContainer(this, controls_);
   FillOptionBackgrounds(this);
+  WidenCaptionlessOptions(controls_);
 
   for (int i = 0; i < 6; ++i) txtCalc_[i] = controls_.Get<EntryField>("txtCalc", i);
   for (int i = 0; i < 3; ++i) txtData_[i] = controls_.Get<EntryField>("txtData", i);

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QWidget>
 
 #include "Platform.h"
@@ -28,6 +31,25 @@ bool TakesHandCursor(const QWidget* control) {
 }  // namespace
 
 QCursor HandCursor() {
+  // On a screen that scales, the picture drawn from its vectors at the
+  // screen's density, so that the hand keeps its size and its edges.
+  const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+  if (ratio > 1.0) {
+    QSvgRenderer vectors(QStringLiteral(":/core/cursors/hand101.svg"));
+    if (vectors.isValid()) {
+      QPixmap picture(vectors.defaultSize() * ratio);
+      picture.fill(Qt::transparent);
+      QPainter painter(&picture);
+      vectors.render(&painter);
+      painter.end();
+      picture.setDevicePixelRatio(ratio);
+      // Qt takes the hot spot in the picture's logical pixels, but X11
+      // places it in the picture's own pixels.
+      const qreal spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? ratio : 1.0;
+      const QPoint spot = (QPointF(kHandHotSpot) * spotScale).toPoint();
+      return QCursor(picture, spot.x(), spot.y());
+    }
+  }
   const QPixmap picture(QStringLiteral(":/core/cursors/hand101.png"));
   if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
   return QCursor(picture, kHandHotSpot.x(), kHandHotSpot.y());

@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 
 #include "KeyboardButton.h"
@@ -42,11 +40,11 @@ void Picture::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  // Only Tab brings a picture the focus, so its mark always shows; a style's
+  // focus frame may draw nothing on a control it does not know.
   if (hasFocus() && IsButton()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
 
