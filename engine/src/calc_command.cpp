@@ -74,23 +74,25 @@ CalcFigures Refused(CalcError error) {
   return figures;
 }
 
-// Up to four ASCII digits, what the key filter and the field lengths let in,
-// read directly: for them ToInteger is their decimal value (at most 9999, no
-// rounding, no overflow) and IsNumericText is true. Other text goes through
-// the general conversion.
-std::optional<std::int16_t> FieldInteger(std::string_view text) {
-  if (!text.empty() && text.size() <= 4) {
-    int value = 0;
-    bool digits = true;
-    for (char c : text) {
-      if (c < '0' || c > '9') {
-        digits = false;
-        break;
-      }
-      value = value * 10 + (c - '0');
-    }
-    if (digits) return static_cast<std::int16_t>(value);
+// The value of one to four ASCII digits, what the key filter and the field
+// lengths let into a field; -1 for any other text.
+int PlainValue(std::string_view text) {
+  if (text.empty() || text.size() > 4) return -1;
+  int value = 0;
+  for (char c : text) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) return -1;
+    value = value * 10 + static_cast<int>(digit);
   }
+  return value;
+}
+
+// ToInteger of a field. For one to four digits, what the key filter and the
+// field lengths let in, that is their decimal value (at most 9999, no
+// rounding, no overflow), read directly.
+std::optional<std::int16_t> FieldInteger(std::string_view text) {
+  const int value = PlainValue(text);
+  if (value >= 0) return static_cast<std::int16_t>(value);
   return ToInteger(text);
 }
 
@@ -138,19 +140,6 @@ struct CheckedDate {
   CalcError error = CalcError::None;
   std::optional<SerialDate> date;
 };
-
-// The value of one to four ASCII digits, what the key filter and the field
-// lengths let into a field; -1 for any other text.
-int PlainValue(std::string_view text) {
-  if (text.empty() || text.size() > 4) return -1;
-  int value = 0;
-  for (char c : text) {
-    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-    if (digit > 9) return -1;
-    value = value * 10 + static_cast<int>(digit);
-  }
-  return value;
-}
 
 // ValidateDate without the joined text. Fields of one to four digits, as
 // typed, are read once: ParseDate, ToDouble and ToInteger all take them as
