@@ -66,6 +66,7 @@ class AccessibilityTest : public QObject {
   void picturesActAsNamedButtons_data();
   void picturesActAsNamedButtons();
   void valueLabelsReadTheirValue();
+  void calculatorLabelsReadTheirValue();
   void pushpinTellsItsState();
 };
 
@@ -222,6 +223,29 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.window->Calendar()->Cell(9));
   QCOMPARE(cell->text(QAccessible::Name), QString("6"));
   QCOMPARE(cell->text(QAccessible::Description), QString("martedì 6 dicembre 2005"));
+}
+
+void AccessibilityTest::calculatorLabelsReadTheirValue() {
+  minicalc_test::Fixture f;
+  QVERIFY(f.Ready());
+  f.Type("-");  // subtract
+  const struct {
+    const char* label;
+    const char* name;
+    const char* description;
+  } labels[] = {
+      {"lblTime(3)", "Sottrai", "operazione"},
+      {"lblTime(1)", "hh  :  mm  :  ss", "formato dei valori da sommare o sottrarre"},
+      {"lblTime(5)", "giorni", "unità da sommare o sottrarre"},
+      {"lblTitoloHelp", "SOMME E SOTTRAZIONI TRA ORE MINUTI E SECONDI",
+       "calcoli della modalità scelta"},
+  };
+  for (const auto& label : labels) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.Get(label.label));
+    QVERIFY2(iface, label.label);
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(label.name));
+    QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(label.description));
+  }
 }
 
 void AccessibilityTest::pushpinTellsItsState() {
