@@ -2,13 +2,13 @@
 // clipboard: one line per item, its name and its text apart by a tab, so that
 // it reads in a mail and falls into two columns in a spreadsheet:
 //
-//   Modalità	Data
-//   Inizio	01/01/2009
-//   Fine	31/12/2009
-//   Opzione	Calcola il sabato come festivo
-//   mesi	11
-//   giorni	30
-//   Totale giorni	364
+//   Modalità\tData
+//   Inizio\t01/01/2009
+//   Fine\t31/12/2009
+//   Opzione\tCalcola il sabato come festivo
+//   mesi\t11
+//   giorni\t30
+//   Totale giorni\t364
 //   ...
 //
 // The fields as typed, the options that the mode applies, then every filled
@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "EntryField.h"
 #include "frmMain.h"

@@ -1,8 +1,8 @@
 // The start value on the clipboard, the way the main window copies its
 // results: one line per item, its name and its text apart by a tab.
 //
-//   Modalità	Tempo
-//   inizio / progressivo	01:00:00
+//   Modalità\tTempo
+//   inizio / progressivo\t01:00:00
 //
 // Ctrl+C anywhere in the window copies it, and so does "Copia riepilogo" in
 // the context menu of the start boxes, their frame and their captions. The
