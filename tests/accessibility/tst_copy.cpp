@@ -208,6 +208,11 @@ void CopyTest::calculatorCopiesItsStartValue() {
   PressKey(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard(), summary.isEmpty() ? kBefore : summary);
   QCOMPARE(f.window->StartSummaryText(), summary);
+  // The same from a button: the key goes on to the window.
+  ResetClipboard();
+  f.Get("cmdClear")->setFocus();
+  PressKey(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(Clipboard(), summary.isEmpty() ? kBefore : summary);
 }
 
 void CopyTest::calculatorContextMenus() {
