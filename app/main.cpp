@@ -1,6 +1,8 @@
 // Quorvane: intervals between dates and times.
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
   // (the C locale), its dates and numbers follow Italian use as well.
   if (QLocale::system().language() == QLocale::C)
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  // Qt's own texts (the fields' context menus, the message boxes' buttons) in Italian.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts);
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                           .arg(PROJECT_VERSION_MAJOR)
