@@ -3,9 +3,10 @@
 namespace quorvane {
 
 QIcon ProgramIcon() {
-  // The pictures drawn for the small sizes read better there than the
-  // scaled-down vector; the vector serves every other size.
-  QIcon icon(QStringLiteral(":/core/icons/quorvane.svg"));
+  // The pictures drawn for the window sizes only: a vector icon would be
+  // parsed and rendered at every size the window system asks for (64 and
+  // 128 pixels for X) before the window is mapped, for no visible gain.
+  QIcon icon;
   for (int size : {16, 32, 48})
     icon.addFile(QStringLiteral(":/core/icons/quorvane%1.png").arg(size), QSize(size, size));
   return icon;

@@ -27,7 +27,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(quorvane::ProgramIcon());
+  // The program sets its icon on the application once; a window made
+  // without it (as in the tests) still shows the icon.
+  if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(quorvane::ProgramIcon());
   BuildLayout();
   Form_Load();
   SetTabOrder();
