@@ -1,5 +1,7 @@
 #include "FieldInput.h"
 
+#include <cstring>
+
 namespace quorvane::cli {
 
 namespace {
@@ -22,6 +24,18 @@ inline void KeepIfAllowed(EntryField field, std::string_view typed, std::string&
   if (fieldText.size() != typed.size()) fieldText.resize(typed.size());
   char* out = fieldText.data();
   for (std::size_t i = 0; i < typed.size(); ++i) out[i] = typed[i];
+}
+
+// KeepIfAllowed for the N characters at typed, N known here: the copy is one
+// move of N bytes.
+template <std::size_t N>
+void KeepIfAllowed(EntryField field, const char* typed, std::string& fieldText) {
+  if (!FieldKeepsText(field, std::string_view(typed, N))) {
+    fieldText.clear();
+    return;
+  }
+  if (fieldText.size() != N) fieldText.resize(N);
+  std::memcpy(fieldText.data(), typed, N);
 }
 
 // The body of PutFieldText, inlined where the date and time parts are put.
@@ -58,9 +72,13 @@ void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3
   text = TrimBlanks(text);
   const auto lastLength = static_cast<std::size_t>(FieldMaxLength(kinds[2]));
   if (HasFullShape(text, separator, lastLength)) {
-    KeepIfAllowed(kinds[0], text.substr(0, 2), fields[first]);
-    KeepIfAllowed(kinds[1], text.substr(3, 2), fields[first + 1]);
-    KeepIfAllowed(kinds[2], text.substr(6), fields[first + 2]);
+    KeepIfAllowed<2>(kinds[0], text.data(), fields[first]);
+    KeepIfAllowed<2>(kinds[1], text.data() + 3, fields[first + 1]);
+    if (lastLength == 4) {
+      KeepIfAllowed<4>(kinds[2], text.data() + 6, fields[first + 2]);
+    } else {
+      KeepIfAllowed<2>(kinds[2], text.data() + 6, fields[first + 2]);
+    }
     return;
   }
   const std::optional<ThreeParts> parts = SplitThree(text, separator);
