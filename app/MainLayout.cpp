@@ -339,7 +339,8 @@ void frmMain::SetTabOrder() {
   // then the day cells), and past it to the options. A closed calendar is
   // hidden and Tab skips it.
   chain(picOption_);
-  if (calendar_) {
+  // A calendar not built yet puts itself after the mode bar when it is.
+  if (calendar_ && calendar_->IsBuilt()) {
     // The grid is one tab stop, which the calendar keeps after its scroll bar.
     chain(calendar_->Scroll());
     chain(calendar_->Cell(calendar_->KeyboardCell()));

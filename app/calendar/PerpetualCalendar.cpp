@@ -171,9 +171,17 @@ QString Utf8(const std::string& text) {
 
 }  // namespace
 
-PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form) {
+PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form) {}
+
+void PerpetualCalendar::EnsureBuilt() const {
+  // The panel's sixty controls and the drawing of a month cost the main
+  // window a good part of its start; they are made when first needed.
+  if (!panel_) const_cast<PerpetualCalendar*>(this)->Build();
+}
+
+void PerpetualCalendar::Build() {
   const std::vector<ControlSpec> specs = CalendarSpecs();
-  controls_ = forms::BuildControls(form, specs);
+  controls_ = forms::BuildControls(form_, specs);
 
   panel_ = controls_.Find("picCalendario");
   shadow_ = dynamic_cast<forms::Shape*>(controls_.Find("shpShadow"));
@@ -211,6 +219,12 @@ PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form)
     cell->installEventFilter(this);
     forms::ActAsButton(cell, [this, k] { GIORNO_Click(k); });
   }
+
+  // Tab from the mode bar goes on into the calendar (see SetKeyboardCell).
+  if (focusAfterPick_) QWidget::setTabOrder(focusAfterPick_, scroll_);
+  SetKeyboardCell(keyboardCell_);
+  // The state the window prepared before the panel existed.
+  PrepareCalendar(preparedSide_);
 }
 
 void PerpetualCalendar::Attach(std::array<QLineEdit*, 6> dateFields, QWidget* focusAfterPick,
@@ -221,6 +235,7 @@ void PerpetualCalendar::Attach(std::array<QLineEdit*, 6> dateFields, QWidget* fo
 }
 
 void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
+  EnsureBuilt();
   if (dateBox) {
     const QPoint boxTopLeft =
         dateBox->parentWidget() == form_ ? dateBox->pos() : dateBox->mapTo(form_, QPoint(0, 0));
@@ -237,11 +252,13 @@ void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
 }
 
 void PerpetualCalendar::PrepareCalendar(int side) {
-  const QCursor hand = HandCursor();
-  for (QLabel* cell : cells_) cell->setCursor(hand);
+  if (panel_) {
+    const QCursor hand = HandCursor();
+    for (QLabel* cell : cells_) cell->setCursor(hand);
 
-  Hide();
-  shadow_->setGeometry(panel_->geometry().translated(5, 5));
+    Hide();
+    shadow_->setGeometry(panel_->geometry().translated(5, 5));
+  }
 
   const SerialDate today = Today();
   calendarMonth_ = MonthOf(today);
@@ -266,6 +283,12 @@ void PerpetualCalendar::PrepareCalendar(int side) {
     }
   }
 
+  // Before the panel exists only the month is remembered: building it
+  // draws that month, and opening it draws the month of that moment.
+  if (!panel_) {
+    preparedSide_ = side;
+    return;
+  }
   if (scroll_->value() != calendarMonth_)
     MoveScroll(calendarMonth_);
   else
@@ -273,6 +296,7 @@ void PerpetualCalendar::PrepareCalendar(int side) {
 }
 
 void PerpetualCalendar::hscDataScroll_Change() {
+  EnsureBuilt();
   if (scroll_->value() == 13) {
     MoveScroll(1);
     if (calendarYear_ < kLastYear) ++calendarYear_;
@@ -285,6 +309,7 @@ void PerpetualCalendar::hscDataScroll_Change() {
 }
 
 void PerpetualCalendar::DrawCalendar(int month, int year) {
+  EnsureBuilt();
   const std::optional<SerialDate> first =
       ParseDate("1/ " + std::to_string(month) + " / " + std::to_string(year));
   const FormatLocale locale = forms::UserFormatLocale();
@@ -330,10 +355,12 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
 }
 
 void PerpetualCalendar::txtCalMeseAnno_GotFocus() {
+  EnsureBuilt();
   scroll_->setFocus(Qt::OtherFocusReason);
 }
 
 void PerpetualCalendar::GIORNO_MouseDown(int index) {
+  EnsureBuilt();
   QLabel* cell = Cell(index);
   if (!cell) return;
   QPalette palette = cell->palette();
@@ -343,6 +370,7 @@ void PerpetualCalendar::GIORNO_MouseDown(int index) {
 }
 
 void PerpetualCalendar::GIORNO_MouseUp(int index) {
+  EnsureBuilt();
   QLabel* cell = Cell(index);
   if (!cell) return;
   cell->setAutoFillBackground(false);
@@ -352,6 +380,7 @@ void PerpetualCalendar::GIORNO_MouseUp(int index) {
 }
 
 void PerpetualCalendar::GIORNO_Click(int index) {
+  EnsureBuilt();
   const QLabel* cell = Cell(index);
   if (!cell) return;
   const std::optional<std::int16_t> day = ToInteger(cell->text().toStdString());
@@ -368,15 +397,17 @@ void PerpetualCalendar::GIORNO_Click(int index) {
 }
 
 void PerpetualCalendar::Hide() {
+  if (!panel_) return;
   panel_->hide();
   shadow_->hide();
 }
 
 bool PerpetualCalendar::IsOpen() const {
-  return !panel_->isHidden();
+  return panel_ && !panel_->isHidden();
 }
 
 QLabel* PerpetualCalendar::Cell(int k) const {
+  EnsureBuilt();
   return k >= 1 && k <= kCells ? cells_[k - 1] : nullptr;
 }
 

@@ -47,8 +47,14 @@ class PerpetualCalendar : public QObject {
   static constexpr int kFirstYear = 1900;  // stepping stops here...
   static constexpr int kLastYear = 2100;   // ...and here
 
-  // Builds the hidden panel and its shadow as children of the form.
+  // The hidden panel and its shadow become children of the form when first
+  // needed: on opening, or when one of the calls below needs its controls.
   explicit PerpetualCalendar(QWidget* form);
+
+  // Builds the panel now if it was not built yet, drawn on the month last
+  // prepared; every accessor of a control below does so.
+  void EnsureBuilt() const;
+  bool IsBuilt() const { return panel_ != nullptr; }
 
   // The window's six txtData fields (day, month, year of the start, then of
   // the end), whose change handling runs inside setText; the control that
@@ -84,16 +90,17 @@ class PerpetualCalendar : public QObject {
   int KeyboardCell() const { return keyboardCell_; }
 
   QLabel* Cell(int k) const;  // GIORNO(k), k = 1..42
-  QWidget* Panel() const { return panel_; }
-  QWidget* Shadow() const { return shadow_; }
-  QScrollBar* Scroll() const { return scroll_; }
-  QLineEdit* Caption() const { return caption_; }
-  QWidget* TodayMarker() const { return today_; }
+  QWidget* Panel() const { return EnsureBuilt(), panel_; }
+  QWidget* Shadow() const { return EnsureBuilt(), shadow_; }
+  QScrollBar* Scroll() const { return EnsureBuilt(), scroll_; }
+  QLineEdit* Caption() const { return EnsureBuilt(), caption_; }
+  QWidget* TodayMarker() const { return EnsureBuilt(), today_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Build();
   int CellIndexOf(const QObject* object) const;
   bool ScrollKeyPress(const QKeyEvent& key);
   void ShowScrollFocus(bool focused);
@@ -121,6 +128,7 @@ class PerpetualCalendar : public QObject {
   int calendarMonth_ = 0;
   int calendarYear_ = 0;
   int calendarSide_ = 0;
+  int preparedSide_ = -1;  // of the last PrepareCalendar before the panel was built
   int keyboardCell_ = 1;
 };
 

@@ -175,6 +175,7 @@ void AccessibilityTest::picturesActAsNamedButtons() {
   if (window == "main") {
     main = std::make_unique<MainWindowFixture>();
     form = main->window.get();
+    main->window->Calendar()->EnsureBuilt();  // made at its first use
   } else {
     about = std::make_unique<frmAbout>(nullptr);
     form = about.get();

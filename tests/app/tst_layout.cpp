@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "calendar/PerpetualCalendar.h"
 
 using quorvane::test::MainWindowFixture;
 
@@ -28,6 +29,7 @@ void LayoutTest::windowFrame() {
   QVERIFY(!w.windowIcon().isNull());
   // Everything down to the mode bar shows; the parked controls do not.
   QCOMPARE(w.picOption()->geometry(), QRect(0, 227, 481, 60));
+  w.Calendar()->EnsureBuilt();  // made at its first use
   for (const char* parked : {"picCalendario", "shpShadow"}) {
     QWidget* control = w.findChild<QWidget*>(parked);
     QVERIFY2(control, parked);
