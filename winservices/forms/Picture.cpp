@@ -15,9 +15,34 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {
 
 void Picture::SetSource(const QString& path) {
   source_ = path;
-  if (!renderer_) renderer_ = new QSvgRenderer(this);
-  if (path.isEmpty() || !renderer_->load(path)) renderer_->load(QByteArray());
+  // Read at the first paint: many pictures are hidden at start-up and some
+  // are never shown at all.
+  loaded_ = false;
+  rendered_ = QPixmap();
   update();
+}
+
+const QPixmap& Picture::Rendered() {
+  const qreal ratio = devicePixelRatioF();
+  if (!rendered_.isNull() && rendered_.deviceIndependentSize() == QSizeF(size()) &&
+      rendered_.devicePixelRatio() == ratio)
+    return rendered_;
+  if (!loaded_) {
+    loaded_ = true;
+    if (!renderer_) renderer_ = new QSvgRenderer(this);
+    if (source_.isEmpty() || !renderer_->load(source_)) renderer_->load(QByteArray());
+  }
+  rendered_ = QPixmap();
+  if (!renderer_->isValid() || width() <= 0 || height() <= 0) return rendered_;
+  // Drawn once per size and screen density, at the screen's own pixels.
+  QPixmap pixmap(size() * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer_->render(&painter, QRectF(rect()));
+  painter.end();
+  rendered_ = pixmap;
+  return rendered_;
 }
 
 void Picture::SetBorder(bool border) {
@@ -35,7 +60,10 @@ bool Picture::IsButton() const {
 
 void Picture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (renderer_ && renderer_->isValid()) renderer_->render(&painter, QRectF(rect()));
+  if (!source_.isEmpty()) {
+    const QPixmap& picture = Rendered();
+    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+  }
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

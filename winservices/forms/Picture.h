@@ -4,6 +4,7 @@
 // or Enter when Tab has brought it the focus.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -38,8 +39,14 @@ class Picture : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // The picture at the control's size and the screen's density, drawn again
+  // only when either changes.
+  const QPixmap& Rendered();
+
   QString source_;
   QSvgRenderer* renderer_ = nullptr;
+  bool loaded_ = false;  // source_ read into renderer_
+  QPixmap rendered_;
   bool border_ = false;
 };
 
