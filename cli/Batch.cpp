@@ -60,8 +60,9 @@ constexpr std::int64_t kSevenDigits = 10'000'000;
 // (which has room for eight bytes); returns the end of the digits.
 char* WriteShort(char* out, std::uint32_t value) {
   const std::uint64_t digits = EightDigits(value);
-  // Below 10^7 the eight digits start with a zero, which leaves room for the comma.
-  const int leadingZeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
+  // Below 10^7 the eight digits start with a zero, which leaves room for the
+  // comma. The bit set in the last digit's byte keeps a zero to one digit.
+  const int leadingZeros = std::countr_zero(digits | (std::uint64_t{1} << 56)) / 8;
   const int length = 8 - leadingZeros;
   const std::uint64_t word =
       ((digits + kAsciiZeros) >> (8 * leadingZeros)) | (std::uint64_t{','} << (8 * length));

@@ -1,5 +1,6 @@
 #include "quorvane/CalcCommand.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "civil.h"
@@ -252,7 +253,10 @@ CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
   CalcFigures figures;
   FigureWriter out(figures);
   out.SetWeekdays(start, end);
-  if (start > end) std::swap(start, end);
+  // Either order is as likely in a batch of periods: ordered by selection.
+  const double first = start.Days(), second = end.Days();
+  start = SerialDate(std::min(first, second));
+  end = SerialDate(std::max(first, second));
   // After the ordering, so the whole day always extends the later date.
   if (in.wholeDay) end = end + 1.0;
   out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, busy));

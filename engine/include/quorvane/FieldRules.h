@@ -72,9 +72,9 @@ inline bool FieldKeepsText(EntryField field, std::string_view text) {
     value = value * 10 + static_cast<int>(digit);
   }
   const detail::FieldRule& rule = detail::kFieldRules[static_cast<int>(field)];
-  // The window tests the literal text here, so "0" stays.
-  return value <= rule.upperBound &&
-         !(rule.refusesDoubleZero && text.size() == 2 && text[0] == '0' && text[1] == '0');
+  // The window tests the literal text "00" here, so "0" stays; among digit
+  // texts that is value 0 in two characters, a test that rarely passes.
+  return value <= rule.upperBound && !(value == 0 && text.size() == 2 && rule.refusesDoubleZero);
 }
 
 // The number of characters a field of this kind is meant to hold: 2 for the
