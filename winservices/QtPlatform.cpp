@@ -4,12 +4,14 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
+
+#include "sound/SoundModule.h"
 
 namespace quorvane {
 
@@ -37,33 +39,33 @@ void QtPlatform::Beep() {
   QApplication::beep();
 }
 
-QSoundEffect* QtPlatform::Player(int soundId) {
-  QPointer<QSoundEffect>* slot = nullptr;
-  QString source;
-  if (soundId == kChimeSound) {
-    slot = &chime_;
-    source = QStringLiteral("qrc:/core/sounds/custom201.wav");
-  } else if (soundId == kClickSound) {
-    slot = &click_;
-    source = QStringLiteral("qrc:/core/sounds/custom202.wav");
-  } else {
-    return nullptr;
+QtPlatform::PlayFunction QtPlatform::SoundPlayer() {
+  if (soundLoaded_) return play_;
+  soundLoaded_ = true;
+  if (QCoreApplication::instance() == nullptr) return nullptr;
+  // Beside the program, or where the installation (and the build tree,
+  // laid out the same way) puts it.
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  for (const QString& dir :
+       {programDir.path(), programDir.filePath(QStringLiteral(QUORVANE_SOUND_MODULE_DIR))}) {
+    QLibrary module(QDir(dir).filePath(QStringLiteral(QUORVANE_SOUND_MODULE)));
+    if (!module.load()) continue;
+    play_ = reinterpret_cast<PlayFunction>(module.resolve(QUORVANE_PLAY_SOUND_SYMBOL));
+    if (play_ != nullptr) break;
+    module.unload();
   }
-  if (slot->isNull() && QCoreApplication::instance() != nullptr) {
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl(source));
-    *slot = effect;
-  }
-  return slot->data();
+  return play_;
 }
 
 void QtPlatform::PlaySound(int soundId) {
-  QSoundEffect* effect = Player(soundId);
-  if (effect == nullptr) return;  // unknown id: no default sound in its place
-  for (QSoundEffect* other : {chime_.data(), click_.data()}) {
-    if (other != nullptr && other->isPlaying()) other->stop();
-  }
-  effect->play();
+  const char* source = nullptr;
+  if (soundId == kChimeSound)
+    source = "qrc:/core/sounds/custom201.wav";
+  else if (soundId == kClickSound)
+    source = "qrc:/core/sounds/custom202.wav";
+  else
+    return;  // unknown id: no default sound in its place
+  if (PlayFunction play = SoundPlayer()) play(source);
 }
 
 void QtPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {

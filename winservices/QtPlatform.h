@@ -1,12 +1,9 @@
 // The production platform: the Qt services behind the Platform seam.
 #pragma once
 
-#include <QPointer>
-
 #include "Platform.h"
 
 class QDateTime;
-class QSoundEffect;
 
 namespace quorvane {
 
@@ -23,13 +20,15 @@ class QtPlatform final : public Platform {
   QString TempFolder() override;
 
  private:
-  QSoundEffect* Player(int soundId);
+  // The sound module (sound/SoundModule.h), loaded at the first sound rather
+  // than at start-up: Qt Multimedia and the audio device are slow to bring
+  // up and most runs never play anything. Without the module the program
+  // is silent.
+  using PlayFunction = void (*)(const char* url);
+  PlayFunction SoundPlayer();
 
-  // Made on the first sound rather than at start-up: opening the audio
-  // device is slow and most runs never play anything. Owned by the
-  // application object, so they go before the audio back end does.
-  QPointer<QSoundEffect> chime_;  // 201
-  QPointer<QSoundEffect> click_;  // 202
+  bool soundLoaded_ = false;
+  PlayFunction play_ = nullptr;
 };
 
 // The serial value of a local date and time, to the second.
