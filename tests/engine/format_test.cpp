@@ -79,8 +79,8 @@ TEST(FormatValue, RoundsToThePlacesOfThePattern) {
 
 TEST(FormatValue, ThousandsSeparatorComesFromTheLocale) {
   FormatLocale english = ItalianLocale();
-  english.thousandsSeparator = ",";
-  english.decimalSeparator = ".";
+  english.thousandsSeparator = std::string(1, ',');
+  english.decimalSeparator = std::string(1, '.');
   EXPECT_EQ(FormatValue(14400, "0,0", english), "14,400");
   EXPECT_EQ(FormatValue(2.5, "0.0", english), "2.5");
 }
