@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "sound/SoundModule.h"
 
@@ -23,12 +25,49 @@ constexpr int kClickSound = 202;
 // QDate's Julian day of 30 December 1899, day 0 of the serial scale.
 const qint64 kSerialEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 
+// Signals once, after the first paint of a top-level window has been handled
+// (or after a quarter of a second, if no window paints).
+class FirstFrameWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FirstFrameWatcher(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+    QTimer::singleShot(250, this, &FirstFrameWatcher::Done);
+  }
+
+ signals:
+  void framed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      QTimer::singleShot(0, this, &FirstFrameWatcher::Done);  // once the paint is done
+    return false;
+  }
+
+ private:
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    emit framed();
+  }
+
+  bool done_ = false;
+};
+
 }  // namespace
 
 SerialDate ToSerialDate(const QDateTime& local) {
   const double day = static_cast<double>(local.date().toJulianDay() - kSerialEpochJulianDay);
   const int seconds = local.time().msecsSinceStartOfDay() / 1000;  // [0, 86399]
   return SerialDate(day + seconds / kSecondsPerDay);
+}
+
+QtPlatform::~QtPlatform() {
+  delete frameWatcher_.data();  // its handler points back here
 }
 
 SerialDate QtPlatform::Now() {
@@ -65,7 +104,24 @@ void QtPlatform::PlaySound(int soundId) {
     source = "qrc:/core/sounds/custom202.wav";
   else
     return;  // unknown id: no default sound in its place
-  if (PlayFunction play = SoundPlayer()) play(source);
+  if (soundLoaded_) {
+    if (play_ != nullptr) play_(source);
+    return;
+  }
+  // The main window's load already plays a click: loading the module then
+  // would hold up the first frame, so the first sound waits for it (or a
+  // quarter of a second without a window). Only the last one asked for is
+  // heard, as a new sound cuts the old.
+  pendingSound_ = source;
+  if (frameWatcher_ || QCoreApplication::instance() == nullptr) return;
+  auto* watcher = new FirstFrameWatcher(QCoreApplication::instance());
+  frameWatcher_ = watcher;
+  QObject::connect(watcher, &FirstFrameWatcher::framed, watcher, [this, watcher] {
+    watcher->deleteLater();
+    frameWatcher_ = nullptr;
+    const char* pending = std::exchange(pendingSound_, nullptr);
+    if (PlayFunction play = SoundPlayer(); play != nullptr && pending != nullptr) play(pending);
+  });
 }
 
 void QtPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
@@ -110,3 +166,5 @@ QString QtPlatform::TempFolder() {
 }
 
 }  // namespace quorvane
+
+#include "QtPlatform.moc"

@@ -1,6 +1,8 @@
 // The production platform: the Qt services behind the Platform seam.
 #pragma once
 
+#include <QPointer>
+
 #include "Platform.h"
 
 class QDateTime;
@@ -9,6 +11,7 @@ namespace quorvane {
 
 class QtPlatform final : public Platform {
  public:
+  ~QtPlatform() override;
   SerialDate Now() override;
   void Beep() override;
   void PlaySound(int soundId) override;
@@ -29,6 +32,8 @@ class QtPlatform final : public Platform {
 
   bool soundLoaded_ = false;
   PlayFunction play_ = nullptr;
+  QPointer<QObject> frameWatcher_;  // while the first sound waits for the first frame
+  const char* pendingSound_ = nullptr;
 };
 
 // The serial value of a local date and time, to the second.
