@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QRadioButton>
 
+#include "BoxCheck.h"
 #include "EntryField.h"
 #include "Platform.h"
 #include "frmMiniCalc.h"
@@ -42,16 +43,9 @@ void frmMiniCalc::RefuseYearAboveLimit() {
 
 void frmMiniCalc::txtData_Change(int index) {
   EntryField* box = txtData_[index];
-  const std::string text = box->text().toStdString();
-  const auto refuse = [box] {
-    // Emptying runs this check again, which beeps once more for the empty text.
-    box->setText(QString());
-    quorvane::CurrentPlatform().Beep();
-  };
-  if (!quorvane::IsNumericText(text)) return refuse();
-  // Pasted text such as "9e99" reads as a number but not as a 16-bit value.
-  const std::optional<std::int16_t> value = quorvane::ToInteger(text);
-  if (!value) return refuse();
+  const std::optional<std::int16_t> value = quorvane::ReadBoxValue(box);
+  if (!value) return;
+  const auto refuse = [box] { quorvane::RefuseBox(box); };
 
   if (index < 2) {
     // Day 0, month 0 and 31 April pass here; "=" refuses them.

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "BoxCheck.h"
 #include "EntryField.h"
 #include "Platform.h"
 #include "frmMiniCalc.h"
@@ -32,17 +33,9 @@ QString TwoDigits(int value) {
 
 void frmMiniCalc::txtCalc_Change(int index) {
   EntryField* box = txtCalc_[index];
-  const std::string text = box->text().toStdString();
-  const auto refuse = [box] {
-    // Emptying runs this check again, which beeps once more for the empty text.
-    box->setText(QString());
-    quorvane::CurrentPlatform().Beep();
-  };
-  if (!quorvane::IsNumericText(text)) return refuse();
-  // Pasted text such as "9e9" reads as a number but not as a 16-bit value;
-  // kept, it would leave "=" nothing to compute with.
-  const std::optional<std::int16_t> value = quorvane::ToInteger(text);
-  if (!value) return refuse();
+  const std::optional<std::int16_t> value = quorvane::ReadBoxValue(box);
+  if (!value) return;
+  const auto refuse = [box] { quorvane::RefuseBox(box); };
 
   const int length = static_cast<int>(box->text().size());
   switch (kTimeBoxes[index]) {
