@@ -174,17 +174,7 @@ void BatchProcessor::ProcessLine(std::string_view line, bool tooLong) {
   }
   const std::string_view start = line.substr(0, comma);
   const std::string_view end = line.substr(comma + 1);
-  if (options_.dateTime) {
-    const DateAndTimeText s = SplitDateAndTime(start);
-    const DateAndTimeText e = SplitDateAndTime(end);
-    PutDateFields(s.date, input_.dateFields, 0);
-    PutDateFields(e.date, input_.dateFields, 3);
-    PutTimeFields(s.time, input_.timeFields, 0);
-    PutTimeFields(e.time, input_.timeFields, 3);
-  } else {
-    PutDateFields(start, input_.dateFields, 0);
-    PutDateFields(end, input_.dateFields, 3);
-  }
+  PutPeriodFields(start, end, options_.dateTime, input_);
 
   const CalcFigures figures = CalculateFigures(input_);
   if (!figures.Ok()) return WriteError(ErrorText(figures.error));

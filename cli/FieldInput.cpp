@@ -140,4 +140,19 @@ std::optional<ThreeParts> SplitThree(std::string_view text, char separator) {
   return ThreeParts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
 }
 
+void PutPeriodFields(std::string_view start, std::string_view end, bool withTime,
+                     CalcInput& input) {
+  if (!withTime) {
+    PutDateFields(start, input.dateFields, 0);
+    PutDateFields(end, input.dateFields, 3);
+    return;
+  }
+  const DateAndTimeText s = SplitDateAndTime(start);
+  const DateAndTimeText e = SplitDateAndTime(end);
+  PutDateFields(s.date, input.dateFields, 0);
+  PutDateFields(e.date, input.dateFields, 3);
+  PutTimeFields(s.time, input.timeFields, 0);
+  PutTimeFields(e.time, input.timeFields, 3);
+}
+
 }  // namespace quorvane::cli

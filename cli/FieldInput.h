@@ -47,6 +47,10 @@ struct DateAndTimeText {
 };
 DateAndTimeText SplitDateAndTime(std::string_view text);
 
+// A period's start and end as typed ("dd/mm/yyyy", or "dd/mm/yyyy hh:mm:ss"
+// with withTime) into the six date fields and, with withTime, the six time fields.
+void PutPeriodFields(std::string_view start, std::string_view end, bool withTime, CalcInput& input);
+
 // The three parts of text split at separator, or nullopt when there are not
 // exactly three.
 struct ThreeParts {

@@ -15,16 +15,10 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
   if (args.command == "date") {
     input.mode = CalcMode::DateOnly;
     input.wholeDay = args.wholeDay;
-    PutDateFields(start, input.dateFields, 0);
-    PutDateFields(end, input.dateFields, 3);
+    PutPeriodFields(start, end, false, input);
   } else if (args.command == "datetime") {
     input.mode = CalcMode::DateAndTime;
-    const DateAndTimeText startParts = SplitDateAndTime(start);
-    const DateAndTimeText endParts = SplitDateAndTime(end);
-    PutDateFields(startParts.date, input.dateFields, 0);
-    PutDateFields(endParts.date, input.dateFields, 3);
-    PutTimeFields(startParts.time, input.timeFields, 0);
-    PutTimeFields(endParts.time, input.timeFields, 3);
+    PutPeriodFields(start, end, true, input);
   } else {
     input.mode = CalcMode::TimeOnly;
     PutTimeFields(start, input.timeFields, 0);
