@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include "BuiltInPictures.h"
+
 namespace quorvane {
 
 QIcon ProgramIcon() {
@@ -8,7 +10,7 @@ QIcon ProgramIcon() {
   // 128 pixels for X) before the window is mapped, for no visible gain.
   QIcon icon;
   for (int size : {16, 32, 48})
-    icon.addFile(QStringLiteral(":/core/icons/quorvane%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(forms::ReadBuiltInPng(QStringLiteral(":/core/icons/quorvane%1.png").arg(size)));
   return icon;
 }
 

@@ -7,10 +7,14 @@
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
 #include "Startup.h"
+#include "WarmUp.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
+  // Beside connecting to the display, which takes about as long.
+  quorvane::FontWarmUp fonts;
   QApplication app(argc, argv);
+  quorvane::SessionBusWarmUp bus;
   // The program speaks Italian; where the system names no language at all
   // (the C locale), its dates and numbers follow Italian use as well.
   if (QLocale::system().language() == QLocale::C)
@@ -30,6 +34,7 @@ int main(int argc, char* argv[]) {
 
   // Held until the program ends, so that a second start is refused.
   quorvane::SingleInstance instance;
+  fonts.Wait();
   std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
   if (!window) return 0;
   // Closing the main window ends the program at once.

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "BuiltInPictures.h"
 #include "Platform.h"
 
 namespace quorvane {
@@ -50,7 +51,7 @@ QCursor HandCursor() {
       return QCursor(picture, spot.x(), spot.y());
     }
   }
-  const QPixmap picture(QStringLiteral(":/core/cursors/hand101.png"));
+  const QPixmap picture = forms::ReadBuiltInPng(QStringLiteral(":/core/cursors/hand101.png"));
   if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
   return QCursor(picture, kHandHotSpot.x(), kHandHotSpot.y());
 }

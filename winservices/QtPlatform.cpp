@@ -85,13 +85,15 @@ QtPlatform::PlayFunction QtPlatform::SoundPlayer() {
   // Beside the program, or where the installation (and the build tree,
   // laid out the same way) puts it.
   const QDir programDir(QCoreApplication::applicationDirPath());
-  for (const QString& dir :
-       {programDir.path(), programDir.filePath(QStringLiteral(QUORVANE_SOUND_MODULE_DIR))}) {
-    QLibrary module(QDir(dir).filePath(QStringLiteral(QUORVANE_SOUND_MODULE)));
-    if (!module.load()) continue;
-    play_ = reinterpret_cast<PlayFunction>(module.resolve(QUORVANE_PLAY_SOUND_SYMBOL));
-    if (play_ != nullptr) break;
-    module.unload();
+  for (const char* name : QUORVANE_SOUND_MODULES) {
+    for (const QString& dir :
+         {programDir.path(), programDir.filePath(QStringLiteral(QUORVANE_SOUND_MODULE_DIR))}) {
+      QLibrary module(QDir(dir).filePath(QString::fromLatin1(name)));
+      if (!module.load()) continue;
+      play_ = reinterpret_cast<PlayFunction>(module.resolve(QUORVANE_PLAY_SOUND_SYMBOL));
+      if (play_ != nullptr) return play_;
+      module.unload();
+    }
   }
   return play_;
 }

@@ -1,6 +1,12 @@
 // The window as the user and assistive tools meet it: its frame and caption,
 // the names screen readers read, and the looks the tables give.
+#include <QDirIterator>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
+
+#include "BuiltInPictures.h"
 
 #include "MainWindowFixture.h"
 #include "calendar/PerpetualCalendar.h"
@@ -16,6 +22,8 @@ class LayoutTest : public QObject {
   void accessibleNames_data();
   void accessibleNames();
   void looks();
+  void opensWithItsPicturesDrawnAhead();
+  void picturesDrawnAheadMatchTheirVectors();
 };
 
 void LayoutTest::windowFrame() {
@@ -142,3 +150,40 @@ void LayoutTest::looks() {
 
 QTEST_MAIN(LayoutTest)
 #include "tst_layout.moc"
+
+void LayoutTest::opensWithItsPicturesDrawnAhead() {
+  // The window opens without the SVG renderer: each picture it shows, the
+  // button icons and the status bar's toolbar among them, was drawn ahead at
+  // its size (resources/prerender/pictures.txt).
+  const int before = quorvane::forms::VectorDrawings();
+  MainWindowFixture f;
+  f.window->grab();
+  QCOMPARE(quorvane::forms::VectorDrawings(), before);
+}
+
+void LayoutTest::picturesDrawnAheadMatchTheirVectors() {
+  const QRegularExpression name(QStringLiteral(R"(^:/prerendered/(.+)-(\d+)x(\d+)@([12])x\.png$)"));
+  int pictures = 0;
+  for (QDirIterator it(":/prerendered", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString path = it.next();
+    const QRegularExpressionMatch match = name.match(path);
+    QVERIFY2(match.hasMatch(), qPrintable(path));
+    const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
+    const int ratio = match.captured(4).toInt();
+    QSvgRenderer vectors(":/" + match.captured(1) + ".svg");
+    QVERIFY2(vectors.isValid(), qPrintable(path));
+    QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.scale(ratio, ratio);
+    vectors.render(&painter, QRectF(QPointF(), QSizeF(size)));
+    painter.end();
+    const QImage ahead = quorvane::forms::PrerenderedPicture(":/" + match.captured(1) + ".svg", size, ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(ahead.size(), drawn.size());
+    QVERIFY2(ahead == drawn, qPrintable(path));
+    ++pictures;
+  }
+  QVERIFY(pictures > 0);
+}

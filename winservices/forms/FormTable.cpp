@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "BuiltInPictures.h"
 #include "EntryField.h"
 #include "Picture.h"
 #include "Shape.h"
@@ -89,8 +90,8 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, parent);
       if (spec.picture) {
-        button->setIcon(QIcon(QString::fromUtf8(spec.picture)));
         const int side = std::min(TwipsToPixels(spec.width), TwipsToPixels(spec.height)) - 8;
+        button->setIcon(DrawnIcon(QString::fromUtf8(spec.picture), side));
         button->setIconSize(QSize(side, side));
       }
       return button;

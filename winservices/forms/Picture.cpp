@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
+#include "BuiltInPictures.h"
 #include "KeyboardButton.h"
 
 namespace quorvane::forms {
@@ -17,7 +17,7 @@ void Picture::SetSource(const QString& path) {
   source_ = path;
   // Read at the first paint: many pictures are hidden at start-up and some
   // are never shown at all.
-  loaded_ = false;
+  unreadable_ = false;
   rendered_ = QPixmap();
   update();
 }
@@ -27,21 +27,11 @@ const QPixmap& Picture::Rendered() {
   if (!rendered_.isNull() && rendered_.deviceIndependentSize() == QSizeF(size()) &&
       rendered_.devicePixelRatio() == ratio)
     return rendered_;
-  if (!loaded_) {
-    loaded_ = true;
-    if (!renderer_) renderer_ = new QSvgRenderer(this);
-    if (source_.isEmpty() || !renderer_->load(source_)) renderer_->load(QByteArray());
-  }
   rendered_ = QPixmap();
-  if (!renderer_->isValid() || width() <= 0 || height() <= 0) return rendered_;
+  if (source_.isEmpty() || unreadable_ || size().isEmpty()) return rendered_;
   // Drawn once per size and screen density, at the screen's own pixels.
-  QPixmap pixmap(size() * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer_->render(&painter, QRectF(rect()));
-  painter.end();
-  rendered_ = pixmap;
+  rendered_ = DrawPicture(source_, size(), ratio);
+  unreadable_ = rendered_.isNull();
   return rendered_;
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-class QSvgRenderer;
 
 namespace quorvane::forms {
 
@@ -44,8 +43,7 @@ class Picture : public QWidget {
   const QPixmap& Rendered();
 
   QString source_;
-  QSvgRenderer* renderer_ = nullptr;
-  bool loaded_ = false;  // source_ read into renderer_
+  bool unreadable_ = false;  // source_ is no picture: not read again
   QPixmap rendered_;
   bool border_ = false;
 };

@@ -1,0 +1,66 @@
+#include "BuiltInPictures.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <atomic>
+
+#include "prerender/PrerenderedName.h"
+
+namespace quorvane::forms {
+
+namespace {
+
+std::atomic<int> vectorDrawings{0};
+
+}  // namespace
+
+QPixmap ReadBuiltInPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
+  // Drawn ahead at whole densities only; a picture scaled from them would
+  // lose the sharpness its vectors give.
+  if (ratio != 1.0 && ratio != 2.0) return {};
+  if (!svgPath.startsWith(QLatin1String(":/"))) return {};
+  const QString name = QStringLiteral(":/prerendered/") +
+                       PrerenderedName(svgPath.mid(2), size, static_cast<int>(ratio));
+  if (!QFile::exists(name)) return {};
+  QPixmap picture = ReadBuiltInPng(name);
+  picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
+QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio) {
+  if (size.isEmpty()) return {};
+  if (QPixmap ahead = PrerenderedPicture(svgPath, size, ratio); !ahead.isNull()) return ahead;
+  QSvgRenderer vectors(svgPath);
+  if (!vectors.isValid()) return {};
+  ++vectorDrawings;
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  vectors.render(&painter, QRectF(QPointF(), QSizeF(size)));
+  painter.end();
+  return picture;
+}
+
+int VectorDrawings() {
+  return vectorDrawings.load();
+}
+
+QIcon DrawnIcon(const QString& svgPath, int side) {
+  const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+  const QPixmap picture = DrawPicture(svgPath, QSize(side, side), ratio);
+  QIcon icon;
+  if (!picture.isNull()) icon.addPixmap(picture);
+  return icon;
+}
+
+}  // namespace quorvane::forms
