@@ -27,15 +27,10 @@ QString UserTag() {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& name)
-    : path_(QDir(LockFolder()).filePath(name + UserTag() + QStringLiteral(".lock"))) {}
+    : lock_(QDir(LockFolder()).filePath(name + UserTag() + QStringLiteral(".lock"))) {}
 
 bool SingleInstance::TryAcquire() {
-  if (lock_ && lock_->isLocked()) return true;
-  lock_ = std::make_unique<QLockFile>(path_);
-  // Never stale by age: a copy may run for weeks. A lock whose process is
-  // gone is recognised as stale by QLockFile and taken over.
-  lock_->setStaleLockTime(0);
-  return lock_->tryLock(0);
+  return lock_.TryLock() != FileLock::Result::HeldByOther;
 }
 
 }  // namespace quorvane

@@ -1,16 +1,16 @@
 // One running copy of the program per user.
 //
-// The first copy holds a lock file in the user's runtime folder for as long as
-// it runs. The lock records the holder's process, so a copy that crashed or was
-// killed leaves no lock behind that blocks the next start:
+// The first copy holds a lock on a file in the user's runtime folder for as
+// long as it runs. The system ends the lock with the process, so a copy that
+// crashed or was killed leaves no lock behind that blocks the next start:
 //
 //   SingleInstance instance;
 //   if (!instance.TryAcquire()) { /* another copy runs: say so and end */ }
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
+
+#include "FileLock.h"
 
 namespace quorvane {
 
@@ -21,14 +21,14 @@ class SingleInstance {
   explicit SingleInstance(const QString& name = QStringLiteral("quorvane"));
 
   // True when this process now holds the lock, or held it already; false
-  // while another living process holds it.
+  // while another living process holds it. Where no lock file can be made
+  // at all, nothing can tell a second copy: the start goes on.
   bool TryAcquire();
 
-  QString LockPath() const { return path_; }
+  QString LockPath() const { return lock_.Path(); }
 
  private:
-  QString path_;
-  std::unique_ptr<QLockFile> lock_;
+  FileLock lock_;
 };
 
 }  // namespace quorvane

@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
   // Beside connecting to the display, which takes about as long.
   quorvane::FontWarmUp fonts;
   QApplication app(argc, argv);
+  fonts.ApplicationReady();
   quorvane::SessionBusWarmUp bus;
   // The program speaks Italian; where the system names no language at all
   // (the C locale), its dates and numbers follow Italian use as well.
@@ -34,8 +35,8 @@ int main(int argc, char* argv[]) {
 
   // Held until the program ends, so that a second start is refused.
   quorvane::SingleInstance instance;
-  fonts.Wait();
   std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
+  fonts.Wait();
   if (!window) return 0;
   // Closing the main window ends the program at once.
   QObject::connect(window.get(), &frmMain::Unloaded, &app, &QCoreApplication::quit);

@@ -19,6 +19,7 @@ class SingleInstanceTest : public QObject {
   void cleanup();
   void secondStartIsRefused();
   void firstStartShowsTheWindow();
+  void lockFileThatCannotBeMadeDoesNotBlockTheStart();
 
  private:
   QTemporaryDir runtime_;
@@ -76,6 +77,28 @@ void SingleInstanceTest::firstStartShowsTheWindow() {
   QCOMPARE(platform->messages.size(), 0);
   // The same process asking again still holds the lock.
   QVERIFY(instance.TryAcquire());
+}
+
+void SingleInstanceTest::lockFileThatCannotBeMadeDoesNotBlockTheStart() {
+  // No second copy can be told then, but saying that one runs would be
+  // wrong, and the program would never start.
+  quorvane::FileLock missingFolder(runtime_.filePath("no-such-folder/quorvane.lock"));
+  QCOMPARE(missingFolder.TryLock(), quorvane::FileLock::Result::Unavailable);
+
+  // A link planted in the place of the lock file is not followed.
+  const QString target = runtime_.filePath("elsewhere");
+  const QString planted = runtime_.filePath("planted.lock");
+  QVERIFY(QFile::link(target, planted));
+  quorvane::FileLock throughLink(planted);
+  QCOMPARE(throughLink.TryLock(), quorvane::FileLock::Result::Unavailable);
+  QVERIFY(!QFileInfo::exists(target));
+
+  // Locks on one file exclude each other even inside one process.
+  quorvane::FileLock first(runtime_.filePath("twice.lock"));
+  quorvane::FileLock second(runtime_.filePath("twice.lock"));
+  QCOMPARE(first.TryLock(), quorvane::FileLock::Result::Locked);
+  QCOMPARE(second.TryLock(), quorvane::FileLock::Result::HeldByOther);
+  QCOMPARE(first.TryLock(), quorvane::FileLock::Result::Locked);
 }
 
 QTEST_MAIN(SingleInstanceTest)
