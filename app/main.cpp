@@ -15,7 +15,6 @@ int main(int argc, char* argv[]) {
   quorvane::FontWarmUp fonts;
   QApplication app(argc, argv);
   fonts.ApplicationReady();
-  quorvane::SessionBusWarmUp bus;
   // The program speaks Italian; where the system names no language at all
   // (the C locale), its dates and numbers follow Italian use as well.
   if (QLocale::system().language() == QLocale::C)

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include "BuiltInPictures.h"
@@ -22,6 +21,8 @@ bool bOnTop = false;
 namespace {
 
 constexpr QPoint kHandHotSpot(5, 0);
+// The size the hand is drawn at, as its picture gives it.
+constexpr QSize kHandSize(32, 32);
 
 bool TakesHandCursor(const QWidget* control) {
   return qobject_cast<const QCheckBox*>(control) != nullptr ||
@@ -36,14 +37,9 @@ QCursor HandCursor() {
   // screen's density, so that the hand keeps its size and its edges.
   const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   if (ratio > 1.0) {
-    QSvgRenderer vectors(QStringLiteral(":/core/cursors/hand101.svg"));
-    if (vectors.isValid()) {
-      QPixmap picture(vectors.defaultSize() * ratio);
-      picture.fill(Qt::transparent);
-      QPainter painter(&picture);
-      vectors.render(&painter);
-      painter.end();
-      picture.setDevicePixelRatio(ratio);
+    const QPixmap picture = forms::DrawPicture(QStringLiteral(":/core/cursors/hand101.svg"),
+                                               kHandSize, ratio);
+    if (!picture.isNull()) {
       // Qt takes the hot spot in the picture's logical pixels, but X11
       // places it in the picture's own pixels.
       const qreal spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? ratio : 1.0;

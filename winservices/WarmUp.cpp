@@ -1,14 +1,10 @@
 #include "WarmUp.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
 #if QUORVANE_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#endif
-#if QUORVANE_HAVE_QTDBUS
-#include <QDBusConnection>
 #endif
 
 namespace quorvane {
@@ -49,18 +45,6 @@ void FontWarmUp::Run() {
   if (next_ != Next::FillDatabase) return;
   lock.unlock();
   if (QGuiApplication::instance() != nullptr) QFontDatabase::families();
-}
-
-SessionBusWarmUp::SessionBusWarmUp() {
-#if QUORVANE_HAVE_QTDBUS
-  if (QCoreApplication::instance() == nullptr) return;
-  // Qt keeps the connection (or its failure) for every later caller.
-  connector_ = std::thread([] { QDBusConnection::sessionBus(); });
-#endif
-}
-
-SessionBusWarmUp::~SessionBusWarmUp() {
-  if (connector_.joinable()) connector_.join();
 }
 
 }  // namespace quorvane

@@ -1,4 +1,4 @@
-// Start-up work moved onto worker threads, so that it runs while the main
+// Start-up work moved onto a worker thread, so that it runs while the main
 // thread connects to the display and builds the first window.
 #pragma once
 
@@ -39,24 +39,6 @@ class FontWarmUp {
   std::condition_variable changed_;
   enum class Next { Wait, FillDatabase, Stop } next_ = Next::Wait;
   std::thread worker_;
-};
-
-// Connects to the session bus.
-//
-// The accessibility bridge starts with the window's first named control and
-// waits for the session bus there; where no bus runs, the bus library first
-// looks for a way to start one. Connected beside the building of the window,
-// the bridge finds the connection made (or known to fail).
-class SessionBusWarmUp {
- public:
-  // Make it after the application object, so that it ends before it.
-  SessionBusWarmUp();
-  ~SessionBusWarmUp();
-  SessionBusWarmUp(const SessionBusWarmUp&) = delete;
-  SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
-
- private:
-  std::thread connector_;
 };
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <atomic>
 
 #include "prerender/PrerenderedName.h"
@@ -39,16 +37,16 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
 QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio) {
   if (size.isEmpty()) return {};
   if (QPixmap ahead = PrerenderedPicture(svgPath, size, ratio); !ahead.isNull()) return ahead;
-  QSvgRenderer vectors(svgPath);
-  if (!vectors.isValid()) return {};
+  // Through Qt's SVG image plugin, which brings Qt Svg in only now: most
+  // starts never need it.
+  QImageReader reader(svgPath, "svg");
+  reader.setAutoDetectImageFormat(false);
+  reader.setScaledSize((QSizeF(size) * ratio).toSize());
+  QImage image = reader.read();
+  if (image.isNull()) return {};
   ++vectorDrawings;
-  QPixmap picture(size * ratio);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  vectors.render(&painter, QRectF(QPointF(), QSizeF(size)));
-  painter.end();
-  return picture;
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image));
 }
 
 int VectorDrawings() {
