@@ -54,10 +54,19 @@ int VectorDrawings() {
 }
 
 QIcon DrawnIcon(const QString& svgPath, int side) {
-  const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-  const QPixmap picture = DrawPicture(svgPath, QSize(side, side), ratio);
+  const qreal appRatio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+  const QSize size(side, side);
   QIcon icon;
-  if (!picture.isNull()) icon.addPixmap(picture);
+  const QPixmap own = DrawPicture(svgPath, size, appRatio);
+  if (own.isNull()) return icon;
+  icon.addPixmap(own);
+  // The densities drawn ahead as well, so that a window moved to another
+  // screen keeps sharp icons.
+  for (qreal ratio : {1.0, 2.0}) {
+    if (ratio == appRatio) continue;
+    if (const QPixmap ahead = PrerenderedPicture(svgPath, size, ratio); !ahead.isNull())
+      icon.addPixmap(ahead);
+  }
   return icon;
 }
 

@@ -30,8 +30,8 @@ QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio);
 int VectorDrawings();
 
 // An SVG picture drawn as a square icon of side logical pixels at the
-// application's pixel density (as DrawPicture does); the style derives the
-// disabled look from it.
+// application's pixel density (as DrawPicture does), with its drawings ahead
+// at the other densities; the style derives the disabled look from it.
 QIcon DrawnIcon(const QString& svgPath, int side);
 
 }  // namespace quorvane::forms
