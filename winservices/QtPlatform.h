@@ -23,10 +23,9 @@ class QtPlatform final : public Platform {
   QString TempFolder() override;
 
  private:
-  // The sound module (sound/SoundModule.h), loaded at the first sound rather
-  // than at start-up: Qt Multimedia and the audio device are slow to bring
-  // up and most runs never play anything. Without the module the program
-  // is silent.
+  // The sound module (sound/SoundModule.h: ALSA, else Qt Multimedia), loaded
+  // at the first sound rather than at start-up: audio libraries and the
+  // device are slow to bring up. Without a module the program is silent.
   using PlayFunction = void (*)(const char* url);
   PlayFunction SoundPlayer();
 
