@@ -29,6 +29,11 @@ trap 'rm -rf -- "$runtime"' EXIT
 log=$runtime/program.log
 
 # A runtime folder of its own keeps a Quorvane the user is running out of it.
+# A session bus address that leads nowhere: without one, the D-Bus library
+# forks to look for dbus-launch, and a child forked while another thread is
+# inside AddressSanitizer's allocator can spin for ever on its lock (this
+# toolchain's sanitizer does not reset its locks at fork).
+DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-session-bus \
 XDG_RUNTIME_DIR=$runtime CAPTION=$caption WAIT=$wait_seconds PROGRAM=$1 CLOSER=$2 LOG=$log \
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     unset QT_QPA_PLATFORM
