@@ -5,6 +5,7 @@
 // so a target that compares the two catches a slip in either.
 #pragma once
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,16 @@ namespace quorvane::fuzz {
 
 #define FUZZ_CHECK(condition) \
   ((condition) ? (void)0 : ::quorvane::fuzz::Fail(#condition, __FILE__, __LINE__))
+
+// The number at the front of text, after blanks and line breaks, taken off
+// it; 0 where there is none.
+inline std::int64_t ReadNumber(std::string_view& text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\n')) text.remove_prefix(1);
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return ec == std::errc{} ? value : 0;
+}
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,6 @@
 // the days counted, Saturdays and Sundays are one a week, a run split in two
 // counts as its halves do, short runs agree with the per-day visit, and
 // counting Saturdays as holidays only moves Saturday holidays out.
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -15,14 +14,6 @@ using namespace quorvane;
 using namespace quorvane::fuzz;
 
 namespace {
-
-std::int64_t ReadNumber(std::string_view& text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\n')) text.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-  return ec == std::errc{} ? value : 0;
-}
 
 // Into the valid years, so that a long run is as likely as a short one.
 DayNumber ValidDay(std::int64_t n) {

@@ -3,7 +3,6 @@
 // Saturdays as holidays. Checked: the day reached is a working day and exactly
 // |n| working days lie between it and the start (the start not counted, the
 // result counted); no result means the range holds fewer than |n|.
-#include <charconv>
 #include <cstdint>
 
 #include "FuzzSupport.h"
@@ -12,18 +11,6 @@
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
-
-namespace {
-
-std::int64_t ReadNumber(std::string_view& text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\n')) text.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-  return ec == std::errc{} ? value : 0;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text = AsText(data, size);
