@@ -1,21 +1,17 @@
 // Build tool: draws SVG pictures into PNG files at given sizes, at one and two
 // device pixels per logical pixel, the way the windows would draw them.
 //
-//   quorvane_prerender SOURCE_DIR LIST OUTPUT_DIR
+//   quorvane_prerender SOURCE_DIR OUTPUT_DIR PATH WIDTH HEIGHT [PATH WIDTH HEIGHT]...
 //
-// Each line of LIST names a picture under SOURCE_DIR and its size ("path WxH";
-// "#" starts a comment). OUTPUT_DIR receives path-WxH@1x.png and @2x.png.
+// Each PATH names a picture under SOURCE_DIR; OUTPUT_DIR receives
+// PATH-WxH@1x.png and @2x.png (PrerenderedName).
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QTextStream>
 #include <cstdio>
 
+#include "DrawVectors.h"
 #include "PrerenderedName.h"
 
 namespace {
@@ -29,32 +25,20 @@ int Fail(const QString& message) {
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  if (argc != 4) return Fail(QStringLiteral("usage: quorvane_prerender SOURCE_DIR LIST OUTPUT_DIR"));
+  if (argc < 3 || (argc - 3) % 3 != 0)
+    return Fail(QStringLiteral("usage: quorvane_prerender SOURCE_DIR OUTPUT_DIR [PATH WIDTH HEIGHT]..."));
   const QDir source(QString::fromLocal8Bit(argv[1]));
-  QFile list(QString::fromLocal8Bit(argv[2]));
-  const QDir output(QString::fromLocal8Bit(argv[3]));
-  if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return Fail(list.fileName() + ": cannot read");
-
-  const QRegularExpression entry(QStringLiteral(R"(^(\S+\.svg)\s+(\d+)x(\d+)$)"));
-  QTextStream lines(&list);
-  for (int number = 1; !lines.atEnd(); ++number) {
-    const QString line = lines.readLine().section(u'#', 0, 0).trimmed();
-    if (line.isEmpty()) continue;
-    const QRegularExpressionMatch match = entry.match(line);
-    if (!match.hasMatch()) return Fail(QStringLiteral("%1:%2: not \"path WxH\"").arg(list.fileName()).arg(number));
-    const QString path = match.captured(1);
-    const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
+  const QDir output(QString::fromLocal8Bit(argv[2]));
+  for (int at = 3; at < argc; at += 3) {
+    const QString path = QString::fromLocal8Bit(argv[at]);
+    const QSize size(QByteArray(argv[at + 1]).toInt(), QByteArray(argv[at + 2]).toInt());
+    if (size.isEmpty()) return Fail(path + ": no size");
     QSvgRenderer vectors(source.filePath(path));
     if (!vectors.isValid()) return Fail(source.filePath(path) + ": not a picture");
     for (int ratio : {1, 2}) {
-      QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(ratio);
-      image.fill(Qt::transparent);
-      QPainter painter(&image);
-      vectors.render(&painter, QRectF(QPointF(), QSizeF(size)));
-      painter.end();
       const QString name = output.filePath(quorvane::PrerenderedName(path, size, ratio));
-      if (!QDir().mkpath(QFileInfo(name).path()) || !image.save(name, "PNG"))
+      if (!QDir().mkpath(QFileInfo(name).path()) ||
+          !quorvane::DrawVectors(vectors, size, ratio).save(name, "PNG"))
         return Fail(name + ": cannot write");
     }
   }

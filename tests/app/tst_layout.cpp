@@ -1,12 +1,12 @@
 // The window as the user and assistive tools meet it: its frame and caption,
 // the names screen readers read, and the looks the tables give.
 #include <QDirIterator>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include "BuiltInPictures.h"
+#include "prerender/DrawVectors.h"
 
 #include "MainWindowFixture.h"
 #include "calendar/PerpetualCalendar.h"
@@ -172,12 +172,7 @@ void LayoutTest::picturesDrawnAheadMatchTheirVectors() {
     const int ratio = match.captured(4).toInt();
     QSvgRenderer vectors(":/" + match.captured(1) + ".svg");
     QVERIFY2(vectors.isValid(), qPrintable(path));
-    QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    painter.scale(ratio, ratio);
-    vectors.render(&painter, QRectF(QPointF(), QSizeF(size)));
-    painter.end();
+    const QImage drawn = quorvane::DrawVectors(vectors, size, ratio);
     const QImage ahead = quorvane::forms::PrerenderedPicture(":/" + match.captured(1) + ".svg", size, ratio)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,5 @@
 #include "BuiltInPictures.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <atomic>
@@ -28,9 +27,8 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
   if (!svgPath.startsWith(QLatin1String(":/"))) return {};
   const QString name = QStringLiteral(":/prerendered/") +
                        PrerenderedName(svgPath.mid(2), size, static_cast<int>(ratio));
-  if (!QFile::exists(name)) return {};
   QPixmap picture = ReadBuiltInPng(name);
-  picture.setDevicePixelRatio(ratio);
+  if (!picture.isNull()) picture.setDevicePixelRatio(ratio);
   return picture;
 }
 
