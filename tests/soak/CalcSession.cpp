@@ -329,7 +329,7 @@ void CalcSession::TypeKey() {
   }
 }
 
-void CalcSession::ClickBox() {
+CalcSession::EntryField* CalcSession::RandomModeBox() {
   QString names[6];
   int count = 0;
   if (TimeMode()) {
@@ -338,7 +338,11 @@ void CalcSession::ClickBox() {
     for (const QString& name : kDateBoxes) names[count++] = name;
     names[count++] = kAmountBox;
   }
-  EntryField* box = Box(names[random_.Below(count)]);
+  return Box(names[random_.Below(count)]);
+}
+
+void CalcSession::ClickBox() {
+  EntryField* box = RandomModeBox();
   if (box->hasFocus() && random_.Chance(0.5)) {
     journal_.Note(QStringLiteral("double-click %1").arg(NameOf(box)));
     QTest::mouseDClick(box, Qt::LeftButton);
@@ -349,15 +353,7 @@ void CalcSession::ClickBox() {
 }
 
 void CalcSession::PasteIntoBox() {
-  QString names[6];
-  int count = 0;
-  if (TimeMode()) {
-    for (const QString& name : kTimeBoxes) names[count++] = name;
-  } else {
-    for (const QString& name : kDateBoxes) names[count++] = name;
-    names[count++] = kAmountBox;
-  }
-  EntryField* box = Box(names[random_.Below(count)]);
+  EntryField* box = RandomModeBox();
   if (!box->hasFocus()) QTest::mouseClick(box, Qt::LeftButton);
   if (!window_ || !box->isVisible()) return;
   if (random_.Chance(0.3)) box->setCursorPosition(random_.Between(0, box->text().size()));

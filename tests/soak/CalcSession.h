@@ -71,6 +71,8 @@ class CalcSession : public QObject {
   template <class T = QWidget>
   T* Get(const QString& name) const;
   EntryField* Box(const QString& name) const;
+  // One of the boxes the current mode shows, picked at random.
+  EntryField* RandomModeBox();
   QRadioButton* Option(const char* group, int index) const;
   int Selected(const char* group, int count) const;
   bool TimeMode() const;
