@@ -1,0 +1,253 @@
+// Pictures of every window in a fixed set of states, for comparing the look
+// of two builds pixel for pixel:
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/tests/screens/shoot_windows before/
+//   ... change the code, build again ...
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/tests/screens/shoot_windows after/
+//   build/ci/tests/screens/shoot_windows --compare before/ after/
+//
+// The windows are driven only as a user drives them: controls found by their
+// names, clicked and typed into. The clock is fixed at 18 December 2026,
+// 10:30:00 and the text cursor does not blink, so two runs of one build give
+// the same pictures.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "RecordingPlatform.h"
+#include "frmMain.h"
+
+namespace {
+
+class Shooter {
+ public:
+  explicit Shooter(QString folder) : folder_(std::move(folder)) {}
+
+  void Shoot(const QString& name, QWidget* window) {
+    Settle();
+    const QString path = folder_ + name + QStringLiteral(".png");
+    if (!window || !window->grab().save(path)) {
+      std::fprintf(stderr, "shoot_windows: could not take %s\n", qPrintable(name));
+      ++failures_;
+      return;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+
+  int Failures() const { return failures_; }
+
+  // Lets every queued paint and timer of the last step run.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) {
+      QApplication::processEvents();
+      QTest::qWait(30);
+    }
+  }
+
+ private:
+  QString folder_;
+  int failures_ = 0;
+};
+
+template <class T = QWidget>
+T* Find(QWidget* window, const char* name) {
+  T* control = window->findChild<T*>(QString::fromLatin1(name));
+  if (!control) std::fprintf(stderr, "shoot_windows: no control %s\n", name);
+  return control;
+}
+
+void Click(QWidget* window, const char* name) {
+  if (QWidget* control = Find(window, name)) QTest::mouseClick(control, Qt::LeftButton);
+  Shooter::Settle();
+}
+
+// Types into whichever control has the focus, key by key, as a user types.
+void Type(const QString& keys) {
+  for (QChar key : keys) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus) QTest::keyClick(focus, key.toLatin1());
+  }
+  Shooter::Settle();
+}
+
+void FocusAndType(QWidget* window, const char* name, const QString& keys) {
+  Click(window, name);
+  Type(keys);
+}
+
+QWidget* VisibleTip() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->windowType() == Qt::ToolTip) return widget;
+  return nullptr;
+}
+
+QWidget* TopLevelNamed(const char* className) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->inherits(className)) return widget;
+  return nullptr;
+}
+
+void ShootMainWindow(Shooter& shooter, frmMain& main) {
+  shooter.Shoot(QStringLiteral("main-01-start"), &main);
+
+  FocusAndType(&main, "txtTime(0)", QStringLiteral("083015"));
+  FocusAndType(&main, "txtTime(3)", QStringLiteral("171005"));
+  Click(&main, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("main-02-time-result"), &main);
+
+  Click(&main, "optDataTime(1)");
+  shooter.Shoot(QStringLiteral("main-03-datetime-empty"), &main);
+  FocusAndType(&main, "txtData(0)", QStringLiteral("01012009"));
+  FocusAndType(&main, "txtData(3)", QStringLiteral("03012009"));
+  FocusAndType(&main, "txtTime(0)", QStringLiteral("080000"));
+  FocusAndType(&main, "txtTime(3)", QStringLiteral("163000"));
+  Click(&main, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("main-04-datetime-result"), &main);
+
+  Click(&main, "optDataTime(2)");
+  FocusAndType(&main, "txtData(0)", QStringLiteral("01012026"));
+  FocusAndType(&main, "txtData(3)", QStringLiteral("31122026"));
+  Click(&main, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("main-05-date-result"), &main);
+  Click(&main, "chkDayInt");
+  Click(&main, "chkWorkSat");
+  shooter.Shoot(QStringLiteral("main-06-date-options"), &main);
+
+  // The balloon over "festivi", and the window beneath it.
+  if (QWidget* holidays = Find(&main, "lblTotali(5)")) {
+    QTest::mouseMove(&main, QPoint(30, 100));
+    Shooter::Settle();
+    QTest::mouseMove(holidays, holidays->rect().center());
+    QTest::qWait(600);
+    shooter.Shoot(QStringLiteral("main-06b-balloon"), VisibleTip());
+    shooter.Shoot(QStringLiteral("main-06c-under-balloon"), &main);
+    QTest::mouseMove(&main, QPoint(30, 100));
+    Shooter::Settle();
+  }
+
+  Click(&main, "cmdNowData(0)");
+  shooter.Shoot(QStringLiteral("main-07-calendar"), &main);
+  Click(&main, "cmdNowData(0)");
+  shooter.Shoot(QStringLiteral("main-08-calendar-closed"), &main);
+
+  Click(&main, "imgOnTop");
+  shooter.Shoot(QStringLiteral("main-09-pinned"), &main);
+  Click(&main, "imgOnTop");
+
+  // The context menu of the results, shot while it is open.
+  if (QWidget* total = Find(&main, "lblTotali(0)")) {
+    QTimer::singleShot(300, [&shooter] {
+      QWidget* menu = QApplication::activePopupWidget();
+      shooter.Shoot(QStringLiteral("main-10-summary-menu"), menu);
+      if (menu) menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, total->rect().center(),
+                            total->mapToGlobal(total->rect().center()));
+    QApplication::sendEvent(total, &event);
+    Shooter::Settle();
+  }
+}
+
+void ShootAbout(Shooter& shooter, frmMain& main) {
+  // About is modal: it is shot and closed from inside its own loop.
+  QTimer::singleShot(500, [&shooter] {
+    QWidget* about = QApplication::activeModalWidget();
+    shooter.Shoot(QStringLiteral("about-01"), about);
+    if (about) about->close();
+  });
+  Click(&main, "picToolBarra(1)");
+}
+
+void ShootMiniCalc(Shooter& shooter, frmMain& main) {
+  Click(&main, "picToolBarra(3)");
+  // The fade-in takes about a second.
+  QTest::qWait(1500);
+  QWidget* calc = TopLevelNamed("frmMiniCalc");
+  if (!calc) {
+    shooter.Shoot(QStringLiteral("minicalc-01-time-start"), nullptr);
+    return;
+  }
+  shooter.Shoot(QStringLiteral("minicalc-01-time-start"), calc);
+  FocusAndType(calc, "txtCalc(0)", QStringLiteral("013000"));
+  FocusAndType(calc, "txtCalc(3)", QStringLiteral("004530"));
+  Click(calc, "cmdSommaOre");
+  shooter.Shoot(QStringLiteral("minicalc-02-time-sum"), calc);
+  Click(calc, "optBase(1)");
+  shooter.Shoot(QStringLiteral("minicalc-03-date-start"), calc);
+  FocusAndType(calc, "txtSommaDati", QStringLiteral("45"));
+  Click(calc, "cmdSommaData");
+  shooter.Shoot(QStringLiteral("minicalc-04-date-sum"), calc);
+  Click(calc, "optTipoDati(2)");
+  Click(calc, "optSommaData(1)");
+  shooter.Shoot(QStringLiteral("minicalc-05-date-months-minus"), calc);
+  Click(calc, "cmdChiudi");
+}
+
+int CompareFolders(const QString& first, const QString& second) {
+  const QStringList names = QDir(first).entryList({QStringLiteral("*.png")}, QDir::Files);
+  int different = 0;
+  for (const QString& name : names) {
+    const QImage a = QImage(first + QLatin1Char('/') + name).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(second + QLatin1Char('/') + name).convertToFormat(QImage::Format_ARGB32);
+    if (b.isNull() || a.size() != b.size()) {
+      std::printf("%s: %s\n", qPrintable(name), b.isNull() ? "missing" : "size differs");
+      ++different;
+      continue;
+    }
+    int pixels = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) pixels += a.pixel(x, y) != b.pixel(x, y);
+    std::printf("%s: %s", qPrintable(name), pixels ? "DIFFERENT" : "identical");
+    if (pixels) std::printf(" (%d pixels)", pixels);
+    std::printf("\n");
+    different += pixels != 0;
+  }
+  const int extra = static_cast<int>(
+      QDir(second).entryList({QStringLiteral("*.png")}, QDir::Files).size() - names.size());
+  if (extra > 0) std::printf("%d pictures only in %s\n", extra, qPrintable(second));
+  std::printf("%lld compared, %d different\n", static_cast<long long>(names.size()), different);
+  return different == 0 && names.size() > 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc == 4 && QByteArray(argv[1]) == "--compare") {
+    // Comparing needs no display.
+    QCoreApplication app(argc, argv);
+    return CompareFolders(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  }
+  QApplication app(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() != 2) {
+    std::fprintf(stderr, "usage: shoot_windows FOLDER | --compare FOLDER FOLDER\n");
+    return 2;
+  }
+  QDir().mkpath(arguments[1]);
+  Shooter shooter(QDir(arguments[1]).absolutePath() + QLatin1Char('/'));
+
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  QApplication::setCursorFlashTime(0);
+  quorvane::test::ScopedPlatform platform;
+  platform->SetNow(46374.4375);  // 18/12/2026 10:30:00
+
+  auto main = std::make_unique<frmMain>();
+  main->show();
+  main->activateWindow();
+  if (!QTest::qWaitForWindowActive(main.get())) std::fprintf(stderr, "shoot_windows: the main window did not become active\n");
+  ShootMainWindow(shooter, *main);
+  ShootAbout(shooter, *main);
+  ShootMiniCalc(shooter, *main);
+  main->close();
+  main.reset();
+  return shooter.Failures() == 0 ? 0 : 1;
+}
