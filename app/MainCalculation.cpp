@@ -57,7 +57,8 @@ void frmMain::cmdCalcola_Click() {
   quorvane::CalcOutcome outcome;
   {
     quorvane::BusyPointer busy;
-    outcome = quorvane::RunCalculation(input, quorvane::forms::UserFormatLocale(), &busy);
+    outcome = quorvane::FormatFigures(quorvane::CalculateFigures(input, &busy),
+                                      quorvane::forms::UserFormatLocale());
   }
   if (!outcome.Ok()) {
     quorvane::CurrentPlatform().ShowMessage(this, QString::fromStdString(*outcome.message),

@@ -12,6 +12,7 @@
 #include "Batch.h"
 #include "quorvane/DayCounts.h"
 #include "quorvane/SerialDate.h"
+#include "reference/DayCounts.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void BM_FullRangeClosedForm(benchmark::State& state) {
   CountFullRange<quorvane::CountHolidays>(state);
 }
 void BM_FullRangePerDayReference(benchmark::State& state) {
-  CountFullRange<quorvane::CountHolidaysByVisit>(state);
+  CountFullRange<quorvane::reference::CountHolidaysByVisit>(state);
 }
 
 BENCHMARK(BM_FullRangeClosedForm)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 
 #include "quorvane/DayCounts.h"
 #include "quorvane/SerialDate.h"
+#include "reference/DayCounts.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void BM_CountHolidays(benchmark::State& state) {
   CountWidestPeriod<quorvane::CountHolidays>(state);
 }
 void BM_CountHolidaysByVisit(benchmark::State& state) {
-  CountWidestPeriod<quorvane::CountHolidaysByVisit>(state);
+  CountWidestPeriod<quorvane::reference::CountHolidaysByVisit>(state);
 }
 
 BENCHMARK(BM_CountHolidays)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,7 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
     PutTimeFields(end, input.timeFields, 3);
   }
 
-  const CalcOutcome outcome = RunCalculation(input);
+  const CalcOutcome outcome = FormatFigures(CalculateFigures(input));
   if (!outcome.Ok()) return InputError(*outcome.message);
   CommandOutcome printed;
   printed.out = args.json ? JsonFigures(outcome.result) : ReadableFigures(outcome.result);

@@ -59,8 +59,8 @@ CommandOutcome RunWorkdayCommand(const Arguments& args) {
     if (fields[i].empty()) return InputError(kIncompleteDataMessage);
     fields[i + 3] = fields[i];
   }
-  if (const std::optional<std::string> message = ValidateDates(fields)) {
-    return InputError(*message);
+  if (const CalcError error = ValidateDates(fields); error != CalcError::None) {
+    return InputError(CalcErrorMessage(error));
   }
 
   const DayNumber from =

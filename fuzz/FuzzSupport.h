@@ -1,12 +1,10 @@
 // What the fuzz targets share: failing loudly on a broken property, cutting
-// the input into fields, and an independent calendar to check the engine by.
-//
-// The reference calendar is std::chrono's, not the engine's own arithmetic,
-// so a target that compares the two catches a slip in either.
+// the input into fields, a little integer arithmetic and the digits of
+// reference texts. The reference calendar and readings they check the engine
+// by are in tests/reference (reference/Calendar.h, reference/TextReadings.h).
 #pragma once
 
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,35 +55,6 @@ inline std::vector<std::string_view> SplitFields(std::string_view text, std::siz
   return fields;
 }
 
-inline bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-inline std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-inline bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-// The value of a run of decimal digits, leading zeros and all; nullopt when
-// it is not one or is too large to be any part of a date.
-inline std::optional<std::int64_t> DigitValue(std::string_view text) {
-  if (!AllDigits(text)) return std::nullopt;
-  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
-  if (text.size() > 12) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
-  return value;
-}
-
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   const std::int64_t q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -106,55 +75,6 @@ constexpr std::int64_t RoundHalfEvenDiv(std::int64_t a, std::int64_t b) {
 }
 
 inline constexpr std::int64_t kDaySeconds = 86400;
-
-// ---- Reference calendar (std::chrono) --------------------------------------
-
-struct Ymd {
-  std::int64_t year;
-  int month;
-  int day;
-};
-
-inline constexpr std::chrono::sys_days kSerialOrigin =
-    std::chrono::sys_days{std::chrono::year{1899} / std::chrono::December / 30};
-
-// The day number (days from 30/12/1899) of a real date, or nullopt.
-inline std::optional<std::int64_t> DayNumberOf(std::int64_t year, std::int64_t month,
-                                               std::int64_t day) {
-  using namespace std::chrono;
-  if (year < -30000 || year > 30000 || month < 1 || month > 12 || day < 1 || day > 31) {
-    return std::nullopt;
-  }
-  const year_month_day ymd{std::chrono::year{static_cast<int>(year)},
-                           std::chrono::month{static_cast<unsigned>(month)},
-                           std::chrono::day{static_cast<unsigned>(day)}};
-  if (!ymd.ok()) return std::nullopt;
-  return (sys_days{ymd} - kSerialOrigin).count();
-}
-
-inline Ymd CivilOfDay(std::int64_t dayNumber) {
-  using namespace std::chrono;
-  const year_month_day ymd{kSerialOrigin + days{dayNumber}};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
-inline int MonthLength(std::int64_t year, int month) {
-  using namespace std::chrono;
-  const year_month_day_last last{std::chrono::year{static_cast<int>(year)},
-                                 month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
-  return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
-// 0 Sunday ... 6 Saturday.
-inline int WeekdayIndexOfDay(std::int64_t dayNumber) {
-  using namespace std::chrono;
-  return static_cast<int>(weekday{kSerialOrigin + days{dayNumber}}.c_encoding());
-}
-
-// Day numbers of the valid years 100 to 9999.
-inline constexpr std::int64_t kFirstValidDay = -657434;  // 01/01/0100
-inline constexpr std::int64_t kLastValidDay = 2958465;   // 31/12/9999
 
 // ---- Reference texts -------------------------------------------------------
 

@@ -16,12 +16,13 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Reference.h"
 #include "quorvane/Accumulators.h"
 #include "quorvane/Messages.h"
+#include "reference/TextReadings.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 namespace {
 

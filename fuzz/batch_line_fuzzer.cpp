@@ -15,9 +15,11 @@
 #include "Batch.h"
 #include "FuzzSupport.h"
 #include "quorvane/Messages.h"
+#include "reference/TextReadings.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 using quorvane::cli::BatchOptions;
 using quorvane::cli::BatchProcessor;
 

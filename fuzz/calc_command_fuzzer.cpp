@@ -12,20 +12,24 @@
 // a result whose slots are those of the mode, whose texts are their figures in
 // the slot's pattern, whose figures satisfy the period invariants, and which
 // equals a model of the calculation built on integer seconds and std::chrono;
-// CalculateFigures gives the same figures or the same error.
+// the texts are FormatFigures of the figures CalculateFigures gives, and the
+// date check agrees with the joined-text reference.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Reference.h"
 #include "quorvane/CalcCommand.h"
 #include "quorvane/DayCounts.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
+#include "reference/DateChecks.h"
+#include "reference/DayCounts.h"
+#include "reference/TextReadings.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 namespace {
 
@@ -313,16 +317,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   in.now = SerialDate(ToDouble(lines[13]).value_or(kDefaultNow));
 
-  const CalcOutcome outcome = RunCalculation(in);
+  const CalcFigures figures = CalculateFigures(in);
+  const CalcOutcome outcome = FormatFigures(figures);
   const Checked expected = Check(in);
   FUZZ_CHECK(outcome.message == expected.message);
 
-  // The figures without texts, which the batch writes, are the same calculation.
-  const CalcFigures figures = CalculateFigures(in);
+  // The texts are those of the figures, which the batch writes as they are.
   FUZZ_CHECK(figures.Ok() == outcome.Ok());
   FUZZ_CHECK(CalcErrorMessage(figures.error) == outcome.message.value_or(""));
-  FUZZ_CHECK(CalcErrorMessage(CheckDates(in.dateFields)) ==
-             ValidateDates(in.dateFields).value_or(""));
+  FUZZ_CHECK(CalcErrorMessage(ValidateDates(in.dateFields)) ==
+             ValidateDatesByText(in.dateFields).value_or(""));
   if (!outcome.Ok()) return 0;
   FUZZ_CHECK(figures.values == outcome.result.values);
   FUZZ_CHECK(DayName(figures.weekdayStart) == outcome.result.weekdayStart.value_or(""));
@@ -338,7 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (UsesDates(in.mode) && (expected.startDay * kDaySeconds + expected.startTime !=
                              expected.endDay * kDaySeconds + expected.endTime)) {
-    const CalcOutcome swapped = RunCalculation(Swapped(in));
+    const CalcOutcome swapped = FormatFigures(CalculateFigures(Swapped(in)));
     FUZZ_CHECK(swapped.Ok());
     FUZZ_CHECK(swapped.result.values == outcome.result.values);
     FUZZ_CHECK(swapped.result.weekdayStart == outcome.result.weekdayEnd);

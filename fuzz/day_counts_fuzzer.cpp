@@ -9,9 +9,12 @@
 
 #include "FuzzSupport.h"
 #include "quorvane/DayCounts.h"
+#include "reference/Calendar.h"
+#include "reference/DayCounts.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 namespace {
 

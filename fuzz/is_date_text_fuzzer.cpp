@@ -1,17 +1,20 @@
 // IsDateText as the calculation uses it: the text is day + "/" + month + "/" +
-// year built from three field texts, or the three texts as they are. What it
-// accepts ParseDate reads, and the
-// date that the calculation then builds from the same fields with ToInteger
-// and MakeDate is that very date, never one rolled into a neighbouring month.
+// year built from three field texts, and the calculation's date check reads
+// the three texts as they are to the same verdict. What it accepts ParseDate
+// reads, and the date that the calculation then builds from the same fields
+// with ToInteger and MakeDate is that very date, never one rolled into a
+// neighbouring month.
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Reference.h"
+#include "quorvane/CalcCommand.h"
 #include "quorvane/TextConversions.h"
+#include "reference/TextReadings.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string_view> fields = SplitFields(AsText(data, size), 3);
@@ -22,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<SerialDate> parsed = ParseDate(text);
   FUZZ_CHECK(accepted == parsed.has_value());
   FUZZ_CHECK(accepted == ReferenceParseDate(text).has_value());
-  FUZZ_CHECK(IsDateText(fields[0], fields[1], fields[2]) == accepted);  // without joining
+  // Without joining: the start date of the check, beside an end date that passes.
+  const FieldTexts checked = {
+      std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), "15", "06", "2009"};
+  FUZZ_CHECK((ValidateDates(checked) != CalcError::InvalidStartDate) == accepted);
   if (!accepted) return 0;
 
   // The fields of an accepted date are digits, blanks aside.

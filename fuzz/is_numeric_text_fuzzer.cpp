@@ -5,11 +5,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Reference.h"
 #include "quorvane/TextConversions.h"
+#include "reference/TextReadings.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = AsText(data, size);

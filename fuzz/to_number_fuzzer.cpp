@@ -6,11 +6,12 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "Reference.h"
 #include "quorvane/TextConversions.h"
+#include "reference/TextReadings.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include "FuzzSupport.h"
 #include "Workday.h"
 #include "quorvane/DayCounts.h"
+#include "reference/Calendar.h"
 
 using namespace quorvane;
 using namespace quorvane::fuzz;
+using namespace quorvane::reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text = AsText(data, size);

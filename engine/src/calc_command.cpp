@@ -1,9 +1,11 @@
 #include "quorvane/CalcCommand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "civil.h"
+#include "date_reading.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 #include "quorvane/TimeInterval.h"
@@ -75,25 +77,13 @@ CalcFigures Refused(CalcError error) {
   return figures;
 }
 
-// The value of one to four ASCII digits, what the key filter and the field
-// lengths let into a field; -1 for any other text.
-int PlainValue(std::string_view text) {
-  if (text.empty() || text.size() > 4) return -1;
-  int value = 0;
-  for (char c : text) {
-    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-    if (digit > 9) return -1;
-    value = value * 10 + static_cast<int>(digit);
-  }
-  return value;
-}
-
-// ToInteger of a field. For one to four digits, what the key filter and the
-// field lengths let in, that is their decimal value (at most 9999, no
-// rounding, no overflow), read directly.
+// ToInteger of a field. For plain digits, what the key filter lets in, that
+// is their decimal value, read directly.
 std::optional<std::int16_t> FieldInteger(std::string_view text) {
-  const int value = PlainValue(text);
-  if (value >= 0) return static_cast<std::int16_t>(value);
+  if (const std::optional<int> value = detail::PlainDigits(text)) {
+    if (*value > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+  }
   return ToInteger(text);
 }
 
@@ -116,25 +106,6 @@ std::optional<SerialDate> DateOf(const FieldTexts& fields, int offset) {
   return MakeDate(*y, *m, *d);
 }
 
-// The check of one date as the window runs it: the text joined from the
-// three fields, then the year. The reference for CheckDate.
-std::optional<std::string> ValidateDate(const FieldTexts& fields, int offset,
-                                        std::string_view boxName) {
-  const std::string text = fields[offset] + "/" + fields[offset + 1] + "/" + fields[offset + 2];
-  if (!IsDateText(text)) return InvalidDateMessage(boxName);
-  const std::optional<double> year = ToDouble(fields[offset + 2]);
-  if (!year || *year < 1000) return InvalidYearMessage(boxName);
-  return std::nullopt;
-}
-
-bool IsPlainDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // One date's check, and the date itself when it came out of the check (as
 // DateOf would give it); otherwise DateOf reads it.
 struct CheckedDate {
@@ -142,31 +113,25 @@ struct CheckedDate {
   std::optional<SerialDate> date;
 };
 
-// ValidateDate without the joined text. Fields of one to four digits, as
-// typed, are read once: ParseDate, ToDouble and ToInteger all take them as
-// their plain values.
+// The check of one date: the text day + "/" + month + "/" + year must be a
+// date by ParseDate's rule, and the year text a number of at least 1000.
+// The parts are read where they lie; plain digits, as typed, are read once,
+// for ParseDate, ToDouble and ToInteger all take them as their plain values.
 CheckedDate CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
                       CalcError invalidYear) {
-  const int day = PlainValue(fields[offset]);
-  const int month = PlainValue(fields[offset + 1]);
-  const int year = PlainValue(fields[offset + 2]);
-  if (day >= 0 && month >= 0 && year >= 0) {
-    const std::optional<SerialDate> date = DateOfNumbers(day, month, year);
+  const std::string_view yearText = fields[offset + 2];
+  const std::optional<int> day = detail::PlainDigits(fields[offset]);
+  const std::optional<int> month = detail::PlainDigits(fields[offset + 1]);
+  const std::optional<int> year = detail::PlainDigits(yearText);
+  if (day && month && year) {
+    const std::optional<SerialDate> date = detail::DateOfNumbers(*day, *month, *year);
     if (!date) return {invalidDate, std::nullopt};
-    if (year < 1000) return {invalidYear, std::nullopt};
+    if (*year < 1000) return {invalidYear, std::nullopt};
     return {CalcError::None, date};
   }
 
-  const std::string_view yearText = fields[offset + 2];
-  if (!ParseDate(fields[offset], fields[offset + 1], yearText)) return {invalidDate, std::nullopt};
-  // A year that ParseDate took is digits and blanks with at most nine
-  // significant digits; when it has no blanks its value is exact.
-  if (IsPlainDigits(yearText)) {
-    int value = 0;
-    for (char c : yearText) {
-      if (value < 1000) value = value * 10 + (c - '0');  // only "below 1000" matters
-    }
-    return {value < 1000 ? invalidYear : CalcError::None, std::nullopt};
+  if (!detail::DateOfParts(fields[offset], fields[offset + 1], yearText)) {
+    return {invalidDate, std::nullopt};
   }
   const std::optional<double> value = ToDouble(yearText);
   if (!value || *value < 1000) return {invalidYear, std::nullopt};
@@ -291,14 +256,7 @@ bool AreFieldsFilled(CalcMode mode, const FieldTexts& dateFields, const FieldTex
   return false;
 }
 
-std::optional<std::string> ValidateDates(const FieldTexts& dateFields) {
-  if (std::optional<std::string> message = ValidateDate(dateFields, 0, kStartDateBox)) {
-    return message;
-  }
-  return ValidateDate(dateFields, 3, kEndDateBox);
-}
-
-CalcError CheckDates(const FieldTexts& dateFields) {
+CalcError ValidateDates(const FieldTexts& dateFields) {
   const CalcError start = CheckStartDate(dateFields).error;
   if (start != CalcError::None) return start;
   return CheckEndDate(dateFields).error;
@@ -344,9 +302,7 @@ CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
   return Refused(CalcError::IncompleteData);
 }
 
-CalcOutcome RunCalculation(const CalcInput& input, const FormatLocale& locale,
-                           BusyIndicator* busy) {
-  const CalcFigures figures = CalculateFigures(input, busy);
+CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale) {
   CalcOutcome outcome;
   if (!figures.Ok()) {
     outcome.message = CalcErrorMessage(figures.error);

@@ -4,6 +4,8 @@
 // calendar, continuous in both directions. The conversions are Hinnant's
 // days_from_civil / civil_from_days shifted by the 25569 days from 30/12/1899
 // to 01/01/1970, in 64-bit so that no year an int can hold overflows.
+// Each direction is written once; the engine tests pin both to std::chrono
+// over every day of the valid years.
 #pragma once
 
 #include <cmath>
@@ -39,24 +41,31 @@ constexpr int DaysInMonth(std::int64_t y, int m) {
 
 inline constexpr std::int64_t kUnixEpochSerial = 25569;  // 01/01/1970
 
-// month in [1, 12], day in [1, 31]; other days of the month are taken linearly.
+// Typed years 0-29 mean 2000-2029 and 30-99 mean 1930-1999; other years are
+// themselves.
+constexpr std::int64_t FullYear(std::int64_t typedYear) {
+  if (typedYear >= 0 && typedYear <= 29) return typedYear + 2000;
+  if (typedYear >= 30 && typedYear <= 99) return typedYear + 1900;
+  return typedYear;
+}
+
+// Whole 400-year eras added before the arithmetic below and taken off after
+// it. They keep every value non-negative, where division rounds down as the
+// calendar needs, for any year an int can hold with a month carried into it
+// (MakeDate's roll-over) and for every day of those years.
+inline constexpr std::int64_t kLiftEras = std::int64_t{1} << 23;  // 3.4e9 years
+inline constexpr std::int64_t kDaysPerEra = 146097;
+
+// month in [1, 12]; other days of the month than [1, 31] are taken linearly.
 constexpr std::int64_t SerialDayFromCivil(std::int64_t y, int m, int d) {
   y -= m <= 2;
-  if (y >= 0 && y < (std::int64_t{1} << 20)) {
-    // The same in 32-bit unsigned arithmetic, where every value is non-negative.
-    const auto uy = static_cast<std::uint32_t>(y);
-    const std::uint32_t era = uy / 400;
-    const std::uint32_t yoe = uy - era * 400;  // [0, 399]
-    const auto doy =
-        static_cast<std::uint32_t>((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5);  // [0, 365]
-    const std::uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // [0, 146096]
-    return std::int64_t{era} * 146097 + doe + d - 1 - 719468 + kUnixEpochSerial;
-  }
-  const std::int64_t era = FloorDiv(y, 400);
-  const std::int64_t yoe = y - era * 400;                                    // [0, 399]
-  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
-  return era * 146097 + doe - 719468 + kUnixEpochSerial;
+  const auto lifted = static_cast<std::uint64_t>(y + kLiftEras * 400);
+  const std::uint64_t era = lifted / 400;
+  const std::uint64_t yoe = lifted - era * 400;                                          // [0, 399]
+  const auto doy = static_cast<std::uint64_t>((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5);  // [0, 365]
+  const std::uint64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
+  return static_cast<std::int64_t>(era * kDaysPerEra + doe) - kLiftEras * kDaysPerEra - 719468 +
+         kUnixEpochSerial + d - 1;
 }
 
 struct Civil {
@@ -66,27 +75,17 @@ struct Civil {
 };
 
 constexpr Civil CivilFromSerialDay(std::int64_t serial) {
-  const std::int64_t z = serial - kUnixEpochSerial + 719468;
-  if (z >= 0 && z <= std::int64_t{0xFFFFFFFF}) {
-    // From 1 March of year 0 on, in 32-bit unsigned arithmetic.
-    const auto uz = static_cast<std::uint32_t>(z);
-    const std::uint32_t era = uz / 146097;
-    const std::uint32_t doe = uz - era * 146097;                                      // [0, 146096]
-    const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
-    const std::uint32_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                     // [1, 31]
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                        // [1, 12]
-    return {std::int64_t{yoe} + std::int64_t{era} * 400 + (m <= 2), m, d};
-  }
-  const std::int64_t era = FloorDiv(z, 146097);
-  const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
-  const std::int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
-  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                    // [1, 31]
-  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                       // [1, 12]
-  return {yoe + era * 400 + (m <= 2), m, d};
+  // Days from 1 March of year 0, lifted.
+  const auto z =
+      static_cast<std::uint64_t>(serial - kUnixEpochSerial + 719468 + kLiftEras * kDaysPerEra);
+  const std::uint64_t era = z / kDaysPerEra;
+  const std::uint64_t doe = z - era * kDaysPerEra;                                  // [0, 146096]
+  const std::uint64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  const std::uint64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+  const std::uint64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                     // [1, 31]
+  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                        // [1, 12]
+  return {static_cast<std::int64_t>(yoe + era * 400) - kLiftEras * 400 + (m <= 2), m, d};
 }
 
 inline constexpr std::int64_t kFirstValidDay = SerialDayFromCivil(kMinYear, 1, 1);
@@ -152,5 +151,11 @@ constexpr int WeekdayIndex(std::int64_t serialDay) {
 static_assert(WeekdayIndex(0) == 6 && WeekdayIndex(39915) == 0 && WeekdayIndex(-1) == 5);
 static_assert(CivilFromSerialDay(-657434).year == 100 && CivilFromSerialDay(-657434).day == 1);
 static_assert(SerialDayFromCivil(100, 1, 1) == -657434 && SerialDayFromCivil(-1, 3, 1) < 0);
+// The ends of the years MakeDate can be asked for, and of the day numbers.
+static_assert(CivilFromSerialDay(SerialDayFromCivil(-2147483648LL - 178956971, 1, 1)).year ==
+              -2147483648LL - 178956971);
+static_assert(CivilFromSerialDay(SerialDayFromCivil(2147483647LL + 178956970, 12, 31)).day == 31);
+static_assert(CivilFromSerialDay(-2147483648LL).month >= 1 &&
+              CivilFromSerialDay(2147483647LL).month <= 12);
 
 }  // namespace quorvane::detail

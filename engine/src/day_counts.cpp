@@ -220,36 +220,4 @@ DayCounts CountHolidays(DayNumber firstDay, DayNumber endDay, bool saturdayIsHol
   return counts;
 }
 
-DayCounts CountHolidaysByVisit(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday) {
-  if (endDay <= firstDay) return {};
-  const std::int64_t n = std::int64_t{endDay} - firstDay;
-  std::int64_t sundays = 0, saturdays = 0, holidays = 0;
-  int year = YearOf(SerialDate(firstDay));
-  DayNumber easterMonday = EasterSunday(year) + 1;
-  for (std::int64_t i = firstDay; i < endDay; ++i) {
-    const SerialDate day(static_cast<double>(i));
-    if (YearOf(day) != year) {
-      year = YearOf(day);
-      easterMonday = EasterSunday(year) + 1;
-    }
-    const int weekday = WeekdayOf(day, Weekday::Sunday);
-    if (weekday == static_cast<int>(Weekday::Sunday)) {
-      ++sundays;
-      continue;
-    }
-    if (weekday == static_cast<int>(Weekday::Saturday)) {
-      ++saturdays;
-      if (saturdayIsHoliday) continue;
-    }
-    if (IsListedHoliday(static_cast<DayNumber>(i), easterMonday)) ++holidays;
-  }
-  DayCounts counts;
-  counts.sundays = static_cast<std::int32_t>(sundays);
-  counts.saturdays = static_cast<std::int32_t>(saturdays);
-  counts.holidays = static_cast<std::int32_t>(holidays);
-  counts.workingDays =
-      static_cast<std::int32_t>(n - sundays - holidays - (saturdayIsHoliday ? saturdays : 0));
-  return counts;
-}
-
 }  // namespace quorvane

@@ -50,12 +50,7 @@ std::optional<SerialDate> AddDays(std::int64_t n, SerialDate d) {
 }  // namespace
 
 std::optional<SerialDate> MakeDate(int year, int month, int day) {
-  std::int64_t y = year;
-  if (y >= 0 && y <= 29) {
-    y += 2000;
-  } else if (y >= 30 && y <= 99) {
-    y += 1900;
-  }
+  std::int64_t y = detail::FullYear(year);
   const std::int64_t m0 = static_cast<std::int64_t>(month) - 1;
   y += FloorDiv(m0, 12);
   const int m = static_cast<int>(FloorMod(m0, 12)) + 1;

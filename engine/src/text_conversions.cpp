@@ -7,6 +7,7 @@
 #include <string>
 
 #include "civil.h"
+#include "date_reading.h"
 
 namespace quorvane {
 
@@ -108,41 +109,22 @@ std::optional<Int> RoundToInt(double value) {
 // A part of a date: digits only once the blanks are left out, leading zeros
 // aside at most nine of them (so the value fits an int).
 std::optional<int> DigitField(std::string_view text) {
-  // Nine digits or fewer and nothing else, as typed fields hold them, in one
-  // short pass; anything else takes the loop below.
-  if (!text.empty() && text.size() <= 9) {
-    int value = 0;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-      if (digit > 9) break;
-      value = value * 10 + static_cast<int>(digit);
-    }
-    if (i == text.size()) return value;
-  }
+  // Digits alone, as typed fields hold them, are read at once.
+  if (const std::optional<int> plain = detail::PlainDigits(text)) return plain;
+  char significant[9];
+  std::size_t count = 0;
   bool anyDigit = false;
-  int significant = 0;
-  int value = 0;
-  for (char c : text) {
+  for (const char c : text) {
     if (IsBlank(c)) continue;
     if (!IsDigit(c)) return std::nullopt;
     anyDigit = true;
-    if (significant == 0 && c == '0') continue;
-    if (++significant > 9) return std::nullopt;
-    value = value * 10 + (c - '0');
+    if (count == 0 && c == '0') continue;
+    if (count == sizeof significant) return std::nullopt;
+    significant[count++] = c;
   }
   if (!anyDigit) return std::nullopt;
-  return value;
-}
-
-// The date of three parts already split at the slashes.
-std::optional<SerialDate> DateOfParts(std::string_view dayText, std::string_view monthText,
-                                      std::string_view yearText) {
-  const std::optional<int> day = DigitField(dayText);
-  const std::optional<int> month = DigitField(monthText);
-  const std::optional<int> typedYear = DigitField(yearText);
-  if (!day || !month || !typedYear) return std::nullopt;
-  return DateOfNumbers(*day, *month, *typedYear);
+  if (count == 0) return 0;
+  return detail::PlainDigits(std::string_view(significant, count));
 }
 
 }  // namespace
@@ -205,37 +187,24 @@ std::optional<SerialDate> ParseDate(std::string_view text) {
   if (second == std::string_view::npos || text.find('/', second + 1) != std::string_view::npos) {
     return std::nullopt;
   }
-  return DateOfParts(text.substr(0, first), text.substr(first + 1, second - first - 1),
-                     text.substr(second + 1));
+  return detail::DateOfParts(text.substr(0, first), text.substr(first + 1, second - first - 1),
+                             text.substr(second + 1));
 }
 
-bool IsDateText(std::string_view text) {
-  return ParseDate(text).has_value();
-}
-
-std::optional<SerialDate> DateOfNumbers(int day, int month, int typedYear) {
-  int year = typedYear;
-  if (year >= 0 && year <= 29) {
-    year += 2000;
-  } else if (year >= 30 && year <= 99) {
-    year += 1900;
-  }
-  if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
-      day > detail::DaysInMonth(year, month)) {
+std::optional<SerialDate> detail::DateOfNumbers(int day, int month, int typedYear) {
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(FullYear(typedYear), month)) {
     return std::nullopt;
   }
-  return SerialDate(static_cast<double>(detail::SerialDayFromCivil(year, month, day)));
+  return MakeDate(typedYear, month, day);  // which refuses the years beyond the valid ones
 }
 
-std::optional<SerialDate> ParseDate(std::string_view day, std::string_view month,
-                                    std::string_view year) {
-  // A slash inside a part would give the joined text more than two; the parts
-  // refuse it as they refuse every character but digits and blanks.
-  return DateOfParts(day, month, year);
-}
-
-bool IsDateText(std::string_view day, std::string_view month, std::string_view year) {
-  return ParseDate(day, month, year).has_value();
+std::optional<SerialDate> detail::DateOfParts(std::string_view dayText, std::string_view monthText,
+                                              std::string_view yearText) {
+  const std::optional<int> day = DigitField(dayText);
+  const std::optional<int> month = DigitField(monthText);
+  const std::optional<int> typedYear = DigitField(yearText);
+  if (!day || !month || !typedYear) return std::nullopt;
+  return DateOfNumbers(*day, *month, *typedYear);
 }
 
 }  // namespace quorvane

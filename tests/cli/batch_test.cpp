@@ -125,7 +125,7 @@ TEST(Batch, FiguresAreTheCalculationsNumbers) {
       PutDateFields(e.date, in.dateFields, 3);
       PutTimeFields(s.time, in.timeFields, 0);
       PutTimeFields(e.time, in.timeFields, 3);
-      const CalcOutcome outcome = RunCalculation(in);
+      const CalcOutcome outcome = FormatFigures(CalculateFigures(in));
       ASSERT_TRUE(outcome.Ok()) << start << "," << end;
       const Figure dateColumns[] = {Figure::Years,     Figure::Months,  Figure::Days,
                                     Figure::TotalDays, Figure::Weeks,   Figure::WorkingDays,

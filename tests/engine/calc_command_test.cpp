@@ -6,6 +6,8 @@
 
 #include "TestDates.h"
 #include "quorvane/CalcCommand.h"
+#include "quorvane/TextConversions.h"
+#include "reference/DateChecks.h"
 
 namespace quorvane {
 namespace {
@@ -72,6 +74,12 @@ std::string Summary(const CalcOutcome& outcome) {
   return out.str();
 }
 
+// The calculation with its texts, as the window and the command line take it.
+CalcOutcome Calculate(const CalcInput& input, const FormatLocale& locale = ItalianLocale(),
+                      BusyIndicator* busy = nullptr) {
+  return FormatFigures(CalculateFigures(input, busy), locale);
+}
+
 struct Case {
   const char* name;
   CalcInput input;
@@ -79,10 +87,10 @@ struct Case {
 };
 
 void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(Summary(RunCalculation(c.input)), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Summary(Calculate(c.input)), c.expected) << c.name;
 }
 
-TEST(RunCalculation, DateOnly) {
+TEST(Calculation, DateOnly) {
   RunCases({
       {"a year less a day", DateOnly("01/01/2005", "31/12/2005"),
        "Years=00 Months=11 Days=30 TotalDays=364 Weeks=52 WorkingDays=303 Saturdays=52 "
@@ -143,7 +151,7 @@ TEST(RunCalculation, DateOnly) {
 
 // Equal months borrow February of the end's year; where it is too short for
 // the start's day, the start's day is cut to it and the days are the end's day.
-TEST(RunCalculation, EqualMonthsNeverGiveNegativeDays) {
+TEST(Calculation, EqualMonthsNeverGiveNegativeDays) {
   RunCases({
       {"31/03 to 01/03", DateOnly("31/03/2008", "01/03/2009"),
        "Years=00 Months=11 Days=01 TotalDays=335 Weeks=47 WorkingDays=278 Saturdays=48 "
@@ -163,7 +171,7 @@ TEST(RunCalculation, EqualMonthsNeverGiveNegativeDays) {
   });
 }
 
-TEST(RunCalculation, DateAndTime) {
+TEST(Calculation, DateAndTime) {
   RunCases({
       {"morning to afternoon", DateAndTime("01/01/2009 08:00:00", "03/01/2009 16:00:00"),
        "Years=00 Months=00 Days=02 Hours=08 Minutes=00 Seconds=00 TotalDays=02 Weeks=00 "
@@ -217,14 +225,14 @@ TEST(RunCalculation, DateAndTime) {
   });
 }
 
-TEST(RunCalculation, WholeDayIsIgnoredWithTimes) {
+TEST(Calculation, WholeDayIsIgnoredWithTimes) {
   CalcInput in = DateAndTime("01/01/2009 08:00:00", "03/01/2009 16:00:00");
-  const std::string without = Summary(RunCalculation(in));
+  const std::string without = Summary(Calculate(in));
   in.wholeDay = true;
-  EXPECT_EQ(Summary(RunCalculation(in)), without);
+  EXPECT_EQ(Summary(Calculate(in)), without);
 }
 
-TEST(RunCalculation, TimeOnly) {
+TEST(Calculation, TimeOnly) {
   const SerialDate now = DateTime(2009, 6, 15, 10, 30, 0);
   RunCases({
       {"into the next day", TimeOnly("22:00:00", "02:00:00", now),
@@ -242,14 +250,14 @@ TEST(RunCalculation, TimeOnly) {
 
 // One clock reading serves start, end and the next-day rule, so no "today"
 // (month end, year end, leap day, just before midnight) changes the figures.
-TEST(RunCalculation, TimeOnlyReadsTheClockOnce) {
+TEST(Calculation, TimeOnlyReadsTheClockOnce) {
   const SerialDate nows[] = {
       DateTime(2009, 12, 31, 23, 59, 59), DateTime(2008, 2, 28, 23, 59, 59),
       DateTime(2008, 2, 29, 0, 0, 0),     DateTime(2009, 3, 31, 12, 0, 0),
       DateTime(1850, 6, 1, 23, 59, 59),
   };
   for (const SerialDate now : nows) {
-    EXPECT_EQ(Summary(RunCalculation(TimeOnly("22:00:00", "02:00:00", now))),
+    EXPECT_EQ(Summary(Calculate(TimeOnly("22:00:00", "02:00:00", now))),
               "Hours=04 Minutes=00 Seconds=00 TotalHours=04 TotalMinutes=240 TotalSeconds=14.400")
         << testing::DateTimeText(now);
   }
@@ -272,7 +280,7 @@ constexpr const char* kEndYear =
     "message: Nella casella 'Data fine' è stata immesso un anno non valido!\r\n"
     "Verificare i dati e riprovare.";
 
-TEST(RunCalculation, RefusesIncompleteOrInvalidInput) {
+TEST(Calculation, RefusesIncompleteOrInvalidInput) {
   const SerialDate now = DateTime(2009, 6, 15, 10, 30, 0);
   CalcInput timeWithDates = TimeOnly("10:00:00", "11:00:00", now);
   timeWithDates.dateFields = {"31", "02", "2009", "", "", ""};  // not read in this mode
@@ -315,16 +323,16 @@ TEST(AreFieldsFilled, ChecksTheFieldsOfTheMode) {
 }
 
 TEST(ValidateDates, ReportsTheFirstFailure) {
-  EXPECT_FALSE(ValidateDates({"05", "03", "2009", "06", "03", "2009"}));
-  EXPECT_EQ("message: " + ValidateDates({"5", "3", "999", "06", "03", "2009"}).value_or(""),
+  EXPECT_EQ(ValidateDates({"05", "03", "2009", "06", "03", "2009"}), CalcError::None);
+  EXPECT_EQ("message: " + CalcErrorMessage(ValidateDates({"5", "3", "999", "06", "03", "2009"})),
             kStartYear);
-  EXPECT_EQ("message: " + ValidateDates({"05", "03", "2009", "31", "09", "2009"}).value_or(""),
+  EXPECT_EQ("message: " + CalcErrorMessage(ValidateDates({"05", "03", "2009", "31", "09", "2009"})),
             kEndDate);
 }
 
 // The calculation's checks read the parts where they lie; their outcome is
 // the one of the joined texts, message for message.
-TEST(CheckDates, AgreesWithValidateDates) {
+TEST(ValidateDates, AgreesWithTheJoinedTexts) {
   std::mt19937 random(12042009);
   int passed = 0;
   for (int i = 0; i < 30000; ++i) {
@@ -332,14 +340,47 @@ TEST(CheckDates, AgreesWithValidateDates) {
     for (std::string& field : fields) field = testing::RandomDatePart(random);
     // Now and then a good start date, so that the end date is examined too.
     if (i % 3 == 0) fields = {"15", "06", "2009", fields[3], fields[4], fields[5]};
-    const std::string expected = ValidateDates(fields).value_or("");
-    const CalcError error = CheckDates(fields);
+    const std::string expected = reference::ValidateDatesByText(fields).value_or("");
+    const CalcError error = ValidateDates(fields);
     ASSERT_EQ(CalcErrorMessage(error), expected)
         << fields[0] << "|" << fields[1] << "|" << fields[2] << "|" << fields[3] << "|" << fields[4]
         << "|" << fields[5];
     passed += error == CalcError::None ? 1 : 0;
   }
   EXPECT_GT(passed, 100);
+}
+
+// The start date's three parts, read where they lie, make a date exactly when
+// the text joined from them does, whatever they hold.
+TEST(ValidateDates, ReadsThePartsAsTheJoinedText) {
+  const auto partsAccepted = [](const std::string& day, const std::string& month,
+                                const std::string& year) {
+    return ValidateDates({day, month, year, "15", "06", "2009"}) != CalcError::InvalidStartDate;
+  };
+  std::mt19937 random(25042011);
+  int accepted = 0;
+  for (int i = 0; i < 50000; ++i) {
+    const std::string day = testing::RandomDatePart(random);
+    const std::string month = testing::RandomDatePart(random);
+    const std::string year = testing::RandomDatePart(random);
+    const std::string joined = day + "/" + month + "/" + year;
+    const bool expected = IsDateText(joined);
+    ASSERT_EQ(partsAccepted(day, month, year), expected) << '"' << joined << '"';
+    accepted += expected ? 1 : 0;
+  }
+  EXPECT_GT(accepted, 1000);  // the inputs reach the accepting side too
+  const struct {
+    const char* day;
+    const char* month;
+    const char* year;
+  } cases[] = {
+      {"5", "3/2009", ""},  {"5/3", "2009", ""},  {"", "5/3", "2009"},  {" 05", "03 ", "20 09"},
+      {"\t1", "1", "0029"}, {"31", "04", "2009"}, {"29", "02", "2008"}, {"0000000001", "1", "1"},
+  };
+  for (const auto& c : cases) {
+    const std::string joined = std::string(c.day) + "/" + c.month + "/" + c.year;
+    EXPECT_EQ(partsAccepted(c.day, c.month, c.year), IsDateText(joined)) << '"' << joined << '"';
+  }
 }
 
 // The numbers alone: which slots each mode fills, the weekday numbers of the
@@ -456,23 +497,20 @@ class RecordingBusy : public BusyIndicator {
   std::string calls;
 };
 
-TEST(RunCalculation, ShowsBusyForLongPeriodsOnly) {
+TEST(Calculation, ShowsBusyForLongPeriodsOnly) {
   RecordingBusy longPeriod, shortPeriod, refused;
-  EXPECT_TRUE(
-      RunCalculation(DateOnly("01/01/1900", "01/01/2000"), ItalianLocale(), &longPeriod).Ok());
-  EXPECT_TRUE(
-      RunCalculation(DateOnly("01/01/1900", "01/01/1950"), ItalianLocale(), &shortPeriod).Ok());
-  EXPECT_FALSE(
-      RunCalculation(DateOnly("00/01/1900", "01/01/2000"), ItalianLocale(), &refused).Ok());
+  EXPECT_TRUE(Calculate(DateOnly("01/01/1900", "01/01/2000"), ItalianLocale(), &longPeriod).Ok());
+  EXPECT_TRUE(Calculate(DateOnly("01/01/1900", "01/01/1950"), ItalianLocale(), &shortPeriod).Ok());
+  EXPECT_FALSE(Calculate(DateOnly("00/01/1900", "01/01/2000"), ItalianLocale(), &refused).Ok());
   EXPECT_EQ(longPeriod.calls, "on off ");
   EXPECT_EQ(shortPeriod.calls, "off ");
   EXPECT_EQ(refused.calls, "");
 }
 
-TEST(RunCalculation, GroupsWithTheLocaleSeparator) {
+TEST(Calculation, GroupsWithTheLocaleSeparator) {
   FormatLocale english = ItalianLocale();
   english.thousandsSeparator = ",";
-  const CalcOutcome o = RunCalculation(DateOnly("01/01/1900", "01/01/2000"), english);
+  const CalcOutcome o = Calculate(DateOnly("01/01/1900", "01/01/2000"), english);
   EXPECT_EQ(o.result.Text(Figure::TotalDays), "36,524");
   EXPECT_EQ(o.result.Value(Figure::TotalDays), 36524);
 }

@@ -5,10 +5,12 @@
 
 #include "TestDates.h"
 #include "quorvane/DayCounts.h"
+#include "reference/DayCounts.h"
 
 namespace quorvane {
 namespace {
 
+using reference::CountHolidaysByVisit;
 using testing::Day;
 using testing::DayText;
 

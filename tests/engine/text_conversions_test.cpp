@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 #include "TestDates.h"
@@ -150,35 +149,6 @@ TEST(ParseDate, LeadingZerosDoNotCount) {
   for (const Case& c : cases) {
     EXPECT_EQ(Text(ParseDate(c.text)), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(IsDateText(c.text), std::string(c.expected) != "(none)") << '"' << c.text << '"';
-  }
-}
-
-// The three parts are read where they lie; the result is the one of the text
-// joined from them, whatever they hold.
-TEST(IsDateText, PartsAgreeWithTheJoinedText) {
-  std::mt19937 random(25042011);
-  int accepted = 0;
-  for (int i = 0; i < 50000; ++i) {
-    const std::string day = testing::RandomDatePart(random);
-    const std::string month = testing::RandomDatePart(random);
-    const std::string year = testing::RandomDatePart(random);
-    const std::string joined = day + "/" + month + "/" + year;
-    const bool expected = IsDateText(joined);
-    ASSERT_EQ(IsDateText(day, month, year), expected) << '"' << joined << '"';
-    accepted += expected ? 1 : 0;
-  }
-  EXPECT_GT(accepted, 1000);  // the inputs reach the accepting side too
-  const struct {
-    const char* day;
-    const char* month;
-    const char* year;
-  } cases[] = {
-      {"5", "3/2009", ""},  {"5/3", "2009", ""},  {"", "5/3", "2009"},  {" 05", "03 ", "20 09"},
-      {"\t1", "1", "0029"}, {"31", "04", "2009"}, {"29", "02", "2008"}, {"0000000001", "1", "1"},
-  };
-  for (const auto& c : cases) {
-    const std::string joined = std::string(c.day) + "/" + c.month + "/" + c.year;
-    EXPECT_EQ(IsDateText(c.day, c.month, c.year), IsDateText(joined)) << '"' << joined << '"';
   }
 }
 

@@ -546,8 +546,8 @@ MainSession::Labels MainSession::ActualLabels() const {
 
 std::optional<MainSession::Labels> MainSession::ExpectedLabels(quorvane::SerialDate now,
                                                                QString* message) const {
-  const quorvane::CalcOutcome outcome =
-      quorvane::RunCalculation(Input(now), quorvane::forms::UserFormatLocale());
+  const quorvane::CalcOutcome outcome = quorvane::FormatFigures(
+      quorvane::CalculateFigures(Input(now)), quorvane::forms::UserFormatLocale());
   if (!outcome.Ok()) {
     if (message) *message = Qt8(*outcome.message);
     return std::nullopt;

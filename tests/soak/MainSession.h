@@ -8,7 +8,7 @@
 //    disabled time fields of "Data" hold "00", the end hour "24" while the
 //    whole-day option is ticked;
 //  - the result labels and weekday names are all blank, or are exactly what
-//    RunCalculation gives for the fields, the mode, the ticks and the clock
+//    the calculation gives for the fields, the mode, the ticks and the clock
 //    reading of the last calculation;
 //  - the calendar is closed if, since it last opened, the mode changed, a date
 //    field changed, a time field took the focus, a current-time button or a

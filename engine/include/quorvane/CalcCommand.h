@@ -90,8 +90,8 @@ enum class CalcError {
 };
 
 // The figures of a calculation as plain numbers, with no text built: the
-// calculation itself, which RunCalculation formats and which the batch of the
-// command-line tool writes as it is.
+// calculation itself, which FormatFigures turns into texts and which the batch
+// of the command-line tool writes as it is.
 struct CalcFigures {
   CalcError error = CalcError::None;
   std::array<std::optional<std::int64_t>, kFigureCount> values;  // filled slots only
@@ -105,32 +105,33 @@ struct CalcFigures {
   std::int64_t Value(Figure f) const { return values[static_cast<int>(f)].value_or(0); }
 };
 
-// The calculation of the input's mode, as RunCalculation describes it, without
-// building any string or allocating: fit for millions of periods.
+// Runs the calculation of the input's mode, without building any string or
+// allocating: fit for millions of periods. Busy is told about long date
+// periods. Checks, in order: the mode's fields are filled (IncompleteData),
+// the dates are valid (ValidateDates). A time field that is not a number
+// counts as empty, as the entry field would have wiped it.
 CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy = nullptr);
+
+// What the window and the command line show of a calculation: each filled
+// slot's figure in its slot's pattern (the locale gives the thousands
+// separator of "0,0"), the weekday names of the typed dates, or the message
+// of the error. The window and the tool both take
+//   FormatFigures(CalculateFigures(input, busy), locale).
+CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale = ItalianLocale());
 
 // The exact message of an error, CR LF included; empty for CalcError::None.
 std::string CalcErrorMessage(CalcError error);
 
-// Runs the calculation of the input's mode. The locale gives the thousands
-// separator of the "0,0" pattern; busy is told about long date periods.
-// Checks, in order: the mode's fields are filled (kIncompleteDataMessage), the
-// dates are valid (ValidateDates). A time field that is not a number counts as
-// empty, as the entry field would have wiped it.
-CalcOutcome RunCalculation(const CalcInput& input, const FormatLocale& locale = ItalianLocale(),
-                           BusyIndicator* busy = nullptr);
-
 // True when every field the mode uses holds text.
 bool AreFieldsFilled(CalcMode mode, const FieldTexts& dateFields, const FieldTexts& timeFields);
 
-// The message of the first date that fails (start, then end), or nullopt.
-// Each date's check joins day + "/" + month + "/" + year and asks IsDateText,
-// then reads the year text (below 1000 or not a number fails).
-std::optional<std::string> ValidateDates(const FieldTexts& dateFields);
-
-// The same checks with the same outcome, the pieces read where they lie:
-// CalcError::None when both dates pass. This is what the calculation uses.
-CalcError CheckDates(const FieldTexts& dateFields);
+// The first date that fails (start, then end), or CalcError::None when both
+// pass. Each date's check: the text day + "/" + month + "/" + year must be a
+// date by ParseDate's rule (IsDateText), and the year text a number of at
+// least 1000. The parts are read where they lie, without joining the texts.
+//   ValidateDates({"31", "04", "2009", "01", "05", "2009"}) -> InvalidStartDate
+//   ValidateDates({"05", "03", "2009", "05", "03", "99"})   -> InvalidEndYear
+CalcError ValidateDates(const FieldTexts& dateFields);
 
 // 1 "Domenica" ... 7 "Sabato"; any other number gives empty text.
 std::string DayName(int weekday);

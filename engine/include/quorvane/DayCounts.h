@@ -22,7 +22,4 @@ struct DayCounts {
 // the cost does not grow with the period and nothing is allocated per call.
 DayCounts CountHolidays(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday);
 
-// The same figures by visiting every day; the reference the closed form is tested against.
-DayCounts CountHolidaysByVisit(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday);
-
 }  // namespace quorvane

@@ -33,20 +33,33 @@ std::optional<std::int32_t> ToLong(SerialDate value);
 
 // Day/month/year, day first, blanks ignored, separated by "/". Two-digit years
 // follow MakeDate. Fails on anything that is not a real date of the valid years.
+// The one reading of a date from text: the calculation's date check reads the
+// three fields by the same rule, where they lie, without joining them.
 std::optional<SerialDate> ParseDate(std::string_view text);
 
 // True when the text is a real date by ParseDate (no 31 February).
-bool IsDateText(std::string_view text);
+inline bool IsDateText(std::string_view text) {
+  return ParseDate(text).has_value();
+}
 
-// The date ParseDate gives for parts that read as these numbers: years 0-29
-// mean 2000-2029 and 30-99 mean 1930-1999, and the day must exist.
-//   DateOfNumbers(29, 2, 8) -> 29/02/2008     DateOfNumbers(31, 4, 2009) -> nullopt
-std::optional<SerialDate> DateOfNumbers(int day, int month, int typedYear);
+namespace detail {
 
-// ParseDate(day + "/" + month + "/" + year) and IsDateText of it, without
-// joining the texts.
-std::optional<SerialDate> ParseDate(std::string_view day, std::string_view month,
-                                    std::string_view year);
-bool IsDateText(std::string_view day, std::string_view month, std::string_view year);
+// The value of one to nine ASCII digits and nothing else, the texts that the
+// entry fields' key filter lets in; nullopt for any other text. For such text
+// IsNumericText is true and ToDouble gives this very value. The one reader of
+// plain digits: the field rules, the date check and ParseDate's parts start
+// with it. Inline, since the command-line batch reads millions of fields.
+constexpr std::optional<int> PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return value;
+}
+
+}  // namespace detail
 
 }  // namespace quorvane

@@ -1,5 +1,5 @@
-// Plain, slow restatements of the engine's text operations, written apart
-// from the engine so that the fuzz targets can hold one against the other.
+// Plain, slow restatements of the engine's readings of text, written apart
+// from the engine so that tests and fuzz targets can hold one against the other.
 #pragma once
 
 #include <cerrno>
@@ -10,9 +10,38 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzSupport.h"
+#include "reference/Calendar.h"
 
-namespace quorvane::fuzz {
+namespace quorvane::reference {
+
+inline bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+inline std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+inline bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// The value of a run of decimal digits, leading zeros and all; nullopt when
+// it is not one or is too large to be any part of a date.
+inline std::optional<std::int64_t> DigitValue(std::string_view text) {
+  if (!AllDigits(text)) return std::nullopt;
+  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+  if (text.size() > 12) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) value = value * 10 + (c - '0');
+  return value;
+}
 
 // Day/month/year, day first, blanks ignored anywhere: the day number of the
 // date, or nullopt when the text is no real date of the years 100 to 9999.
@@ -45,9 +74,9 @@ inline std::optional<std::int64_t> ReferenceParseDate(std::string_view text) {
 
 // Numeric text: blanks around an optional sign, digits with an optional
 // decimal part after a point or a comma (at least one digit in all), and an
-// optional exponent. Read with strtod in the C locale, which the fuzz targets
-// never change. Values too large for a double are no number; values too small
-// for one are read as strtod reads them (zero or subnormal).
+// optional exponent. Read with strtod in the C locale, which the tests and
+// fuzz targets never change. Values too large for a double are no number;
+// values too small for one are read as strtod reads them (zero or subnormal).
 inline std::optional<double> ReferenceNumber(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
@@ -80,4 +109,4 @@ std::optional<Int> ReferenceRound(double value) {
   return static_cast<Int>(whole);
 }
 
-}  // namespace quorvane::fuzz
+}  // namespace quorvane::reference
