@@ -77,13 +77,12 @@ CalcFigures Refused(CalcError error) {
   return figures;
 }
 
-// ToInteger of a field. For plain digits, what the key filter lets in, that
-// is their decimal value, read directly.
+// ToInteger of a field. For up to four plain digits, what the key filter and
+// the field lengths let in, that is their decimal value (at most 9999, no
+// rounding, no overflow), read directly.
 std::optional<std::int16_t> FieldInteger(std::string_view text) {
-  if (const std::optional<int> value = detail::PlainDigits(text)) {
-    if (*value > INT16_MAX) return std::nullopt;
-    return static_cast<std::int16_t>(*value);
-  }
+  const int value = text.size() <= 4 ? detail::PlainDigits(text) : -1;
+  if (value >= 0) return static_cast<std::int16_t>(value);
   return ToInteger(text);
 }
 
@@ -120,13 +119,13 @@ struct CheckedDate {
 CheckedDate CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
                       CalcError invalidYear) {
   const std::string_view yearText = fields[offset + 2];
-  const std::optional<int> day = detail::PlainDigits(fields[offset]);
-  const std::optional<int> month = detail::PlainDigits(fields[offset + 1]);
-  const std::optional<int> year = detail::PlainDigits(yearText);
-  if (day && month && year) {
-    const std::optional<SerialDate> date = detail::DateOfNumbers(*day, *month, *year);
+  const int day = detail::PlainDigits(fields[offset]);
+  const int month = detail::PlainDigits(fields[offset + 1]);
+  const int year = detail::PlainDigits(yearText);
+  if (day >= 0 && month >= 0 && year >= 0) {
+    const std::optional<SerialDate> date = detail::DateOfNumbers(day, month, year);
     if (!date) return {invalidDate, std::nullopt};
-    if (*year < 1000) return {invalidYear, std::nullopt};
+    if (year < 1000) return {invalidYear, std::nullopt};
     return {CalcError::None, date};
   }
 

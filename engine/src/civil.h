@@ -52,7 +52,8 @@ constexpr std::int64_t FullYear(std::int64_t typedYear) {
 // Whole 400-year eras added before the arithmetic below and taken off after
 // it. They keep every value non-negative, where division rounds down as the
 // calendar needs, for any year an int can hold with a month carried into it
-// (MakeDate's roll-over) and for every day of those years.
+// (MakeDate's roll-over) and for every day of those years. Only the era needs
+// 64 bits; what lies within an era is done in 32.
 inline constexpr std::int64_t kLiftEras = std::int64_t{1} << 23;  // 3.4e9 years
 inline constexpr std::int64_t kDaysPerEra = 146097;
 
@@ -61,9 +62,9 @@ constexpr std::int64_t SerialDayFromCivil(std::int64_t y, int m, int d) {
   y -= m <= 2;
   const auto lifted = static_cast<std::uint64_t>(y + kLiftEras * 400);
   const std::uint64_t era = lifted / 400;
-  const std::uint64_t yoe = lifted - era * 400;                                          // [0, 399]
-  const auto doy = static_cast<std::uint64_t>((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5);  // [0, 365]
-  const std::uint64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
+  const auto yoe = static_cast<std::uint32_t>(lifted - era * 400);                       // [0, 399]
+  const auto doy = static_cast<std::uint32_t>((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5);  // [0, 365]
+  const std::uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
   return static_cast<std::int64_t>(era * kDaysPerEra + doe) - kLiftEras * kDaysPerEra - 719468 +
          kUnixEpochSerial + d - 1;
 }
@@ -79,13 +80,13 @@ constexpr Civil CivilFromSerialDay(std::int64_t serial) {
   const auto z =
       static_cast<std::uint64_t>(serial - kUnixEpochSerial + 719468 + kLiftEras * kDaysPerEra);
   const std::uint64_t era = z / kDaysPerEra;
-  const std::uint64_t doe = z - era * kDaysPerEra;                                  // [0, 146096]
-  const std::uint64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const std::uint64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
-  const std::uint64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+  const auto doe = static_cast<std::uint32_t>(z - era * kDaysPerEra);               // [0, 146096]
+  const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+  const std::uint32_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
   const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                     // [1, 31]
   const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                        // [1, 12]
-  return {static_cast<std::int64_t>(yoe + era * 400) - kLiftEras * 400 + (m <= 2), m, d};
+  return {static_cast<std::int64_t>(era * 400 + yoe) - kLiftEras * 400 + (m <= 2), m, d};
 }
 
 inline constexpr std::int64_t kFirstValidDay = SerialDayFromCivil(kMinYear, 1, 1);

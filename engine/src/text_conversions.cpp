@@ -110,7 +110,7 @@ std::optional<Int> RoundToInt(double value) {
 // aside at most nine of them (so the value fits an int).
 std::optional<int> DigitField(std::string_view text) {
   // Digits alone, as typed fields hold them, are read at once.
-  if (const std::optional<int> plain = detail::PlainDigits(text)) return plain;
+  if (const int plain = detail::PlainDigits(text); plain >= 0) return plain;
   char significant[9];
   std::size_t count = 0;
   bool anyDigit = false;
@@ -124,7 +124,7 @@ std::optional<int> DigitField(std::string_view text) {
   }
   if (!anyDigit) return std::nullopt;
   if (count == 0) return 0;
-  return detail::PlainDigits(std::string_view(significant, count));
+  return detail::PlainDigits(std::string_view(significant, count));  // [1, 999999999]
 }
 
 }  // namespace
@@ -192,10 +192,12 @@ std::optional<SerialDate> ParseDate(std::string_view text) {
 }
 
 std::optional<SerialDate> detail::DateOfNumbers(int day, int month, int typedYear) {
-  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(FullYear(typedYear), month)) {
+  const std::int64_t year = FullYear(typedYear);
+  if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month)) {
     return std::nullopt;
   }
-  return MakeDate(typedYear, month, day);  // which refuses the years beyond the valid ones
+  return SerialDate(static_cast<double>(SerialDayFromCivil(year, month, day)));
 }
 
 std::optional<SerialDate> detail::DateOfParts(std::string_view dayText, std::string_view monthText,

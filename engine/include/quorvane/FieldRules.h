@@ -27,7 +27,6 @@
 // what then decides.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "quorvane/TextConversions.h"
@@ -67,13 +66,12 @@ bool FieldKeepsOtherText(EntryField field, std::string_view text);
 // their decimal value (at most 9999, so no rounding and no overflow). Inline,
 // since the command-line batch checks millions of fields.
 inline bool FieldKeepsText(EntryField field, std::string_view text) {
-  const std::optional<int> value =
-      text.size() <= 4 ? detail::PlainDigits(text) : std::optional<int>();
-  if (!value) return detail::FieldKeepsOtherText(field, text);
+  const int value = text.size() <= 4 ? detail::PlainDigits(text) : -1;
+  if (value < 0) return detail::FieldKeepsOtherText(field, text);
   const detail::FieldRule& rule = detail::kFieldRules[static_cast<int>(field)];
   // The window tests the literal text "00" here, so "0" stays; among digit
   // texts that is value 0 in two characters, a test that rarely passes.
-  return *value <= rule.upperBound && !(*value == 0 && text.size() == 2 && rule.refusesDoubleZero);
+  return value <= rule.upperBound && !(value == 0 && text.size() == 2 && rule.refusesDoubleZero);
 }
 
 // The number of characters a field of this kind is meant to hold: 2 for the

@@ -45,16 +45,17 @@ inline bool IsDateText(std::string_view text) {
 namespace detail {
 
 // The value of one to nine ASCII digits and nothing else, the texts that the
-// entry fields' key filter lets in; nullopt for any other text. For such text
+// entry fields' key filter lets in; -1 for any other text. For such text
 // IsNumericText is true and ToDouble gives this very value. The one reader of
 // plain digits: the field rules, the date check and ParseDate's parts start
-// with it. Inline, since the command-line batch reads millions of fields.
-constexpr std::optional<int> PlainDigits(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
+// with it. Inline and without an optional, since the command-line batch reads
+// millions of fields with it.
+constexpr int PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return -1;
   int value = 0;
   for (const char c : text) {
     const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-    if (digit > 9) return std::nullopt;
+    if (digit > 9) return -1;
     value = value * 10 + static_cast<int>(digit);
   }
   return value;
