@@ -1,7 +1,7 @@
 #include "QtPlatform.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLibrary>
@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "quorvane/Clock.h"
 #include "sound/SoundModule.h"
 
 namespace quorvane {
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int kChimeSound = 201;
 constexpr int kClickSound = 202;
-
-// QDate's Julian day of 30 December 1899, day 0 of the serial scale.
-const qint64 kSerialEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 
 // Signals once, after the first paint of a top-level window has been handled
 // (or after a quarter of a second, if no window paints).
@@ -60,18 +58,14 @@ class FirstFrameWatcher : public QObject {
 
 }  // namespace
 
-SerialDate ToSerialDate(const QDateTime& local) {
-  const double day = static_cast<double>(local.date().toJulianDay() - kSerialEpochJulianDay);
-  const int seconds = local.time().msecsSinceStartOfDay() / 1000;  // [0, 86399]
-  return SerialDate(day + seconds / kSecondsPerDay);
-}
-
 QtPlatform::~QtPlatform() {
   delete frameWatcher_.data();  // its handler points back here
 }
 
+// The engine's clock, which the command line reads too: one conversion of
+// the system's local time to a serial date for every part of the program.
 SerialDate QtPlatform::Now() {
-  return ToSerialDate(QDateTime::currentDateTime());
+  return SystemNow();
 }
 
 void QtPlatform::Beep() {
@@ -165,6 +159,34 @@ QString QtPlatform::TempFolder() {
   path = QDir::toNativeSeparators(path);
   if (!path.endsWith(QDir::separator())) path += QDir::separator();
   return path;
+}
+
+QString QtPlatform::MakePrivateFolder(const QString& pathTemplate) {
+  return CreatePrivateFolder(pathTemplate);
+}
+
+std::unique_ptr<ReplacementFile> QtPlatform::NewReplacementFile(const QString& destination) {
+  return ReplacementFile::Create(destination);
+}
+
+void QtPlatform::SetClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtPlatform::RuntimeFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString QtPlatform::UserName() {
+  QString user = qEnvironmentVariable("USER");
+  if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
+  return user;
+}
+
+FileLock::Result QtPlatform::HoldFileLock(const QString& path) {
+  std::unique_ptr<FileLock>& lock = locks_[path];
+  if (!lock) lock = std::make_unique<FileLock>(path);
+  return lock->TryLock();
 }
 
 }  // namespace quorvane

@@ -1,36 +1,30 @@
 #include "SingleInstance.h"
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "Platform.h"
 
 namespace quorvane {
 
 namespace {
 
-QString LockFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) {
-    // Without a runtime folder the temporary folder is shared between users,
-    // so the user's name goes into the file name.
-    folder = QDir::tempPath();
-  }
-  return folder;
-}
-
-QString UserTag() {
-  if (!QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty()) return {};
-  QString user = qEnvironmentVariable("USER");
-  if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
-  return user.isEmpty() ? QString() : QStringLiteral("-") + user;
+QString LockPathFor(const QString& name) {
+  Platform& platform = CurrentPlatform();
+  const QString runtime = platform.RuntimeFolder();
+  if (!runtime.isEmpty()) return QDir(runtime).filePath(name + QStringLiteral(".lock"));
+  // Without a runtime folder the temporary folder is shared between users,
+  // so the user's name goes into the file name.
+  const QString user = platform.UserName();
+  const QString tag = user.isEmpty() ? QString() : QStringLiteral("-") + user;
+  return QDir(platform.TempFolder()).filePath(name + tag + QStringLiteral(".lock"));
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& name)
-    : lock_(QDir(LockFolder()).filePath(name + UserTag() + QStringLiteral(".lock"))) {}
+SingleInstance::SingleInstance(const QString& name) : path_(LockPathFor(name)) {}
 
 bool SingleInstance::TryAcquire() {
-  return lock_.TryLock() != FileLock::Result::HeldByOther;
+  return CurrentPlatform().HoldFileLock(path_) != FileLock::Result::HeldByOther;
 }
 
 }  // namespace quorvane

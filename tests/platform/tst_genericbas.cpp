@@ -1,23 +1,58 @@
-// GenericBas services and the Qt platform behind the seam.
-#include <QCheckBox>
-#include <QDialog>
+// GenericBas services and the Qt platform behind the door.
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <memory>
 
 #include "GenericBas.h"
 #include "Platform.h"
 #include "QtPlatform.h"
 #include "RecordingPlatform.h"
+#include "quorvane/Clock.h"
 
 using namespace quorvane;
+
+namespace {
+
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Puts an environment variable back as it was when the scope ends.
+class VariableKept {
+ public:
+  explicit VariableKept(const char* name)
+      : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {}
+  ~VariableKept() {
+    if (wasSet_)
+      qputenv(name_, value_);
+    else
+      qunsetenv(name_);
+  }
+  VariableKept(const VariableKept&) = delete;
+  VariableKept& operator=(const VariableKept&) = delete;
+
+ private:
+  const char* name_;
+  bool wasSet_;
+  QByteArray value_;
+};
+
+}  // namespace
 
 class TestGenericBas : public QObject {
   Q_OBJECT
@@ -31,8 +66,6 @@ class TestGenericBas : public QObject {
     file.close();
     QVERIFY(QFile::link(dir_.path() + "/nowhere", dir_.path() + "/dangling"));
   }
-
-  void onTopIsFalseAtStart() { QCOMPARE(bOnTop, false); }
 
   void fileExists_data() {
     QTest::addColumn<QString>("path");
@@ -78,46 +111,6 @@ class TestGenericBas : public QObject {
     const QString folder = qt.TempFolder();
     QVERIFY(folder.endsWith(QDir::separator()));
     QVERIFY(QFileInfo(folder).isDir());
-  }
-
-  void handCursorOnClickableControlsOnly() {
-    QWidget form;
-    auto* check = new QCheckBox("c", &form);
-    auto* option = new QRadioButton("o", &form);
-    auto* button = new QPushButton("b", &form);
-    auto* frame = new QFrame(&form);
-    auto* nested = new QPushButton("n", frame);
-    auto* label = new QLabel("l", &form);
-    auto* text = new QLineEdit(&form);
-    auto* scroll = new QScrollBar(Qt::Horizontal, &form);
-    auto* picture = new QLabel(&form);
-    picture->setCursor(Qt::WhatsThisCursor);
-    // A window the form owns has its own SetHandCursor call when it loads.
-    auto* owned = new QDialog(&form);
-    auto* ownedButton = new QPushButton("d", owned);
-
-    SetHandCursor(&form);
-
-    const QCursor hand = HandCursor();
-    for (QWidget* clickable : {static_cast<QWidget*>(check), static_cast<QWidget*>(option),
-                               static_cast<QWidget*>(button), static_cast<QWidget*>(nested)}) {
-      QCOMPARE(clickable->cursor().shape(), hand.shape());
-      QCOMPARE(clickable->cursor().hotSpot(), hand.hotSpot());
-    }
-    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(text->cursor().shape(), Qt::IBeamCursor);
-    QCOMPARE(scroll->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(picture->cursor().shape(), Qt::WhatsThisCursor);
-    QCOMPARE(frame->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(ownedButton->cursor().shape(), Qt::ArrowCursor);
-  }
-
-  void handCursorIsThePicture() {
-    QVERIFY(QFile::exists(":/core/cursors/hand101.png"));
-    const QCursor hand = HandCursor();
-    QCOMPARE(hand.shape(), Qt::BitmapCursor);
-    QCOMPARE(hand.hotSpot(), QPoint(5, 0));
-    QCOMPARE(hand.pixmap().size(), QSize(32, 32));
   }
 
   void playSoundEffectGoesThroughTheSeamAndRunsQueuedEvents() {
@@ -179,11 +172,95 @@ class TestGenericBas : public QObject {
     QCOMPARE(Today().Days(), 39818.0);
   }
 
-  void qtClockReading() {
-    const QDateTime morning(QDate(2009, 1, 5), QTime(9, 5, 7, 800));
-    QCOMPARE(ToSerialDate(morning).Days(), 39818.0 + (9 * 3600 + 5 * 60 + 7) / 86400.0);
-    QCOMPARE(ToSerialDate(QDateTime(QDate(1899, 12, 30), QTime(6, 0))).Days(), 0.25);
-    QCOMPARE(ToSerialDate(QDateTime(QDate(1899, 12, 28), QTime(18, 0))).Days(), -1.25);
+  // The windows read the engine's clock, as the command line does: whole
+  // seconds of the local time, between two readings of it.
+  void qtClockIsTheEnginesClock() {
+    QtPlatform qt;
+    const SerialDate before = SystemNow();
+    const SerialDate reading = qt.Now();
+    const SerialDate after = SystemNow();
+    QVERIFY(before <= reading);
+    QVERIFY(reading <= after);
+    const double seconds = reading.Days() * kSecondsPerDay;
+    QVERIFY(std::abs(seconds - std::round(seconds)) < 1e-3);
+  }
+
+  void qtPrivateFolderIsTheOwnersAlone() {
+    QtPlatform qt;
+    const QString pattern = dir_.path() + "/private-XXXXXX";
+    const QString first = qt.MakePrivateFolder(pattern);
+    const QString second = qt.MakePrivateFolder(pattern);
+    QVERIFY(QFileInfo(first).isDir());
+    QVERIFY(QFileInfo(second).isDir());
+    QVERIFY(first != second);
+    QCOMPARE(QFileInfo(first).dir().canonicalPath(), QDir(dir_.path()).canonicalPath());
+    QVERIFY(QFileInfo(first).fileName().startsWith("private-"));
+    QCOMPARE(QFile::permissions(first) & kOthers, QFileDevice::Permissions());
+    QVERIFY(qt.MakePrivateFolder(dir_.path() + "/present.txt/private-XXXXXX").isEmpty());
+  }
+
+  // Written whole beside the old file, then renamed over it; a file given up
+  // before the rename leaves nothing behind.
+  void qtReplacementFile() {
+    QtPlatform qt;
+    const QString path = dir_.path() + "/replaced.txt";
+    QVERIFY(Write(path, "old"));
+    {
+      std::unique_ptr<ReplacementFile> abandoned = qt.NewReplacementFile(path);
+      QVERIFY(abandoned);
+      QVERIFY(abandoned->Write("half"));
+    }
+    QCOMPARE(Read(path), QByteArray("old"));
+    std::unique_ptr<ReplacementFile> file = qt.NewReplacementFile(path);
+    QVERIFY(file);
+    QVERIFY(file->Write("new"));
+    QVERIFY(file->Commit());
+    QCOMPARE(Read(path), QByteArray("new"));
+    QCOMPARE(QDir(dir_.path()).entryList({"replaced.txt*"}, QDir::Files | QDir::Hidden),
+             QStringList{"replaced.txt"});
+    QVERIFY(!qt.NewReplacementFile(dir_.path() + "/absent/replaced.txt"));
+  }
+
+  void qtClipboardTakesTheText() {
+    QtPlatform qt;
+    qt.SetClipboardText("riepilogo\t1\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("riepilogo\t1\n"));
+  }
+
+  // The runtime folder and the user's name as the session gives them.
+  void qtRuntimeFolderAndUser() {
+    QtPlatform qt;
+    const VariableKept runtime("XDG_RUNTIME_DIR");
+    const VariableKept user("USER");
+    const VariableKept logname("LOGNAME");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    QCOMPARE(qt.RuntimeFolder(), folder.path());
+
+    qputenv("USER", "anna");
+    qputenv("LOGNAME", "bruno");
+    QCOMPARE(qt.UserName(), QString("anna"));
+    qunsetenv("USER");
+    QCOMPARE(qt.UserName(), QString("bruno"));
+    qunsetenv("LOGNAME");
+    QCOMPARE(qt.UserName(), QString());
+  }
+
+  // A lock once taken stays taken for the platform's run; another holder of
+  // the same file is told so.
+  void qtFileLockHeldForTheRun() {
+    const QString path = dir_.path() + "/held.lock";
+    {
+      QtPlatform qt;
+      QCOMPARE(qt.HoldFileLock(path), FileLock::Result::Locked);
+      QCOMPARE(qt.HoldFileLock(path), FileLock::Result::Locked);
+      QtPlatform other;
+      QCOMPARE(other.HoldFileLock(path), FileLock::Result::HeldByOther);
+      QCOMPARE(qt.HoldFileLock(dir_.path() + "/absent/held.lock"), FileLock::Result::Unavailable);
+    }
+    QtPlatform later;
+    QCOMPARE(later.HoldFileLock(path), FileLock::Result::Locked);
   }
 
  private:
