@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLibrary>
@@ -13,7 +14,6 @@
 #include <QWindow>
 #include <utility>
 
-#include "quorvane/Clock.h"
 #include "sound/SoundModule.h"
 
 namespace quorvane {
@@ -58,14 +58,23 @@ class FirstFrameWatcher : public QObject {
 
 }  // namespace
 
+SerialDate ToSerialDate(const QDateTime& local) {
+  const QDate date = local.date();
+  const QTime time = local.time();
+  const std::optional<SerialDate> day = MakeDate(date.year(), date.month(), date.day());
+  if (!day) return SerialDate();
+  return *day + MakeTime(time.hour(), time.minute(), time.second());
+}
+
 QtPlatform::~QtPlatform() {
   delete frameWatcher_.data();  // its handler points back here
 }
 
-// The engine's clock, which the command line reads too: one conversion of
-// the system's local time to a serial date for every part of the program.
+// Qt reads the system's fine clock. The engine's SystemNow reads std::time,
+// which on Linux is the kernel's coarse clock and turns to the next second a
+// few milliseconds late; the conversion is the same.
 SerialDate QtPlatform::Now() {
-  return SystemNow();
+  return ToSerialDate(QDateTime::currentDateTime());
 }
 
 void QtPlatform::Beep() {

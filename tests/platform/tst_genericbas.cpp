@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cmath>
 #include <memory>
 
 #include "GenericBas.h"
@@ -172,17 +171,22 @@ class TestGenericBas : public QObject {
     QCOMPARE(Today().Days(), 39818.0);
   }
 
-  // The windows read the engine's clock, as the command line does: whole
-  // seconds of the local time, between two readings of it.
-  void qtClockIsTheEnginesClock() {
+  void qtClockReading() {
+    const QDateTime morning(QDate(2009, 1, 5), QTime(9, 5, 7, 800));
+    QCOMPARE(ToSerialDate(morning).Days(), 39818.0 + (9 * 3600 + 5 * 60 + 7) / 86400.0);
+    QCOMPARE(ToSerialDate(QDateTime(QDate(1899, 12, 30), QTime(6, 0))).Days(), 0.25);
+    QCOMPARE(ToSerialDate(QDateTime(QDate(1899, 12, 28), QTime(18, 0))).Days(), -1.25);
+  }
+
+  // The engine's clock, which the command line reads, gives the same local
+  // time; it may turn to the next second a moment later than the fine clock.
+  void qtClockAgreesWithTheEngines() {
     QtPlatform qt;
     const SerialDate before = SystemNow();
     const SerialDate reading = qt.Now();
     const SerialDate after = SystemNow();
     QVERIFY(before <= reading);
-    QVERIFY(reading <= after);
-    const double seconds = reading.Days() * kSecondsPerDay;
-    QVERIFY(std::abs(seconds - std::round(seconds)) < 1e-3);
+    QVERIFY(reading <= after + MakeTime(0, 0, 1));
   }
 
   void qtPrivateFolderIsTheOwnersAlone() {
