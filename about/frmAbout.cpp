@@ -12,12 +12,14 @@
 
 #include "AboutSettings.h"
 #include "GenericBas.h"
+#include "HandCursor.h"
 #include "KeyboardButton.h"
 #include "Picture.h"
 #include "Platform.h"
 #include "Shape.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "WindowState.h"
 #include "quorvane/Format.h"
 
 using namespace quorvane::forms;
@@ -150,7 +152,7 @@ void ShrinkToFit(QLabel* label) {
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* owner)
+frmAbout::frmAbout(QWidget* owner, const quorvane::WindowState& state)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Informazioni"));
@@ -164,7 +166,7 @@ frmAbout::frmAbout(QWidget* owner)
   setPalette(palette);
 
   BuildLayout();
-  Form_Load();
+  Form_Load(state);
 }
 
 QString frmAbout::VersionText() {
@@ -227,9 +229,9 @@ void frmAbout::PaintSiteName() {
   name->setPalette(palette);
 }
 
-void frmAbout::Form_Load() {
+void frmAbout::Form_Load(const quorvane::WindowState& state) {
   quorvane::SetHandCursor(this);
-  if (quorvane::bOnTop) quorvane::SetTopMost(this, true);
+  if (state.onTop) quorvane::SetTopMost(this, true);
 
   lblVersione_->setText(VersionText());
 

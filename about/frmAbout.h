@@ -5,7 +5,7 @@
 // The toolbar creates one for each opening and shows it modally over the main
 // window, so the calendar always shows the day it was opened:
 //
-//   frmAbout about(mainWindow);
+//   frmAbout about(mainWindow, windowState);
 //   about.exec();
 //
 // "Chiudi", Enter, Esc, the close box and either link close it. Controls are
@@ -21,15 +21,19 @@
 class QLabel;
 class QPushButton;
 
-namespace quorvane::forms {
+namespace quorvane {
+struct WindowState;
+namespace forms {
 class Picture;
 }
+}  // namespace quorvane
 
 class frmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmAbout(QWidget* owner);
+  // Kept above other windows while the pushpin of `state` is in.
+  frmAbout(QWidget* owner, const quorvane::WindowState& state);
 
   // "Versione 2.0.0" for this release: the version numbers in plain decimal.
   static QString VersionText();
@@ -41,7 +45,7 @@ class frmAbout : public QDialog {
  private:
   void BuildLayout();
   void PaintSiteName();
-  void Form_Load();
+  void Form_Load(const quorvane::WindowState& state);
   void cmdChiudi_Click();
   void lblEmail_Click();
   void imgsito_Click();

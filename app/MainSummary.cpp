@@ -16,8 +16,6 @@
 // title of a total: the captions alone name two figures "giorni").
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "EntryField.h"
+#include "Platform.h"
 #include "frmMain.h"
 
 namespace {
@@ -85,7 +84,7 @@ QString frmMain::SummaryText() const {
 bool frmMain::CopySummary() {
   const QString summary = SummaryText();
   if (summary.isEmpty()) return false;
-  QGuiApplication::clipboard()->setText(summary);
+  quorvane::CurrentPlatform().SetClipboardText(summary);
   return true;
 }
 

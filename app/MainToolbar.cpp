@@ -49,7 +49,7 @@ void frmMain::picToolBarra_Click(int index) {
       OpenDateTimeSettings();
       break;
     case 1: {
-      frmAbout about(this);
+      frmAbout about(this, windowState_);
       about.exec();
       break;
     }
@@ -62,7 +62,7 @@ void frmMain::picToolBarra_Click(int index) {
         miniCalc_->raise();
         miniCalc_->activateWindow();
       } else {
-        miniCalc_ = new frmMiniCalc(this);
+        miniCalc_ = new frmMiniCalc(this, windowState_);
         miniCalc_->show();
       }
       break;
@@ -72,9 +72,9 @@ void frmMain::picToolBarra_Click(int index) {
 }
 
 void frmMain::imgOnTop_Click() {
-  quorvane::bOnTop = !quorvane::bOnTop;
-  SetPushpinPicture(quorvane::bOnTop);
-  quorvane::SetTopMost(this, quorvane::bOnTop);
+  windowState_.onTop = !windowState_.onTop;
+  SetPushpinPicture(windowState_.onTop);
+  quorvane::SetTopMost(this, windowState_.onTop);
 }
 
 void frmMain::SetPushpinPicture(bool onTop) {

@@ -13,7 +13,7 @@
 
 #include "CTooltip.h"
 #include "EntryField.h"
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "Picture.h"
 #include "ProgramIcon.h"
 #include "StatusBar.h"
@@ -87,8 +87,8 @@ void frmMain::Form_Load() {
   tooltip_->SetStyle(1);
   tooltip_->SetIcon(1);
   tooltip_->SetDelayTime(20);
-  explanations_ =
-      std::make_unique<quorvane::ResultExplanations>(this, tooltip_.get(), chkDayInt_, chkWorkSat_);
+  explanations_ = std::make_unique<quorvane::ResultExplanations>(this, tooltip_.get(), chkDayInt_,
+                                                                 chkWorkSat_, windowState_);
   explanations_->Watch({lblTotali_[0], lblTotali_[1], lblTotali_[2], lblTotali_[3], lblTotali_[4],
                         lblTotali_[5], lblTotali_[6], lblTotali_[7], lblTotali_[8]},
                        imgBorder_);

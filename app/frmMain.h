@@ -24,6 +24,7 @@
 #include <span>
 
 #include "FormTable.h"
+#include "WindowState.h"
 #include "quorvane/CalcCommand.h"
 
 class QAction;
@@ -134,6 +135,8 @@ class frmMain : public QWidget {
   quorvane::ResultExplanations* Explanations() const { return explanations_.get(); }
   quorvane::CTooltip* Tooltip() const { return tooltip_.get(); }
   frmMiniCalc* MiniCalc() const;
+  // What this window shares with the windows it opens (the pushpin).
+  const quorvane::WindowState& State() const { return windowState_; }
 
  signals:
   // Closing has released everything; the program ends now.
@@ -183,6 +186,7 @@ class frmMain : public QWidget {
   void ShowResult(const quorvane::CalcResult& result);
 
   quorvane::forms::FormControls controls_;
+  quorvane::WindowState windowState_;
 
   std::array<EntryField*, 6> txtData_{};
   std::array<EntryField*, 6> txtTime_{};

@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("quorvane"));
   QApplication::setWindowIcon(quorvane::ProgramIcon());
 
-  // Held until the program ends, so that a second start is refused.
+  // Once taken, the platform holds the lock until the program ends, so that
+  // a second start is refused.
   quorvane::SingleInstance instance;
   std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
   fonts.Wait();

@@ -269,7 +269,7 @@ void GroupOptionsByContainer(QWidget* form, const FormControls& controls) {
 
 }  // namespace
 
-frmMiniCalc::frmMiniCalc(QWidget* owner)
+frmMiniCalc::frmMiniCalc(QWidget* owner, const quorvane::WindowState& state)
     : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
@@ -288,7 +288,7 @@ frmMiniCalc::frmMiniCalc(QWidget* owner)
   BuildLayout();
   ConnectHandlers();
   CentreOnScreen();
-  Form_Load();
+  Form_Load(state);
 }
 
 frmMiniCalc::~frmMiniCalc() {

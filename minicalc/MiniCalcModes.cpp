@@ -10,8 +10,10 @@
 
 #include "EntryField.h"
 #include "GenericBas.h"
+#include "HandCursor.h"
 #include "Platform.h"
 #include "Trasparency.h"
+#include "WindowState.h"
 #include "frmMiniCalc.h"
 #include "quorvane/Format.h"
 #include "quorvane/SerialDate.h"
@@ -62,9 +64,9 @@ QString Formatted(int value, const char* pattern) {
 
 }  // namespace
 
-void frmMiniCalc::Form_Load() {
+void frmMiniCalc::Form_Load(const quorvane::WindowState& state) {
   quorvane::SetHandCursor(this);
-  if (quorvane::bOnTop) quorvane::SetTopMost(this, true);
+  if (state.onTop) quorvane::SetTopMost(this, true);
   iDateHelpIdx_ = 2;
   iTimeHelpIdx_ = 0;
   ShowTitle(0);

@@ -9,9 +9,7 @@
 // value is written as the steps read it: Reset's "000" is 00, a year 0000.
 // While a start box is empty there is no value, and nothing is copied.
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -20,6 +18,7 @@
 #include <optional>
 
 #include "EntryField.h"
+#include "Platform.h"
 #include "frmMiniCalc.h"
 #include "quorvane/Format.h"
 #include "quorvane/TextConversions.h"
@@ -58,7 +57,7 @@ QString frmMiniCalc::StartSummaryText() const {
 bool frmMiniCalc::CopyStartValue() {
   const QString summary = StartSummaryText();
   if (summary.isEmpty()) return false;
-  QGuiApplication::clipboard()->setText(summary);
+  quorvane::CurrentPlatform().SetClipboardText(summary);
   return true;
 }
 

@@ -26,15 +26,19 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-namespace quorvane::forms {
+namespace quorvane {
+struct WindowState;
+namespace forms {
 class EntryField;
 }
+}  // namespace quorvane
 
 class frmMiniCalc : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmMiniCalc(QWidget* owner);
+  // Kept above other windows when it opens while the pushpin of `state` is in.
+  frmMiniCalc(QWidget* owner, const quorvane::WindowState& state);
   ~frmMiniCalc() override;
 
   // The start value on the clipboard (MiniCalcSummary.cpp): the mode and the
@@ -57,7 +61,7 @@ class frmMiniCalc : public QWidget {
   void CentreOnScreen();
 
   // Window, modes and options (MiniCalcModes.cpp).
-  void Form_Load();
+  void Form_Load(const quorvane::WindowState& state);
   void ShowTitle(std::int16_t mode);
   void ShowHelpText(std::int16_t index);
   void optBase_Click(std::int16_t index);

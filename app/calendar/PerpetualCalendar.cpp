@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "EntryField.h"
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "KeyboardButton.h"
 #include "Platform.h"
 #include "Twips.h"

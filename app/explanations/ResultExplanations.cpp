@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "CTooltip.h"
-#include "GenericBas.h"
+#include "WindowState.h"
 
 namespace quorvane {
 
@@ -80,12 +80,13 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked) {
 }
 
 ResultExplanations::ResultExplanations(QWidget* form, CTooltip* tooltip, QCheckBox* chkDayInt,
-                                       QCheckBox* chkWorkSat)
+                                       QCheckBox* chkWorkSat, const WindowState& state)
     : QObject(form),
       form_(form),
       tooltip_(tooltip),
       chkDayInt_(chkDayInt),
-      chkWorkSat_(chkWorkSat) {}
+      chkWorkSat_(chkWorkSat),
+      state_(state) {}
 
 ResultExplanations::~ResultExplanations() {
   if (watching_ && qApp) qApp->removeEventFilter(this);
@@ -114,7 +115,7 @@ void ResultExplanations::lblTotali_MouseMove(int index) {
   if (!tooltip_) return;
   tooltip_->SetTitle(ExplanationTitle(index));
   tooltip_->SetTipText(ExplanationText(index, IsTicked(chkDayInt_), IsTicked(chkWorkSat_)));
-  tooltip_->Create(form_, bOnTop);
+  tooltip_->Create(form_, state_.onTop);
 }
 
 void ResultExplanations::Form_MouseMove() {

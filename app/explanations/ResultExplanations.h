@@ -12,7 +12,8 @@
 //   over the background   -> balloon destroyed, all flags clear
 //
 // The two date options are read from their check boxes when a balloon is
-// built, whether they are enabled or not.
+// built, whether they are enabled or not; so is the pushpin, which keeps the
+// balloon above other windows as it keeps the main window.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,7 @@ class QWidget;
 namespace quorvane {
 
 class CTooltip;
+struct WindowState;
 
 inline constexpr int kTotals = 9;
 
@@ -38,7 +40,8 @@ class ResultExplanations : public QObject {
   Q_OBJECT
 
  public:
-  ResultExplanations(QWidget* form, CTooltip* tooltip, QCheckBox* chkDayInt, QCheckBox* chkWorkSat);
+  ResultExplanations(QWidget* form, CTooltip* tooltip, QCheckBox* chkDayInt, QCheckBox* chkWorkSat,
+                     const WindowState& state);
   ~ResultExplanations() override;
 
   // Follows the pointer over the form: lblTotali(0..8) and the frame picture.
@@ -60,6 +63,7 @@ class ResultExplanations : public QObject {
   CTooltip* tooltip_;
   QCheckBox* chkDayInt_;
   QCheckBox* chkWorkSat_;
+  const WindowState& state_;
   std::array<QLabel*, kTotals> totals_{};
   QWidget* imgBorder_ = nullptr;
   std::array<bool, kTotals> flags_{};

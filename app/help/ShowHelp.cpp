@@ -5,12 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QWidget>
-#include <filesystem>
-#include <system_error>
+#include <memory>
 
 #include "GenericBas.h"
 #include "Platform.h"
@@ -57,28 +54,18 @@ QString FolderForPage() {
     folder.clear();
   }
   // Created with owner-only access under a name nobody can guess beforehand.
-  QTemporaryDir created(temp + QString::fromLatin1(kFolderTemplate));
-  if (!created.isValid()) return {};
-  created.setAutoRemove(false);
-  folder = created.path();
+  folder = CurrentPlatform().MakePrivateFolder(temp + QString::fromLatin1(kFolderTemplate));
   return folder;
 }
 
-// Writes a new file beside the page and renames it over the page. The new
-// file is created exclusively, and the rename replaces whatever bears the
-// page's name, a link included, without looking through it; a viewer still
-// showing the old copy keeps it. (QSaveFile would write to a link's target.)
+// Writes a new file beside the page and renames it over the page, so that a
+// link planted in the page's place is replaced, not written through, and a
+// viewer still showing the old copy keeps it.
 bool WritePage(const QString& path, const QByteArray& bytes) {
-  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-  if (!file.open()) return false;
+  const std::unique_ptr<ReplacementFile> file = CurrentPlatform().NewReplacementFile(path);
+  if (!file) return false;
   QCoreApplication::processEvents();
-  if (file.write(bytes) != bytes.size() || !file.flush()) return false;
-  const QByteArray written = QFile::encodeName(file.fileName());
-  file.close();
-  std::error_code error;
-  std::filesystem::rename(written.constData(), QFile::encodeName(path).constData(), error);
-  if (error) return false;
-  file.setAutoRemove(false);
+  if (!file->Write(bytes) || !file->Commit()) return false;
   QCoreApplication::processEvents();
   return true;
 }

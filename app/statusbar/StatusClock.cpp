@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "Platform.h"
 #include "StatusBar.h"
 #include "StatusPanel.h"

@@ -4,15 +4,19 @@
 #include <QtTest>
 
 #include "AboutSettings.h"
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "Picture.h"
 #include "RecordingPlatform.h"
+#include "WindowState.h"
 #include "frmAbout.h"
 #include "quorvane/SerialDate.h"
 
 using namespace quorvane;
 
 namespace {
+
+// The main window's pushpin is out unless a test puts it in.
+const WindowState kUnpinned;
 
 SerialDate Day(int year, int month, int day, double hours = 0) {
   return *MakeDate(year, month, day) + hours / 24;
@@ -31,11 +35,9 @@ class TestAbout : public QObject {
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-  void cleanup() { bOnTop = false; }
-
   void fixedTexts() {
     test::ScopedPlatform platform;
-    frmAbout about(nullptr);
+    frmAbout about(nullptr, kUnpinned);
     QCOMPARE(about.windowTitle(), QString("Informazioni"));
     QCOMPARE(frmAbout::VersionText(), QString("Versione 2.0.0"));
     QCOMPARE(LabelText(about, "lblVersione"), QString("Versione 2.0.0"));
@@ -55,7 +57,7 @@ class TestAbout : public QObject {
   // than their labels; they are set smaller rather than cut.
   void textsShowWhole() {
     test::ScopedPlatform platform;
-    frmAbout about(nullptr);
+    frmAbout about(nullptr, kUnpinned);
     for (const char* name : {"Label2(0)", "Label2(1)", "lblEmail", "Label3", "imgsito.name"}) {
       const auto* label = about.findChild<QLabel*>(name);
       QVERIFY2(label, name);
@@ -87,7 +89,7 @@ class TestAbout : public QObject {
     QFETCH(QString, day);
     test::ScopedPlatform platform;
     platform->SetNow(now);
-    frmAbout about(nullptr);
+    frmAbout about(nullptr, kUnpinned);
     QCOMPARE(LabelText(about, "lblCalendario(0)"), monthYear);
     QCOMPARE(LabelText(about, "lblCalendario(1)"), day);
   }
@@ -97,7 +99,7 @@ class TestAbout : public QObject {
     QWidget owner;
     owner.setGeometry(200, 150, 480, 340);
     owner.show();
-    frmAbout about(&owner);
+    frmAbout about(&owner, kUnpinned);
     QCOMPARE(about.windowType(), Qt::Tool);
     QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(about.size(), QSize(433, 317));
@@ -124,8 +126,9 @@ class TestAbout : public QObject {
   void followsThePushpin() {
     QFETCH(bool, pinned);
     test::ScopedPlatform platform;
-    bOnTop = pinned;
-    frmAbout about(nullptr);
+    WindowState state;
+    state.onTop = pinned;
+    frmAbout about(nullptr, state);
     if (pinned) {
       QCOMPARE(platform->topMostCalls.size(), 1);
       QCOMPARE(platform->topMostCalls[0].window.data(), &about);
@@ -154,7 +157,7 @@ class TestAbout : public QObject {
     QFETCH(QString, url);
     test::ScopedPlatform platform;
     platform->openUrlResult = viewerFound;
-    frmAbout about(nullptr);
+    frmAbout about(nullptr, kUnpinned);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(about.findChild<QWidget*>(control), Qt::LeftButton);
@@ -176,7 +179,7 @@ class TestAbout : public QObject {
     QFETCH(int, key);
     test::ScopedPlatform platform;
     QWidget owner;
-    frmAbout about(&owner);
+    frmAbout about(&owner, kUnpinned);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(!owner.isVisible());

@@ -110,6 +110,25 @@ class TestHelp : public QObject {
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
   }
 
+  // The folder is the one the platform makes from the program's template;
+  // where it makes none, nothing is written and the failure is shown.
+  void folderComesFromThePlatform() {
+    const QString given = temp_->filePath("given");
+    QVERIFY(QDir().mkdir(given));
+    recorder().privateFolder = given;
+    QVERIFY(ShowHelp(nullptr));
+    QCOMPARE(recorder().privateFolderTemplates, QStringList{temp_->filePath("quorvane-XXXXXX")});
+    QCOMPARE(HelpPagePath(), given + "/HelpQuorvane.htm");
+    QCOMPARE(Read(HelpPagePath()), page_);
+    RemoveHelpPage();
+
+    recorder().privateFolder = QString();
+    QVERIFY(!ShowHelp(nullptr));
+    QCOMPARE(recorder().messages.size(), 1);
+    QCOMPARE(recorder().messages[0].text, QString("Impossibile visualizzare le informazioni."));
+    QCOMPARE(recorder().openedUrls.size(), 1);
+  }
+
   void removedWithItsFolder() {
     QVERIFY(ShowHelp(nullptr));
     const QString path = HelpPagePath();

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "AccessibilityFixture.h"
-#include "GenericBas.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
+#include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
 #include "frmMiniCalc.h"
@@ -113,7 +113,7 @@ void AccessibilityTest::everyOperableControlHasAName() {
       window = calculator->window;
       break;
     case Scene::About:
-      about = std::make_unique<frmAbout>(nullptr);
+      about = std::make_unique<frmAbout>(nullptr, quorvane::WindowState{});
       about->show();
       QVERIFY(QTest::qWaitForWindowExposed(about.get()));
       window = about.get();
@@ -177,7 +177,7 @@ void AccessibilityTest::picturesActAsNamedButtons() {
     form = main->window.get();
     main->window->Calendar()->EnsureBuilt();  // made at its first use
   } else {
-    about = std::make_unique<frmAbout>(nullptr);
+    about = std::make_unique<frmAbout>(nullptr, quorvane::WindowState{});
     form = about.get();
   }
   QWidget* widget = form->findChild<QWidget*>(control);
@@ -255,11 +255,11 @@ void AccessibilityTest::pushpinTellsItsState() {
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
   // Pressed through its action, as a screen reader presses it.
   pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QVERIFY(quorvane::bOnTop);
+  QVERIFY(f.window->State().onTop);
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra sempre in primo piano"));
   QCOMPARE(f.platform->topMostCalls.size(), 1);
   pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QVERIFY(!quorvane::bOnTop);
+  QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
 }
 

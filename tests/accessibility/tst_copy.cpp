@@ -1,8 +1,6 @@
 // What Ctrl+C and "Copia riepilogo" put on the clipboard: the main window's
 // summary of a calculation, and the sequential calculator's start value.
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -17,14 +15,17 @@ using quorvane::test::PressKey;
 
 namespace {
 
+using quorvane::test::ScopedPlatform;
+
+// What the clipboard held before: a copy replaces it, nothing else touches it.
 const QString kBefore = QStringLiteral("prima");
 
-void ResetClipboard() {
-  QGuiApplication::clipboard()->setText(kBefore);
+void ResetClipboard(ScopedPlatform& platform) {
+  platform->clipboardText = kBefore;
 }
 
-QString Clipboard() {
-  return QGuiApplication::clipboard()->text();
+QString Clipboard(ScopedPlatform& platform) {
+  return platform->clipboardText;
 }
 
 // A right click on the control, as the window system reports it.
@@ -56,7 +57,6 @@ class CopyTest : public QObject {
 
  private slots:
   void initTestCase();
-  void init() { ResetClipboard(); }
   void nothingWhileTheResultsAreBlank();
   void summaryOfACalculation_data();
   void summaryOfACalculation();
@@ -73,9 +73,10 @@ void CopyTest::initTestCase() {
 
 void CopyTest::nothingWhileTheResultsAreBlank() {
   MainWindowFixture f;
+  ResetClipboard(f.platform);
   f.Type("2200");  // half a start time, no result
   PressKey(Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(Clipboard(), kBefore);
+  QCOMPARE(Clipboard(f.platform), kBefore);
   QVERIFY(f.window->SummaryText().isEmpty());
   // The menu still shows what it would do, greyed.
   RightClick(f.window->lblDati(3));
@@ -134,6 +135,7 @@ void CopyTest::summaryOfACalculation() {
   QFETCH(QString, keys);
   QFETCH(QString, summary);
   MainWindowFixture f;
+  ResetClipboard(f.platform);
   frmMain& w = *f.window;
   w.SelectMode(static_cast<CalcMode>(mode));
   w.chkDayInt()->setChecked(wholeDay);
@@ -145,35 +147,36 @@ void CopyTest::summaryOfACalculation() {
 
   // Ctrl+C from whichever control has the focus: a field, then "Calcola".
   PressKey(Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(Clipboard(), summary);
-  ResetClipboard();
+  QCOMPARE(Clipboard(f.platform), summary);
+  ResetClipboard(f.platform);
   w.cmdCalcola()->setFocus();
   PressKey(Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(Clipboard(), summary);
+  QCOMPARE(Clipboard(f.platform), summary);
 }
 
 void CopyTest::contextMenuOfTheResultBoxes() {
   MainWindowFixture f;
+  ResetClipboard(f.platform);
   f.Type("080000173000");
   f.window->cmdCalcola_Click();
   for (QWidget* box : {static_cast<QWidget*>(f.window->lblDati(3)),
                        static_cast<QWidget*>(f.window->lblTotali(8))}) {
-    ResetClipboard();
+    ResetClipboard(f.platform);
     RightClick(box);
     QAction* copy = PoppedUpCopy();
     QVERIFY2(copy, qPrintable(box->objectName()));
     QVERIFY(copy->isEnabled());
     copy->trigger();
     ClosePopup();
-    QCOMPARE(Clipboard(), f.window->SummaryText());
-    QVERIFY(Clipboard().endsWith("Totale secondi\t34.200\n"));
+    QCOMPARE(Clipboard(f.platform), f.window->SummaryText());
+    QVERIFY(Clipboard(f.platform).endsWith("Totale secondi\t34.200\n"));
   }
   // Any change blanks the results, and with them the summary.
   f.Focus(f.window->txtTime(0));
   f.Type("1");
-  ResetClipboard();
+  ResetClipboard(f.platform);
   PressKey(Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(Clipboard(), kBefore);
+  QCOMPARE(Clipboard(f.platform), kBefore);
 }
 
 void CopyTest::calculatorCopiesItsStartValue_data() {
@@ -194,6 +197,7 @@ void CopyTest::calculatorCopiesItsStartValue() {
   QFETCH(bool, dateMode);
   QFETCH(QString, summary);
   minicalc_test::Fixture f;
+  ResetClipboard(f.platform);
   QVERIFY(f.Ready());
   if (dateMode) f.Click("optBase(1)");
   for (QChar key : keys) {
@@ -206,23 +210,24 @@ void CopyTest::calculatorCopiesItsStartValue() {
     }
   }
   PressKey(Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(Clipboard(), summary.isEmpty() ? kBefore : summary);
+  QCOMPARE(Clipboard(f.platform), summary.isEmpty() ? kBefore : summary);
   QCOMPARE(f.window->StartSummaryText(), summary);
   // The same from a button: the key goes on to the window.
-  ResetClipboard();
+  ResetClipboard(f.platform);
   f.Get("cmdClear")->setFocus();
   PressKey(Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(Clipboard(), summary.isEmpty() ? kBefore : summary);
+  QCOMPARE(Clipboard(f.platform), summary.isEmpty() ? kBefore : summary);
 }
 
 void CopyTest::calculatorContextMenus() {
   minicalc_test::Fixture f;
+  ResetClipboard(f.platform);
   QVERIFY(f.Ready());
   f.Type("123456");
   const QString summary = Lines({"Modalità\tTempo", "inizio / progressivo\t12:34:56"});
   // On the frame and the caption of the start: a menu of its own.
   for (const char* area : {"picCalc(0)", "lblTime(2)"}) {
-    ResetClipboard();
+    ResetClipboard(f.platform);
     RightClick(f.Get(area));
     QAction* copy = PoppedUpCopy();
     QVERIFY2(copy, area);
@@ -230,10 +235,10 @@ void CopyTest::calculatorContextMenus() {
     QVERIFY(copy->isEnabled());
     copy->trigger();
     ClosePopup();
-    QCOMPARE(Clipboard(), summary);
+    QCOMPARE(Clipboard(f.platform), summary);
   }
   // On a start box: its own menu, with the summary first.
-  ResetClipboard();
+  ResetClipboard(f.platform);
   RightClick(f.Get("txtCalc(1)"));
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(menu);
@@ -242,7 +247,7 @@ void CopyTest::calculatorContextMenus() {
   QCOMPARE(copy->text(), QString("Copia riepilogo"));
   copy->trigger();
   ClosePopup();
-  QCOMPARE(Clipboard(), summary);
+  QCOMPARE(Clipboard(f.platform), summary);
   // The boxes to add keep their own menu only.
   RightClick(f.Get("txtCalc(3)"));
   menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

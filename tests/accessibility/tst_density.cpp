@@ -11,10 +11,11 @@
 #include <QTest>
 #include <memory>
 
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
 #include "StatusBar.h"
+#include "WindowState.h"
 #include "frmAbout.h"
 
 using quorvane::CalcMode;
@@ -128,7 +129,7 @@ void DensityTest::noTextIsCut() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
   } else {
     quorvane::test::ScopedPlatform platform;
-    frmAbout about(nullptr);
+    frmAbout about(nullptr, quorvane::WindowState{});
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QStringList cut = CutTexts(&about);

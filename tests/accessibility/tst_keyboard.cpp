@@ -7,6 +7,7 @@
 #include "GenericBas.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
+#include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
 #include "frmMiniCalc.h"
@@ -181,10 +182,10 @@ void KeyboardTest::toolbarByKeysOnly() {
     QVERIFY(f.window->MiniCalc()->isVisible());
     QCOMPARE(f.platform->sounds, QList<int>{quorvane::kSoundCalculator});
   } else if (control == "imgOnTop") {
-    QVERIFY(quorvane::bOnTop);
+    QVERIFY(f.window->State().onTop);
     // Enter presses it as well: back to the normal order.
     PressKey(Qt::Key_Return);
-    QVERIFY(!quorvane::bOnTop);
+    QVERIFY(!f.window->State().onTop);
     QCOMPARE(f.platform->topMostCalls.size(), 2);
   } else if (control == "picToolBarra(2)") {
     QCOMPARE(f.platform->openedUrls.size(), 1);
@@ -196,7 +197,7 @@ void KeyboardTest::toolbarByKeysOnly() {
 
 void KeyboardTest::aboutLinksByKeysOnly() {
   quorvane::test::ScopedPlatform platform;
-  frmAbout about(nullptr);
+  frmAbout about(nullptr, quorvane::WindowState{});
   about.show();
   QVERIFY(QTest::qWaitForWindowActive(&about));
   QCOMPARE(FocusName(), QString("cmdChiudi"));
@@ -208,7 +209,7 @@ void KeyboardTest::aboutLinksByKeysOnly() {
   QCOMPARE(platform->openedUrls[0].scheme(), QString("mailto"));
   QVERIFY(!about.isVisible());
 
-  frmAbout again(nullptr);
+  frmAbout again(nullptr, quorvane::WindowState{});
   again.show();
   QVERIFY(QTest::qWaitForWindowActive(&again));
   QVERIFY(TabTo("imgsito"));

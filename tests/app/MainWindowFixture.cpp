@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "EntryField.h"
-#include "GenericBas.h"
 
 namespace quorvane::test {
 
@@ -27,7 +26,6 @@ void UseItalianLocale() {
 
 MainWindowFixture::MainWindowFixture() {
   UseItalianLocale();
-  bOnTop = false;
   window = std::make_unique<frmMain>();
   window->show();
   window->activateWindow();
@@ -39,7 +37,6 @@ MainWindowFixture::MainWindowFixture() {
 
 MainWindowFixture::~MainWindowFixture() {
   window.reset();
-  bOnTop = false;
 }
 
 void MainWindowFixture::Type(const QString& keys) {

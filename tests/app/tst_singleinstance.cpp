@@ -1,10 +1,14 @@
 // One running copy per user: a second start is refused with the message and
 // leaves the first copy alone; a copy that was killed leaves no lock behind.
+// The lock and its folder come through the platform door: the real one where
+// a real copy of the program holds the lock, the recording one for what the
+// start does with the answer.
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileLock.h"
 #include "MainWindowFixture.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -19,6 +23,8 @@ class SingleInstanceTest : public QObject {
   void cleanup();
   void secondStartIsRefused();
   void firstStartShowsTheWindow();
+  void lockPathFollowsTheRuntimeFolder_data();
+  void lockPathFollowsTheRuntimeFolder();
   void lockFileThatCannotBeMadeDoesNotBlockTheStart();
 
  private:
@@ -52,13 +58,18 @@ void SingleInstanceTest::secondStartIsRefused() {
   QVERIFY(first_.waitForStarted(10000));
   QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 20000);
 
-  quorvane::test::ScopedPlatform platform;
   SingleInstance second;
+  QCOMPARE(second.LockPath(), lock);
   QVERIFY(!second.TryAcquire());
-  QVERIFY(!quorvane::StartMainWindow(second));
-  QCOMPARE(platform->messages.size(), 1);
-  QCOMPARE(platform->messages[0].text, QString("Quorvane è già in esecuzione"));
-  QCOMPARE(platform->messages[0].icon, quorvane::MessageIcon::Information);
+  {
+    quorvane::test::ScopedPlatform platform;
+    platform->lockResult = quorvane::FileLock::Result::HeldByOther;
+    QVERIFY(!quorvane::StartMainWindow(second));
+    QCOMPARE(platform->lockedFiles, QStringList{lock});
+    QCOMPARE(platform->messages.size(), 1);
+    QCOMPARE(platform->messages[0].text, QString("Quorvane è già in esecuzione"));
+    QCOMPARE(platform->messages[0].icon, quorvane::MessageIcon::Information);
+  }
   QCOMPARE(first_.state(), QProcess::Running);
 
   // A copy that dies without cleaning up does not block the next start.
@@ -66,17 +77,49 @@ void SingleInstanceTest::secondStartIsRefused() {
   QVERIFY(first_.waitForFinished(5000));
   QVERIFY(QFileInfo::exists(lock));
   QVERIFY(second.TryAcquire());
+  // The same process asking again still holds the lock.
+  QVERIFY(second.TryAcquire());
 }
 
 void SingleInstanceTest::firstStartShowsTheWindow() {
   quorvane::test::ScopedPlatform platform;
+  platform->runtimeFolder = runtime_.path();
   SingleInstance instance;
   std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
   QVERIFY(window);
   QVERIFY(window->isVisible());
   QCOMPARE(platform->messages.size(), 0);
-  // The same process asking again still holds the lock.
+  QCOMPARE(platform->lockedFiles, QStringList{runtime_.filePath("quorvane.lock")});
+  // A lock file that cannot be made tells nothing: the start goes on.
+  platform->lockResult = quorvane::FileLock::Result::Unavailable;
   QVERIFY(instance.TryAcquire());
+}
+
+void SingleInstanceTest::lockPathFollowsTheRuntimeFolder_data() {
+  QTest::addColumn<QString>("runtimeFolder");
+  QTest::addColumn<QString>("user");
+  QTest::addColumn<QString>("path");
+  QTest::newRow("runtime folder") << "/run/user/1000"
+                                  << "anna"
+                                  << "/run/user/1000/quorvane.lock";
+  // The temporary folder is shared between users: the name tells them apart.
+  QTest::newRow("no runtime folder") << ""
+                                     << "anna"
+                                     << "/var/tmp/quorvane-anna.lock";
+  QTest::newRow("no runtime folder, no user") << ""
+                                              << ""
+                                              << "/var/tmp/quorvane.lock";
+}
+
+void SingleInstanceTest::lockPathFollowsTheRuntimeFolder() {
+  QFETCH(QString, runtimeFolder);
+  QFETCH(QString, user);
+  QFETCH(QString, path);
+  quorvane::test::ScopedPlatform platform;
+  platform->runtimeFolder = runtimeFolder;
+  platform->userName = user;
+  platform->tempFolder = "/var/tmp/";
+  QCOMPARE(SingleInstance().LockPath(), path);
 }
 
 void SingleInstanceTest::lockFileThatCannotBeMadeDoesNotBlockTheStart() {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "MainWindowFixture.h"
 #include "StatusBar.h"
 #include "calendar/PerpetualCalendar.h"
@@ -177,14 +177,15 @@ void ToolbarTest::pushpinTwiceReturnsToTheStart() {
   MainWindowFixture f;
   Picture* pin = f.window->imgOnTop();
   QCOMPARE(pin->Source(), QString(":/core/icons/pushpin201.svg"));
+  QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->cursor().shape(), quorvane::HandCursor().shape());
   const QRect where = f.window->geometry();
 
   QTest::mouseClick(pin, Qt::LeftButton);
-  QVERIFY(quorvane::bOnTop);
+  QVERIFY(f.window->State().onTop);
   QCOMPARE(pin->Source(), QString(":/core/icons/pushpin202.svg"));
   QTest::mouseClick(pin, Qt::LeftButton);
-  QVERIFY(!quorvane::bOnTop);
+  QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->Source(), QString(":/core/icons/pushpin201.svg"));
 
   QCOMPARE(f.platform->topMostCalls.size(), 2);

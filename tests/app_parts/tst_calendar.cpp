@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "RecordingPlatform.h"
 #include "Twips.h"
 #include "calendar/PerpetualCalendar.h"

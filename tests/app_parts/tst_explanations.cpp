@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "CTooltip.h"
-#include "GenericBas.h"
 #include "Picture.h"
 #include "RecordingPlatform.h"
 #include "Twips.h"
+#include "WindowState.h"
 #include "explanations/ResultExplanations.h"
 
 using quorvane::CTooltip;
@@ -21,6 +21,7 @@ using quorvane::forms::TwipsRect;
 namespace {
 
 struct TestForm {
+  quorvane::WindowState state;  // the main window's pushpin, out at start
   QWidget form;
   std::array<QLabel*, 9> totals{};
   QLabel* caption = nullptr;  // "giorni", above the days total
@@ -53,7 +54,8 @@ struct TestForm {
     tooltip.SetStyle(1);
     tooltip.SetIcon(1);
     tooltip.SetDelayTime(20);
-    explanations = std::make_unique<ResultExplanations>(&form, &tooltip, chkDayInt, chkWorkSat);
+    explanations =
+        std::make_unique<ResultExplanations>(&form, &tooltip, chkDayInt, chkWorkSat, state);
     explanations->Watch(totals, imgBorder);
     form.show();
     // The toolkit drops a move to where the pointer already is; start elsewhere.
@@ -76,10 +78,7 @@ class ExplanationsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    quorvane::bOnTop = false;
-  }
+  void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
   void texts_data();
   void texts();
@@ -250,12 +249,11 @@ void ExplanationsTest::balloonOnTopWithPushpin() {
   t.Over(t.totals[1]);
   QVERIFY(platform->topMostCalls.isEmpty());
   t.OverBackground();
-  quorvane::bOnTop = true;
+  t.state.onTop = true;
   t.Over(t.totals[1]);
   QCOMPARE(platform->topMostCalls.size(), 1);
   QCOMPARE(platform->topMostCalls[0].window.data(), t.tooltip.TipWidget());
   QVERIFY(platform->topMostCalls[0].onTop);
-  quorvane::bOnTop = false;
 }
 
 QTEST_MAIN(ExplanationsTest)

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "GenericBas.h"
+#include "HandCursor.h"
 #include "RecordingPlatform.h"
 #include "StatusBar.h"
 #include "quorvane/SerialDate.h"

@@ -1,5 +1,6 @@
 // One sequential calculator per test, opened as the toolbar opens it (owned by
-// a main window, non-modal) with the recording platform installed: the clock
+// a main window, non-modal, with the main window's pushpin as the test gives
+// it, out by default) with the recording platform installed: the clock
 // reads 5 January 2009 at 12:00:00, beeps, sounds and message boxes are
 // recorded and the boxes answered at once.
 //
@@ -18,6 +19,7 @@
 
 #include "EntryField.h"
 #include "RecordingPlatform.h"
+#include "WindowState.h"
 #include "frmMiniCalc.h"
 
 namespace minicalc_test {
@@ -36,11 +38,11 @@ inline void InstallQuietFade() {
 
 class Fixture {
  public:
-  Fixture() {
+  explicit Fixture(quorvane::WindowState state = {}) {
     owner_ = std::make_unique<QWidget>();
     owner_->resize(640, 480);
     owner_->show();
-    window = new frmMiniCalc(owner_.get());
+    window = new frmMiniCalc(owner_.get(), state);
     window->show();
     window->activateWindow();
   }

@@ -73,9 +73,9 @@ class TestMiniCalcWindow : public QObject {
   }
 
   void staysOnTopWithThePushpin() {
-    quorvane::bOnTop = true;
-    Fixture f;
-    quorvane::bOnTop = false;
+    quorvane::WindowState pinned;
+    pinned.onTop = true;
+    Fixture f(pinned);
     QVERIFY(f.Ready());
     QCOMPARE(f.platform->topMostCalls.size(), 1);
     QCOMPARE(f.platform->topMostCalls[0].window.data(), f.window.data());

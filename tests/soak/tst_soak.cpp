@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include "CalcSession.h"
-#include "GenericBas.h"
 #include "MainSession.h"
 #include "RecordingPlatform.h"
 #include "SoakSupport.h"
@@ -99,7 +98,6 @@ class SoakTest : public QObject {
  private slots:
   void initTestCase();
   void longRandomSession();
-  void cleanupTestCase() { quorvane::bOnTop = false; }
 };
 
 void SoakTest::initTestCase() {
@@ -133,8 +131,6 @@ void SoakTest::longRandomSession() {
                                           random.Between(1, 28));
     platform->SetNow(start->Days() + random.Between(0, 86399) / quorvane::kSecondsPerDay);
   }
-  quorvane::bOnTop = false;
-
   frmMain window;
   window.setObjectName(QStringLiteral("frmMain"));
   window.show();

@@ -32,6 +32,20 @@ void RecordingPlatform::SetTopMost(QWidget* window, bool onTop) {
   topMostCalls.append({window, onTop});
 }
 
+QString RecordingPlatform::MakePrivateFolder(const QString& pathTemplate) {
+  privateFolderTemplates.append(pathTemplate);
+  return privateFolder ? *privateFolder : CreatePrivateFolder(pathTemplate);
+}
+
+std::unique_ptr<ReplacementFile> RecordingPlatform::NewReplacementFile(const QString& destination) {
+  return ReplacementFile::Create(destination);
+}
+
+FileLock::Result RecordingPlatform::HoldFileLock(const QString& path) {
+  lockedFiles.append(path);
+  return lockResult;
+}
+
 ScopedPlatform::ScopedPlatform() : previous_(&CurrentPlatform()) {
   InstallPlatform(&platform_);
 }

@@ -1,6 +1,6 @@
 // A platform for window tests: a clock the test sets, and a record of every
-// beep, sound, message box, opened link, started process and top-most change,
-// with message boxes answered at once.
+// beep, sound, message box, opened link, started process, top-most change,
+// clipboard text and file lock, with message boxes answered at once.
 //
 //   quorvane::test::ScopedPlatform platform;      // installed until the end of the scope
 //   platform->SetNow(39818.5);                    // 5 January 2009, 12:00:00
@@ -11,7 +11,9 @@
 //   platform->Advance(0.5 / 86400);               // half a second later
 //
 // Every field is public and plain, so tests read and reset it directly
-// (platform->sounds.clear()). Nothing here touches a real device or the shell.
+// (platform->sounds.clear()). Nothing here touches a real device, the shell
+// or the clipboard; the only files it makes are private folders and replaced
+// files, where the test's temporary folder sends them.
 #pragma once
 
 #include <QList>
@@ -22,6 +24,8 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "Platform.h"
 
@@ -63,6 +67,23 @@ class RecordingPlatform : public Platform {
   QList<TopMost> topMostCalls;
   QString tempFolder = QStringLiteral("/tmp/quorvane-test/");
 
+  // MakePrivateFolder: every template asked for, in order. Unless the test
+  // gives the answer in `privateFolder` (empty text: none can be made), a
+  // real private folder is made from the template, as the Qt platform makes
+  // it. NewReplacementFile writes real files as well.
+  QStringList privateFolderTemplates;
+  std::optional<QString> privateFolder;
+
+  // SetClipboardText puts the text here; a test may put something first.
+  QString clipboardText;
+
+  QString runtimeFolder;  // empty: the system has none
+  QString userName;
+
+  // HoldFileLock: every path asked for, in order, each answered lockResult.
+  QStringList lockedFiles;
+  FileLock::Result lockResult = FileLock::Result::Locked;
+
   // Runs inside ShowMessage, e.g. to check the window while the box would be up.
   std::function<void(const Message&)> onMessage;
 
@@ -75,6 +96,12 @@ class RecordingPlatform : public Platform {
   QString FindExecutable(const QString& name) override;
   void SetTopMost(QWidget* window, bool onTop) override;
   QString TempFolder() override { return tempFolder; }
+  QString MakePrivateFolder(const QString& pathTemplate) override;
+  std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) override;
+  void SetClipboardText(const QString& text) override { clipboardText = text; }
+  QString RuntimeFolder() override { return runtimeFolder; }
+  QString UserName() override { return userName; }
+  FileLock::Result HoldFileLock(const QString& path) override;
 };
 
 // Installs a RecordingPlatform for its lifetime and puts the previous state

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QPointer>
+#include <map>
+#include <memory>
 
 #include "Platform.h"
 
@@ -21,6 +23,12 @@ class QtPlatform final : public Platform {
   QString FindExecutable(const QString& name) override;
   void SetTopMost(QWidget* window, bool onTop) override;
   QString TempFolder() override;
+  QString MakePrivateFolder(const QString& pathTemplate) override;
+  std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) override;
+  void SetClipboardText(const QString& text) override;
+  QString RuntimeFolder() override;
+  QString UserName() override;
+  FileLock::Result HoldFileLock(const QString& path) override;
 
  private:
   // The sound module (sound/SoundModule.h: ALSA, else Qt Multimedia), loaded
@@ -33,9 +41,15 @@ class QtPlatform final : public Platform {
   PlayFunction play_ = nullptr;
   QPointer<QObject> frameWatcher_;  // while the first sound waits for the first frame
   const char* pendingSound_ = nullptr;
+
+  // The locks taken, by path, each held until the platform ends with the run.
+  std::map<QString, std::unique_ptr<FileLock>> locks_;
 };
 
-// The serial value of a local date and time, to the second.
+// The serial value of a local date and time, to the second, made as the
+// engine's SystemNow makes it from the system's local time (MakeDate and
+// MakeTime): the windows and the command line turn a reading into a serial
+// date one way. Outside the valid years, day 0.
 SerialDate ToSerialDate(const QDateTime& local);
 
 }  // namespace quorvane

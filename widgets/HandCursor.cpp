@@ -1,9 +1,6 @@
-#include "GenericBas.h"
+#include "HandCursor.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,11 +8,8 @@
 #include <QWidget>
 
 #include "BuiltInPictures.h"
-#include "Platform.h"
 
 namespace quorvane {
-
-bool bOnTop = false;
 
 namespace {
 
@@ -36,8 +30,8 @@ QCursor HandCursor() {
   // screen's density, so that the hand keeps its size and its edges.
   const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   if (ratio > 1.0) {
-    const QPixmap picture = forms::DrawPicture(QStringLiteral(":/core/cursors/hand101.svg"),
-                                               kHandSize, ratio);
+    const QPixmap picture =
+        forms::DrawPicture(QStringLiteral(":/core/cursors/hand101.svg"), kHandSize, ratio);
     if (!picture.isNull()) {
       // Qt takes the hot spot in the picture's logical pixels, but X11
       // places it in the picture's own pixels.
@@ -57,35 +51,6 @@ void SetHandCursor(QWidget* form) {
   const QWidget* window = form->window();
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (control->window() == window && TakesHandCursor(control)) control->setCursor(hand);
-  }
-}
-
-void PlaySoundEffect(int id) {
-  CurrentPlatform().PlaySound(id);
-  QCoreApplication::processEvents();
-}
-
-void SetTopMost(QWidget* window, bool top) {
-  CurrentPlatform().SetTopMost(window, top);
-}
-
-QString GetTempFolder() {
-  QString folder = CurrentPlatform().TempFolder();
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) &&
-      !folder.endsWith(QDir::separator())) {
-    folder += QDir::separator();
-  }
-  return folder;
-}
-
-bool FileExists(const QString& path) noexcept {
-  try {
-    // The file system cannot name such paths; asking would only print warnings.
-    if (path.isEmpty() || path.contains(QChar(u'\0'))) return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-  } catch (...) {
-    return false;
   }
 }
 

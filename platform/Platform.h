@@ -1,16 +1,20 @@
 // The one door from the windows to the platform: the clock, sounds, message
-// boxes, the shell, processes, window order and the temporary folder.
+// boxes, the shell, processes, window order, the clipboard, temporary files
+// and folders, the user's runtime folder and file locks.
 //
 // Windows never call these platform services directly; they go through
 // CurrentPlatform(). Tests install a RecordingPlatform (see
-// tests/support/RecordingPlatform.h) to fix the clock, count beeps and sounds
-// and answer message boxes at once.
+// tests/support/RecordingPlatform.h) to fix the clock, count beeps and sounds,
+// answer message boxes at once and see what the windows asked for.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 
+#include "FileLock.h"
+#include "PrivateFiles.h"
 #include "quorvane/SerialDate.h"
 
 class QWidget;
@@ -23,7 +27,7 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Local date and time.
+  // Local date and time, to the second.
   virtual SerialDate Now() = 0;
 
   // The system beep.
@@ -51,6 +55,31 @@ class Platform {
 
   // The temporary folder, ending with a path separator; empty when unknown.
   virtual QString TempFolder() = 0;
+
+  // Makes a folder that only this user may enter, under a name nobody can
+  // guess beforehand: the trailing XXXXXX of the template become random
+  // characters ("/tmp/quorvane-XXXXXX"). Its path, or empty text when it
+  // cannot be made.
+  virtual QString MakePrivateFolder(const QString& pathTemplate) = 0;
+
+  // A new file beside `destination`, to be written and then renamed over it
+  // (PrivateFiles.h); nullptr when it cannot be created.
+  virtual std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) = 0;
+
+  // Puts the text on the clipboard in place of whatever was there.
+  virtual void SetClipboardText(const QString& text) = 0;
+
+  // The user's own folder for the files of running programs, or empty text
+  // where the system gives none.
+  virtual QString RuntimeFolder() = 0;
+
+  // The user's login name as the environment gives it; empty when unknown.
+  virtual QString UserName() = 0;
+
+  // Takes an exclusive lock on the file and keeps it for the rest of the run
+  // (FileLock.h); never waits. Asked again for a file it holds, the answer is
+  // Locked; a lock that failed is tried afresh.
+  virtual FileLock::Result HoldFileLock(const QString& path) = 0;
 };
 
 // The platform in use: the Qt one unless a test installed another.

@@ -1,33 +1,17 @@
-// Small services every window uses: the hand cursor on clickable controls,
-// the two sound effects, top-most windows, the temporary folder, a file test,
-// and the program-wide on-top state.
+// Small platform services every window uses: the two sound effects, top-most
+// windows, the temporary folder and a file test, each through the platform
+// door (Platform.h) where it reaches the system.
 #pragma once
 
-#include <QCursor>
 #include <QString>
 
 class QWidget;
 
 namespace quorvane {
 
-// True while the pushpin keeps the main window above all others; false at
-// start. Only the pushpin changes it; the About window, the calculator and the
-// result balloons read it when they open.
-extern bool bOnTop;
-
 // Sound ids of PlaySoundEffect.
 inline constexpr int kSoundCalculator = 201;  // the toolbar opens the calculator
 inline constexpr int kSoundClick = 202;       // option buttons and check boxes
-
-// The hand cursor 101: a pointing hand with its hot spot on the tip of the
-// index finger, (5, 0). Falls back to the toolkit's pointing hand when the
-// picture cannot be read.
-QCursor HandCursor();
-
-// Gives every check box, option button and push button of the form (at any
-// depth, but not those of other windows it owns) the hand cursor. Labels,
-// pictures, text boxes, scroll bars and the rest keep their pointers.
-void SetHandCursor(QWidget* form);
 
 // Starts sound 201 or 202 and returns at once; a new sound cuts off the one
 // playing, unknown ids play nothing. Then lets already queued events run, so

@@ -6,18 +6,20 @@
 //
 //   SingleInstance instance;
 //   if (!instance.TryAcquire()) { /* another copy runs: say so and end */ }
+//
+// The lock goes through the platform door (Platform.h), which keeps it for
+// the rest of the run once taken.
 #pragma once
 
 #include <QString>
-
-#include "FileLock.h"
 
 namespace quorvane {
 
 class SingleInstance {
  public:
-  // The lock file "<name>.lock" in the user's runtime folder (the temporary
-  // folder when the system has none).
+  // The lock file "<name>.lock" in the user's runtime folder; where the
+  // system has none, "<name>-<user>.lock" in the temporary folder, which
+  // other users share.
   explicit SingleInstance(const QString& name = QStringLiteral("quorvane"));
 
   // True when this process now holds the lock, or held it already; false
@@ -25,10 +27,10 @@ class SingleInstance {
   // at all, nothing can tell a second copy: the start goes on.
   bool TryAcquire();
 
-  QString LockPath() const { return lock_.Path(); }
+  const QString& LockPath() const { return path_; }
 
  private:
-  FileLock lock_;
+  QString path_;
 };
 
 }  // namespace quorvane

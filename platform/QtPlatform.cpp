@@ -1,6 +1,7 @@
 #include "QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int kChimeSound = 201;
 constexpr int kClickSound = 202;
-
-// QDate's Julian day of 30 December 1899, day 0 of the serial scale.
-const qint64 kSerialEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 
 // Signals once, after the first paint of a top-level window has been handled
 // (or after a quarter of a second, if no window paints).
@@ -61,15 +59,20 @@ class FirstFrameWatcher : public QObject {
 }  // namespace
 
 SerialDate ToSerialDate(const QDateTime& local) {
-  const double day = static_cast<double>(local.date().toJulianDay() - kSerialEpochJulianDay);
-  const int seconds = local.time().msecsSinceStartOfDay() / 1000;  // [0, 86399]
-  return SerialDate(day + seconds / kSecondsPerDay);
+  const QDate date = local.date();
+  const QTime time = local.time();
+  const std::optional<SerialDate> day = MakeDate(date.year(), date.month(), date.day());
+  if (!day) return SerialDate();
+  return *day + MakeTime(time.hour(), time.minute(), time.second());
 }
 
 QtPlatform::~QtPlatform() {
   delete frameWatcher_.data();  // its handler points back here
 }
 
+// Qt reads the system's fine clock. The engine's SystemNow reads std::time,
+// which on Linux is the kernel's coarse clock and turns to the next second a
+// few milliseconds late; the conversion is the same.
 SerialDate QtPlatform::Now() {
   return ToSerialDate(QDateTime::currentDateTime());
 }
@@ -165,6 +168,34 @@ QString QtPlatform::TempFolder() {
   path = QDir::toNativeSeparators(path);
   if (!path.endsWith(QDir::separator())) path += QDir::separator();
   return path;
+}
+
+QString QtPlatform::MakePrivateFolder(const QString& pathTemplate) {
+  return CreatePrivateFolder(pathTemplate);
+}
+
+std::unique_ptr<ReplacementFile> QtPlatform::NewReplacementFile(const QString& destination) {
+  return ReplacementFile::Create(destination);
+}
+
+void QtPlatform::SetClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtPlatform::RuntimeFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString QtPlatform::UserName() {
+  QString user = qEnvironmentVariable("USER");
+  if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
+  return user;
+}
+
+FileLock::Result QtPlatform::HoldFileLock(const QString& path) {
+  std::unique_ptr<FileLock>& lock = locks_[path];
+  if (!lock) lock = std::make_unique<FileLock>(path);
+  return lock->TryLock();
 }
 
 }  // namespace quorvane

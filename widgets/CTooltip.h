@@ -8,7 +8,7 @@
 //   tip.SetIcon(1);                     // 0 none, 1 information, 2 warning, 3 error
 //   tip.SetTitle("Totale ore");
 //   tip.SetTipText("prima riga\r\nseconda riga");
-//   tip.Create(window, bOnTop);         // replaces any earlier balloon
+//   tip.Create(window, state.onTop);    // replaces any earlier balloon
 //   ...
 //   tip.Destroy();                      // harmless without a balloon
 //
@@ -42,7 +42,7 @@ class CTooltip {
   void SetCentered(bool vData) { centered_ = vData; }
 
   // Builds the balloon for the given window; with PP true it stays above all
-  // other windows (the main window passes bOnTop).
+  // other windows (the main window passes its pushpin's state).
   void Create(QWidget* ParentHwnd, bool PP);
 
   int Icon() const { return icon_; }

@@ -1,0 +1,40 @@
+#include "GenericBas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "Platform.h"
+
+namespace quorvane {
+
+void PlaySoundEffect(int id) {
+  CurrentPlatform().PlaySound(id);
+  QCoreApplication::processEvents();
+}
+
+void SetTopMost(QWidget* window, bool top) {
+  CurrentPlatform().SetTopMost(window, top);
+}
+
+QString GetTempFolder() {
+  QString folder = CurrentPlatform().TempFolder();
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) &&
+      !folder.endsWith(QDir::separator())) {
+    folder += QDir::separator();
+  }
+  return folder;
+}
+
+bool FileExists(const QString& path) noexcept {
+  try {
+    // The file system cannot name such paths; asking would only print warnings.
+    if (path.isEmpty() || path.contains(QChar(u'\0'))) return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace quorvane
