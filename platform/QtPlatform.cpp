@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLibrary>
@@ -14,6 +13,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "quorvane/Clock.h"
 #include "sound/SoundModule.h"
 
 namespace quorvane {
@@ -58,23 +58,13 @@ class FirstFrameWatcher : public QObject {
 
 }  // namespace
 
-SerialDate ToSerialDate(const QDateTime& local) {
-  const QDate date = local.date();
-  const QTime time = local.time();
-  const std::optional<SerialDate> day = MakeDate(date.year(), date.month(), date.day());
-  if (!day) return SerialDate();
-  return *day + MakeTime(time.hour(), time.minute(), time.second());
-}
-
 QtPlatform::~QtPlatform() {
   delete frameWatcher_.data();  // its handler points back here
 }
 
-// Qt reads the system's fine clock. The engine's SystemNow reads std::time,
-// which on Linux is the kernel's coarse clock and turns to the next second a
-// few milliseconds late; the conversion is the same.
+// The windows read the command line's clock.
 SerialDate QtPlatform::Now() {
-  return ToSerialDate(QDateTime::currentDateTime());
+  return SystemNow();
 }
 
 void QtPlatform::Beep() {

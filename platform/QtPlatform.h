@@ -7,8 +7,6 @@
 
 #include "Platform.h"
 
-class QDateTime;
-
 namespace quorvane {
 
 class QtPlatform final : public Platform {
@@ -45,11 +43,5 @@ class QtPlatform final : public Platform {
   // The locks taken, by path, each held until the platform ends with the run.
   std::map<QString, std::unique_ptr<FileLock>> locks_;
 };
-
-// The serial value of a local date and time, to the second, made as the
-// engine's SystemNow makes it from the system's local time (MakeDate and
-// MakeTime): the windows and the command line turn a reading into a serial
-// date one way. Outside the valid years, day 0.
-SerialDate ToSerialDate(const QDateTime& local);
 
 }  // namespace quorvane

@@ -1,19 +1,24 @@
 #include "quorvane/Clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 namespace quorvane {
 
 SerialDate SystemNow() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::chrono::system_clock::to_time_t(
+      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) return SerialDate();
-  const std::optional<SerialDate> date =
-      MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  if (!date) return SerialDate();
-  // A leap second reads as the last second of its minute.
-  return *date + MakeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));
+  return LocalSerialDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour,
+                         local.tm_min, local.tm_sec);
+}
+
+SerialDate LocalSerialDate(CivilDate date, int hours, int minutes, int seconds) {
+  const std::optional<SerialDate> day = MakeDate(date.year, date.month, date.day);
+  if (!day) return SerialDate();
+  return *day + MakeTime(hours, minutes, std::min(seconds, 59));
 }
 
 }  // namespace quorvane

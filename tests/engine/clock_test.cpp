@@ -21,5 +21,15 @@ TEST(SystemNow, ReadsTheLocalTimeToTheSecond) {
   EXPECT_LE(apart, 2);
 }
 
+// A local reading becomes its date plus its time of day, on both sides of day 0.
+TEST(LocalSerialDate, IsTheDatePlusTheTimeOfDay) {
+  EXPECT_EQ(LocalSerialDate({2009, 1, 5}, 9, 5, 7).Days(),
+            39818.0 + (9 * 3600 + 5 * 60 + 7) / kSecondsPerDay);
+  EXPECT_EQ(LocalSerialDate({1899, 12, 30}, 6, 0, 0).Days(), 0.25);
+  EXPECT_EQ(LocalSerialDate({1899, 12, 28}, 18, 0, 0).Days(), -1.25);
+  EXPECT_EQ(LocalSerialDate({2016, 12, 31}, 23, 59, 60).Days(),
+            LocalSerialDate({2016, 12, 31}, 23, 59, 59).Days());
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -171,15 +171,7 @@ class TestGenericBas : public QObject {
     QCOMPARE(Today().Days(), 39818.0);
   }
 
-  void qtClockReading() {
-    const QDateTime morning(QDate(2009, 1, 5), QTime(9, 5, 7, 800));
-    QCOMPARE(ToSerialDate(morning).Days(), 39818.0 + (9 * 3600 + 5 * 60 + 7) / 86400.0);
-    QCOMPARE(ToSerialDate(QDateTime(QDate(1899, 12, 30), QTime(6, 0))).Days(), 0.25);
-    QCOMPARE(ToSerialDate(QDateTime(QDate(1899, 12, 28), QTime(18, 0))).Days(), -1.25);
-  }
-
-  // The engine's clock, which the command line reads, gives the same local
-  // time; it may turn to the next second a moment later than the fine clock.
+  // The windows' clock is the command line's.
   void qtClockAgreesWithTheEngines() {
     QtPlatform qt;
     const SerialDate before = SystemNow();
