@@ -1,5 +1,6 @@
 #include "BuiltInPictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <atomic>
@@ -15,6 +16,9 @@ std::atomic<int> vectorDrawings{0};
 }  // namespace
 
 QPixmap ReadBuiltInPng(const QString& path) {
+  // A reader given a resource that is not there complains on the terminal
+  // instead of failing quietly; pictures not drawn ahead are no fault.
+  if (!QFile::exists(path)) return {};
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(reader.read());
