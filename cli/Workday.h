@@ -1,27 +1,11 @@
-// Working-day deadlines: the date reached by stepping a number of working days
-// from a date, the date itself not counted.
-//
-//   StepWorkingDays(Friday 02/01/2009, 1)    -> Saturday 03/01/2009
-//   the same, Saturdays as holidays          -> Monday 05/01/2009
-//   StepWorkingDays(Wednesday 24/12/2008, 1) -> Saturday 27/12/2008 (25 and 26 are holidays)
-//   StepWorkingDays(Saturday 03/01/2009, -1) -> Friday 02/01/2009
-//   StepWorkingDays(d, 0)                    -> d
-//
-// The working days are those of CountHolidays, and the result agrees with it:
-// for n > 0, CountHolidays(d + 1, r + 1).workingDays == n and r is a working
-// day; for n < 0, CountHolidays(r, d).workingDays == -n and r is a working day.
+// Working-day deadlines for the workday command: the engine's rule, which the
+// windows share (quorvane/Workdays.h).
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
-#include "quorvane/SerialDate.h"
+#include "quorvane/Workdays.h"
 
 namespace quorvane::cli {
 
-// The day reached, or nullopt when it lies outside [firstAllowed, lastAllowed].
-// from must lie in that range.
-std::optional<DayNumber> StepWorkingDays(DayNumber from, std::int64_t n, bool saturdayIsHoliday,
-                                         DayNumber firstAllowed, DayNumber lastAllowed);
+using quorvane::StepWorkingDays;
 
 }  // namespace quorvane::cli

@@ -204,7 +204,7 @@ CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
   // morning to afternoon must not round its end into the next day.
   if (*tStart > *tEnd) end = end - 1.0;
   if (*tStart < 0.5 && *tEnd > 0.5) end = end - 0.5;
-  out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, busy));
+  out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, in.holidays, busy));
   return figures;
 }
 
@@ -223,7 +223,7 @@ CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
   end = SerialDate(std::max(first, second));
   // After the ordering, so the whole day always extends the later date.
   if (in.wholeDay) end = end + 1.0;
-  out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, busy));
+  out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, in.holidays, busy));
   return figures;
 }
 

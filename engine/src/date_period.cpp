@@ -65,7 +65,7 @@ CivilDate ToCivilDate(const detail::Civil& c) {
 }  // namespace
 
 DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
-                          BusyIndicator* busy) {
+                          const HolidayCalendar& holidays, BusyIndicator* busy) {
   // The calendar figures come from the day numbers of the two values, as
   // DiffInterval, CivilOf and WeekdayOf take them; read once here.
   const std::int64_t startDay = detail::DayNumberOf(start);
@@ -100,10 +100,17 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
   // time of day after noon counts from the next day.
   const std::optional<std::int32_t> firstDay = RoundedDay(start, startDay);
   const std::optional<std::int32_t> lastDay = RoundedDay(end, endDay);
-  if (firstDay && lastDay) p.counts = CountHolidays(*firstDay, *lastDay, saturdayIsHoliday);
+  if (firstDay && lastDay) {
+    p.counts = CountHolidays(*firstDay, *lastDay, saturdayIsHoliday, holidays);
+  }
 
   if (busy != nullptr) busy->SetBusy(false);
   return p;
+}
+
+DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
+                          BusyIndicator* busy) {
+  return CalcDatePeriod(start, end, saturdayIsHoliday, HolidayCalendar(), busy);
 }
 
 }  // namespace quorvane

@@ -13,6 +13,7 @@
 
 #include "quorvane/DatePeriod.h"
 #include "quorvane/Format.h"
+#include "quorvane/HolidayCalendar.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -59,7 +60,8 @@ struct CalcInput {
   FieldTexts timeFields;  // start hours, minutes, seconds; end hours, minutes, seconds
   bool wholeDay = false;  // "Calcola la data 'Fine' come giorno intero"; read in DateOnly only
   bool saturdayIsHoliday = false;
-  SerialDate now;  // one clock reading serves the whole calculation
+  HolidayCalendar holidays;  // the national holidays unless local ones are chosen
+  SerialDate now;            // one clock reading serves the whole calculation
 };
 
 struct CalcResult {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "quorvane/DayCounts.h"
+#include "quorvane/HolidayCalendar.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -38,6 +39,11 @@ struct DatePeriod {
 // to an earlier day than the start (the one-day shift of the date-and-time mode
 // can leave 01/01/2009 20:00:00 to 01/01/2009 08:00:00). busy, when given, is
 // set for periods of more than kBusyPointerDays days and always cleared at the end.
+// The holidays are the calendar's.
+DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
+                          const HolidayCalendar& holidays, BusyIndicator* busy = nullptr);
+
+// The same against the national holidays alone.
 DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHoliday,
                           BusyIndicator* busy = nullptr);
 

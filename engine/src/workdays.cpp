@@ -1,15 +1,16 @@
-#include "Workday.h"
+#include "quorvane/Workdays.h"
 
 #include "quorvane/DayCounts.h"
 
-namespace quorvane::cli {
+namespace quorvane {
 
 // The working days counted from one end grow by at most one a day, so the
 // first day on which the count reaches |n| is the answer, and it is itself a
 // working day. CountHolidays is closed form, so a binary search over the
 // allowed range costs a few dozen counts whatever n is.
 std::optional<DayNumber> StepWorkingDays(DayNumber from, std::int64_t n, bool saturdayIsHoliday,
-                                         DayNumber firstAllowed, DayNumber lastAllowed) {
+                                         DayNumber firstAllowed, DayNumber lastAllowed,
+                                         const HolidayCalendar& holidays) {
   if (n == 0) return from;
   // No stretch holds more working days than days; this also keeps -n in range.
   if (n > std::int64_t{lastAllowed} - from || n < std::int64_t{firstAllowed} - from) {
@@ -18,7 +19,7 @@ std::optional<DayNumber> StepWorkingDays(DayNumber from, std::int64_t n, bool sa
   if (n > 0) {
     // Working days in (from, r]: non-decreasing in r.
     auto count = [&](DayNumber r) {
-      return CountHolidays(from + 1, r + 1, saturdayIsHoliday).workingDays;
+      return CountHolidays(from + 1, r + 1, saturdayIsHoliday, holidays).workingDays;
     };
     if (from >= lastAllowed || count(lastAllowed) < n) return std::nullopt;
     DayNumber low = from + 1, high = lastAllowed;  // count(high) >= n
@@ -34,7 +35,9 @@ std::optional<DayNumber> StepWorkingDays(DayNumber from, std::int64_t n, bool sa
   }
   // Working days in [r, from): non-increasing in r.
   const std::int64_t wanted = -n;
-  auto count = [&](DayNumber r) { return CountHolidays(r, from, saturdayIsHoliday).workingDays; };
+  auto count = [&](DayNumber r) {
+    return CountHolidays(r, from, saturdayIsHoliday, holidays).workingDays;
+  };
   if (from <= firstAllowed || count(firstAllowed) < wanted) return std::nullopt;
   DayNumber low = firstAllowed, high = from - 1;  // count(low) >= wanted
   while (low < high) {
@@ -48,4 +51,4 @@ std::optional<DayNumber> StepWorkingDays(DayNumber from, std::int64_t n, bool sa
   return low;
 }
 
-}  // namespace quorvane::cli
+}  // namespace quorvane

@@ -1,0 +1,52 @@
+# Writes the patron-saint table of patroni.csv out as rows of a C++ table, for
+# engine/src/patroni.cpp to include. Run by the build:
+#   cmake -DINPUT=patroni.csv -DOUTPUT=patroni_table.inc -P patroni_table.cmake
+# A row that is not four non-empty fields, or whose rule is not in one of the
+# four written forms, stops the build with its line number.
+file(READ "${INPUT}" text)
+if(text MATCHES "[;\\[\\]\"\\\\]")
+  message(FATAL_ERROR "${INPUT}: the table holds none of ; [ ] \" \\")
+endif()
+string(REPLACE "\r" "" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+
+set(header "comune,sigla,regola,festa")
+set(rule_form "^([0-9][0-9]/[0-9][0-9]|[1-4]:(lun|mar|mer|gio|ven|sab|dom):[0-9][0-9](\\+[0-9]+)?|pasqua\\+[0-9]+)$")
+set(rows "")
+set(number 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(number EQUAL 1)
+    if(NOT line STREQUAL header)
+      message(FATAL_ERROR "${INPUT}:1: the header must be ${header}")
+    endif()
+    continue()
+  endif()
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 4)
+    message(FATAL_ERROR "${INPUT}:${number}: ${count} fields, not 4")
+  endif()
+  list(GET fields 0 comune)
+  list(GET fields 1 sigla)
+  list(GET fields 2 regola)
+  list(GET fields 3 festa)
+  foreach(field comune sigla festa)
+    if("${${field}}" STREQUAL "")
+      message(FATAL_ERROR "${INPUT}:${number}: empty ${field}")
+    endif()
+  endforeach()
+  if(NOT regola MATCHES "${rule_form}")
+    message(FATAL_ERROR "${INPUT}:${number}: '${regola}' is not a rule")
+  endif()
+  string(APPEND rows "    {\"${comune}\", \"${sigla}\", \"${regola}\", \"${festa}\"},\n")
+endforeach()
+
+file(WRITE "${OUTPUT}.new"
+  "// Written by engine/data/patroni_table.cmake from engine/data/patroni.csv: edit that file.\n"
+  "${rows}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,35 @@
+// A list of days off written as plain text, as a file of them holds it: one
+// day a line, either a date or a yearly rule, with # beginning a comment.
+//
+//   # the office's closures
+//   24/12            # la vigilia di Natale, every year
+//   14/08/2027       # ponte di Ferragosto
+//   2027-12-31
+//
+// A date is dd/mm/yyyy or yyyy-mm-dd; a rule takes any of the forms of
+// HolidayRule.h ("24/12", "1:lun:06", "pasqua+60"). The comment of a day's
+// line, if any, is that day's name; blank lines and comment lines are
+// skipped. The list is read whole or not at all: the first bad line stops it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvane/HolidayCalendar.h"
+
+namespace quorvane {
+
+struct DaysOffReading {
+  std::vector<LocalRule> rules;  // in the order of the lines
+  std::vector<LocalDate> dates;  // in the order of the lines
+  int errorLine = 0;             // the first bad line, counted from 1; 0 when there is none
+  std::string error;             // why it is bad, in Italian: "la data '31/02/2027' non esiste"
+
+  bool Ok() const { return errorLine == 0; }
+};
+
+// Lines end with LF, CR LF or CR. On a bad line, rules and dates are empty.
+DaysOffReading ReadDaysOff(std::string_view text);
+
+}  // namespace quorvane

@@ -1,0 +1,50 @@
+// The patron-saint holidays of the Italian provincial capitals, built into the
+// program from engine/data/patroni.csv, and how to find a comune among them.
+//
+//   FindComuni("Forli") -> {"Forlì"}       FindComuni("bt") -> {"Andria", "Barletta", "Trani"}
+//   ClosestComuni("Milno") -> {"Milano"}   PatronRules("Roma") -> {29/06 "festa patronale di Roma"}
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvane/HolidayCalendar.h"
+
+namespace quorvane {
+
+// One row of the table: a comune's patron holiday.
+struct PatronHoliday {
+  std::string_view comune;  // "Forlì", as Italians write it
+  std::string_view sigla;   // "FC", the province's code
+  std::string_view regola;  // "04/02", a rule in its written form (HolidayRule.h)
+  std::string_view festa;   // "Madonna del Fuoco"
+};
+
+// Every row, in the order of the file: by comune, a comune with two holidays
+// on two rows.
+std::span<const PatronHoliday> PatronHolidays();
+
+// The comuni, each once, in the order of the table.
+std::vector<std::string_view> Comuni();
+
+// The comuni a text names: the one whose name it is, with no regard to case,
+// accents, blanks, apostrophes or hyphens ("forli", "L'Aquila", "laquila",
+// "la spezia"), or else those of the province whose code it is ("RM", "bt").
+// Empty when it is neither.
+std::vector<std::string_view> FindComuni(std::string_view nameOrCode);
+
+// For a text that names no comune: up to `count` comuni whose names are
+// nearest to it, nearest first, for a "did you mean" message. Names the
+// text begins or is part of come first ("Reggio" -> both Reggio); beyond
+// them only names a few letters away count, so a text like no name gets none.
+std::vector<std::string_view> ClosestComuni(std::string_view text, std::size_t count = 3);
+
+// The local rules of a comune of the table, one per holiday, each named
+// "festa patronale di <comune>"; empty for a name not in the table (FindComuni
+// finds the name for a text).
+std::vector<LocalRule> PatronRules(std::string_view comune);
+
+}  // namespace quorvane

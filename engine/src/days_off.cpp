@@ -1,0 +1,116 @@
+#include "quorvane/DaysOff.h"
+
+#include <optional>
+
+#include "civil.h"
+
+namespace quorvane {
+
+namespace {
+
+// The text with `day` quoted in it: Quoted("la data ", day, " non esiste").
+std::string Quoted(std::string_view before, std::string_view day, std::string_view after) {
+  std::string text(before);
+  text += '\'';
+  text += day;
+  text += '\'';
+  text += after;
+  return text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The value of text when it is 1 to maxDigits plain digits, at least minDigits.
+std::optional<int> Digits(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
+  if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The parts of "dd/mm/yyyy" or "yyyy-mm-dd", or nullopt for another shape.
+struct DateParts {
+  std::optional<int> day, month, year;
+};
+std::optional<DateParts> SplitDate(std::string_view text) {
+  const char separator = text.find('-') != std::string_view::npos ? '-' : '/';
+  const std::size_t first = text.find(separator);
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find(separator, first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view a = text.substr(0, first);
+  const std::string_view b = text.substr(first + 1, second - first - 1);
+  const std::string_view c = text.substr(second + 1);
+  if (separator == '-') return DateParts{Digits(c, 1, 2), Digits(b, 1, 2), Digits(a, 4, 4)};
+  return DateParts{Digits(a, 1, 2), Digits(b, 1, 2), Digits(c, 4, 4)};
+}
+
+struct LineReading {
+  std::optional<LocalRule> rule;
+  std::optional<LocalDate> date;
+  std::string error;
+};
+
+LineReading ReadLine(std::string_view day, std::string name) {
+  if (const std::optional<DateParts> parts = SplitDate(day)) {
+    if (!parts->day || !parts->month || !parts->year) {
+      return {{}, {}, Quoted("", day, " non è una data gg/mm/aaaa né aaaa-mm-gg")};
+    }
+    if (*parts->year < kMinYear || *parts->month < 1 || *parts->month > 12 || *parts->day < 1 ||
+        *parts->day > detail::DaysInMonth(*parts->year, *parts->month)) {
+      return {{}, {}, Quoted("la data ", day, " non esiste")};
+    }
+    const auto number = static_cast<DayNumber>(
+        detail::SerialDayFromCivil(*parts->year, *parts->month, *parts->day));
+    return {{}, LocalDate{number, std::move(name)}, {}};
+  }
+  RuleReading reading = ReadHolidayRule(day);
+  if (!reading.rule) return {{}, {}, std::move(reading.error)};
+  return {LocalRule{*reading.rule, std::move(name)}, {}, {}};
+}
+
+}  // namespace
+
+DaysOffReading ReadDaysOff(std::string_view text) {
+  DaysOffReading out;
+  int number = 0;
+  while (!text.empty()) {
+    std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end);
+    if (text.starts_with("\r\n")) {
+      text.remove_prefix(2);
+    } else if (!text.empty()) {
+      text.remove_prefix(1);
+    }
+    ++number;
+
+    std::string name;
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+      name = std::string(TrimBlanks(line.substr(hash + 1)));
+      line = line.substr(0, hash);
+    }
+    const std::string_view day = TrimBlanks(line);
+    if (day.empty()) continue;
+    LineReading reading = ReadLine(day, std::move(name));
+    if (!reading.error.empty()) {
+      DaysOffReading refused;
+      refused.errorLine = number;
+      refused.error = std::move(reading.error);
+      return refused;
+    }
+    if (reading.rule) out.rules.push_back(std::move(*reading.rule));
+    if (reading.date) out.dates.push_back(std::move(*reading.date));
+  }
+  return out;
+}
+
+}  // namespace quorvane

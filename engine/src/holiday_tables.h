@@ -1,0 +1,114 @@
+// What the day counts and holiday tests of a calendar look up (not part of the
+// interface).
+//
+// The holidays of a year follow from its profile and its Easter:
+// - days of fixed place (the list's fixed rows, dd/mm and N:gg:mm rules) fall
+//   where the profile puts them: the set of national rows in force (an era,
+//   which only changes where a row starts or ends), leap or not, and the
+//   weekday of 1 January. Per profile: a bitmap of those days, and on demand
+//   the number of them counted before each day of the year, for both
+//   settings of Saturdays;
+// - days that follow Easter (Easter Monday, pasqua+K rules) are Easter Sunday
+//   plus a few offsets, each on a weekday fixed by its offset.
+// Where each valid year starts, its profile and its Easter Sunday are a table
+// made at compile time.
+//
+// Whole years come from blocks of years, made on demand, each with the
+// holidays counted before each of its years, first from the block's start
+// and then, once a long period asks for it, from the first valid year: a
+// period in a few nearby years makes one block, a long one the blocks up to
+// its end, once. The dates are two sorted lists, by Saturday setting, of the
+// dates that add a holiday to the rules'.
+//
+// A count then costs a few look-ups per end of the period, whatever its length
+// and whatever the calendar holds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "national_list.h"
+#include "on_demand.h"
+#include "quorvane/HolidayCalendar.h"
+
+namespace quorvane {
+
+class HolidayCalendar::Tables {
+ public:
+  Tables(std::vector<LocalRule> rules, std::vector<LocalDate> dates);
+
+  // The national calendar's tables, made once and kept for the whole run.
+  static const Tables& National();
+
+  const std::vector<LocalRule>& rules() const { return rules_; }
+  const std::vector<LocalDate>& dates() const { return dates_; }  // ascending, one per day
+
+  // The holidays counted on the days [first, end), first < end: the days on
+  // the list, national or local, that are not Sundays, nor Saturdays when
+  // Saturdays count as holidays.
+  std::int64_t Holidays(std::int64_t first, std::int64_t end, bool saturdayIsHoliday) const;
+
+  // True when the day is on the list, whatever its weekday.
+  bool IsListed(std::int64_t day) const;
+
+ private:
+  static constexpr int kValidYears = kMaxYear - kMinYear + 1;
+  static constexpr int kBlockYears = 128;
+  static constexpr std::size_t kBlocks = (kValidYears + kBlockYears - 1) / kBlockYears;
+  static constexpr std::size_t kProfiles = detail::kEras.count * 14;
+  static constexpr int kDayIndices = 367;  // before each day of a year, and the whole year
+
+  struct Profile {
+    std::array<std::uint64_t, 6> days{};    // bit i: day index i holds a holiday of fixed place
+    std::array<std::int32_t, 2> counted{};  // of those, the ones counted, by Saturday setting
+  };
+  struct ProfileCounts {
+    std::array<std::array<std::uint16_t, kDayIndices>, 2> before;  // by setting, then day index
+  };
+  // Holidays counted before each year of a block and before the year after
+  // it, by setting: from the block's first year, or from the first valid year.
+  struct YearBlock {
+    std::array<std::array<std::int32_t, kBlockYears + 1>, 2> before;
+  };
+  struct EasterDay {
+    int offset;                   // days after Easter Sunday
+    std::array<bool, 2> counted;  // its weekday counts, by Saturday setting
+  };
+  struct Place {
+    int year;   // years after the first valid year
+    int index;  // day of that year, 0 being 1 January
+  };
+
+  static Place Locate(std::int64_t day);  // a day of the valid years
+  static bool Has(const Profile& p, int index) { return (p.days[index >> 6] >> (index & 63)) & 1; }
+
+  // The holidays counted by the rules before day `index` of a year, in [0, 366].
+  std::int64_t RuleHolidaysBefore(int year, int index, int s) const;
+  // The same on the days [from, to) of one year.
+  std::int64_t RuleHolidaysWithin(int year, int from, int to, int s) const;
+  std::int64_t RuleHolidaysInYear(int year, int s) const;
+  // The days after Easter that add a holiday to the profile's, before index.
+  int EasterHolidaysBefore(const Profile& p, int easterIndex, int index, int s) const;
+  bool IsRuleHoliday(std::int64_t day) const;
+
+  void MakeProfiles();
+  std::unique_ptr<ProfileCounts> MakeCounts(std::size_t profile) const;
+  std::unique_ptr<YearBlock> MakeBlock(std::size_t block) const;
+  const YearBlock& Block(std::size_t block) const;
+  const YearBlock& CumulativeBlock(std::size_t block) const;
+
+  std::vector<LocalRule> rules_;
+  std::vector<LocalDate> dates_;
+
+  std::vector<Profile> profiles_;                        // by profile number
+  std::vector<EasterDay> easterDays_;                    // ascending offsets, one each
+  std::array<std::vector<std::int64_t>, 2> addedDates_;  // by Saturday setting, ascending
+
+  detail::OnDemand<ProfileCounts, kProfiles> counts_;
+  detail::OnDemand<YearBlock, kBlocks> blocks_;      // counted from the block's first year
+  detail::OnDemand<YearBlock, kBlocks> cumulative_;  // counted from the first valid year
+};
+
+}  // namespace quorvane
