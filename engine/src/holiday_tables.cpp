@@ -13,11 +13,14 @@ namespace {
 constexpr int kValidYears = kMaxYear - kMinYear + 1;
 constexpr detail::Eras kEras = detail::kEras;
 
+constexpr std::size_t kEasterDays = 35;
+
 // What places the holidays of each valid year.
 struct YearFacts {
   std::uint32_t start;        // days from 1 January of the first valid year
+  std::uint16_t kind;         // profile * 35 + days of Easter Sunday after 22 March
   std::uint16_t easterIndex;  // day index of Easter Sunday
-  std::uint8_t profile;       // (era * 2 + leap) * 7 + weekday of 1 January
+  std::size_t Profile() const { return kind / kEasterDays; }
 };
 
 // One row per valid year and one past the last, whose start ends every search.
@@ -32,18 +35,37 @@ constexpr std::array<YearFacts, kValidYears + 1> MakeYearFacts() {
     const bool leap = detail::IsLeapYear(year);
     const detail::MonthDay easter = detail::EasterMonthDay(static_cast<unsigned>(year));
     const auto jan1 = static_cast<std::size_t>((firstWeekday + start) % 7);
+    const std::size_t profile = (era * 2 + (leap ? 1 : 0)) * 7 + jan1;
+    const int easterIndex = detail::DayOfYearIndex(easter.month, easter.day, leap);
+    const auto afterMarch22 =
+        static_cast<std::size_t>(easterIndex - detail::DayOfYearIndex(3, 22, leap));
     facts[static_cast<std::size_t>(i)] = {
-        start, static_cast<std::uint16_t>(detail::DayOfYearIndex(easter.month, easter.day, leap)),
-        static_cast<std::uint8_t>((era * 2 + (leap ? 1 : 0)) * 7 + jan1)};
+        start, static_cast<std::uint16_t>(profile * kEasterDays + afterMarch22),
+        static_cast<std::uint16_t>(easterIndex)};
     start += static_cast<std::uint32_t>(detail::YearLength(leap));
   }
   facts[kValidYears] = {start, 0, 0};
   return facts;
 }
 constexpr std::array<YearFacts, kValidYears + 1> kYearFacts = MakeYearFacts();
-static_assert(kYearFacts[kValidYears].start ==
-              detail::kLastValidDay + 1 - detail::kFirstValidDay);
-static_assert(kEras.count * 14 <= 256, "a profile is kept in a byte");
+static_assert(kYearFacts[kValidYears].start == detail::kLastValidDay + 1 - detail::kFirstValidDay);
+static_assert(kEras.count * 14 * kEasterDays <= 65536, "a kind is kept in 16 bits");
+
+// The values of an ascending list below x: none or all of them when x lies
+// outside the list, as it mostly does, else a binary search whose steps are
+// chosen without branches.
+std::int64_t CountBelow(const std::vector<std::int64_t>& sorted, std::int64_t x) {
+  std::size_t size = sorted.size();
+  if (size == 0 || x <= sorted.front()) return 0;
+  if (x > sorted.back()) return static_cast<std::int64_t>(size);
+  const std::int64_t* base = sorted.data();
+  while (size > 1) {
+    const std::size_t half = size / 2;
+    base = base[half] < x ? base + half : base;
+    size -= half;
+  }
+  return (base - sorted.data()) + (*base < x ? 1 : 0);
+}
 
 }  // namespace
 
@@ -97,8 +119,13 @@ void HolidayCalendar::Tables::MakeProfiles() {
     const bool leap = profile / 7 % 2 == 1;
     const auto jan1 = static_cast<int>(profile % 7);
     Profile& p = profiles_[profile];
-    const auto add = [&p](int index) {
+    // Each day once, however many rows and rules name it.
+    const auto add = [&p, jan1](int index) {
+      if (Has(p, index)) return;
       p.days[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
+      for (std::size_t s = 0; s < 2; ++s) {
+        if (detail::AddsToHolidays((jan1 + index) % 7, s == 1)) ++p.counted[s];
+      }
     };
     for (const ListedHoliday& h : detail::kFixedHolidays) {
       // A row the year has no such day for (29 February in a common year) is never met.
@@ -111,12 +138,6 @@ void HolidayCalendar::Tables::MakeProfiles() {
       if (r.rule.form() == HolidayRule::Form::AfterEaster) continue;
       if (const std::optional<int> index = detail::DayIndexOfRule(r.rule, {leap, jan1, 0})) {
         add(*index);
-      }
-    }
-    for (int index = 0; index < detail::YearLength(leap); ++index) {
-      if (!Has(p, index)) continue;
-      for (std::size_t s = 0; s < 2; ++s) {
-        if (detail::AddsToHolidays((jan1 + index) % 7, s == 1)) ++p.counted[s];
       }
     }
   }
@@ -143,46 +164,46 @@ int HolidayCalendar::Tables::EasterHolidaysBefore(const Profile& p, int easterIn
   return count;
 }
 
-std::unique_ptr<HolidayCalendar::Tables::ProfileCounts> HolidayCalendar::Tables::MakeCounts(
-    std::size_t profile) const {
-  const Profile& p = profiles_[profile];
+std::unique_ptr<HolidayCalendar::Tables::KindCounts> HolidayCalendar::Tables::MakeCounts(
+    std::size_t kind, int s) const {
+  const std::size_t profile = kind / kEasterDays;
+  const bool leap = profile / 7 % 2 == 1;
   const auto jan1 = static_cast<int>(profile % 7);
-  auto counts = std::make_unique<ProfileCounts>();
-  for (std::size_t s = 0; s < 2; ++s) {
-    std::array<std::uint16_t, kDayIndices>& before = counts->before[s];
-    before[0] = 0;
-    for (int index = 0; index + 1 < kDayIndices; ++index) {
-      const bool counted = Has(p, index) && detail::AddsToHolidays((jan1 + index) % 7, s == 1);
-      const auto i = static_cast<std::size_t>(index);
-      before[i + 1] = static_cast<std::uint16_t>(before[i] + (counted ? 1 : 0));
-    }
+  const int easter = detail::DayOfYearIndex(3, 22, leap) + static_cast<int>(kind % kEasterDays);
+  Profile p = profiles_[profile];
+  for (const EasterDay& d : easterDays_) {
+    p.days[static_cast<std::size_t>((easter + d.offset) >> 6)] |= std::uint64_t{1}
+                                                                  << ((easter + d.offset) & 63);
+  }
+  auto counts = std::make_unique<KindCounts>();
+  (*counts)[0] = 0;
+  for (int index = 0; index + 1 < kDayIndices; ++index) {
+    const bool counted = Has(p, index) && detail::AddsToHolidays((jan1 + index) % 7, s == 1);
+    const auto i = static_cast<std::size_t>(index);
+    (*counts)[i + 1] = static_cast<std::uint16_t>((*counts)[i] + (counted ? 1 : 0));
   }
   return counts;
 }
 
-std::int64_t HolidayCalendar::Tables::RuleHolidaysBefore(int year, int index, int s) const {
-  const YearFacts& facts = kYearFacts[static_cast<std::size_t>(year)];
-  const ProfileCounts& counts =
-      counts_.Get(facts.profile, [&] { return MakeCounts(facts.profile); });
-  return counts.before[static_cast<std::size_t>(s)][static_cast<std::size_t>(index)] +
-         EasterHolidaysBefore(profiles_[facts.profile], facts.easterIndex, index, s);
+const HolidayCalendar::Tables::KindCounts& HolidayCalendar::Tables::Counts(std::size_t kind,
+                                                                           int s) const {
+  const std::size_t slot = kind * 2 + static_cast<std::size_t>(s);
+  return counts_.Get(slot, [&] { return MakeCounts(kind, s); });
 }
 
-std::int64_t HolidayCalendar::Tables::RuleHolidaysWithin(int year, int from, int to,
-                                                         int s) const {
+std::int64_t HolidayCalendar::Tables::RuleHolidaysBefore(int year, int index, int s) const {
   const YearFacts& facts = kYearFacts[static_cast<std::size_t>(year)];
-  const ProfileCounts& counts =
-      counts_.Get(facts.profile, [&] { return MakeCounts(facts.profile); });
-  const Profile& p = profiles_[facts.profile];
-  const std::array<std::uint16_t, kDayIndices>& before = counts.before[static_cast<std::size_t>(s)];
-  return before[static_cast<std::size_t>(to)] - before[static_cast<std::size_t>(from)] +
-         EasterHolidaysBefore(p, facts.easterIndex, to, s) -
-         EasterHolidaysBefore(p, facts.easterIndex, from, s);
+  return Counts(facts.kind, s)[static_cast<std::size_t>(index)];
+}
+
+std::int64_t HolidayCalendar::Tables::RuleHolidaysWithin(int year, int from, int to, int s) const {
+  const KindCounts& counts = Counts(kYearFacts[static_cast<std::size_t>(year)].kind, s);
+  return counts[static_cast<std::size_t>(to)] - counts[static_cast<std::size_t>(from)];
 }
 
 std::int64_t HolidayCalendar::Tables::RuleHolidaysInYear(int year, int s) const {
   const YearFacts& facts = kYearFacts[static_cast<std::size_t>(year)];
-  const Profile& p = profiles_[facts.profile];
+  const Profile& p = profiles_[facts.Profile()];
   return p.counted[static_cast<std::size_t>(s)] +
          EasterHolidaysBefore(p, facts.easterIndex, kDayIndices, s);
 }
@@ -246,7 +267,9 @@ std::int64_t HolidayCalendar::Tables::Holidays(std::int64_t first, std::int64_t 
       const auto yearA = static_cast<std::size_t>(a.year % kBlockYears);
       const auto yearB = static_cast<std::size_t>(b.year % kBlockYears);
       if (b.year - a.year <= 3) {  // as most periods are: no block needed
-        for (int year = a.year; year < b.year; ++year) count += RuleHolidaysInYear(year, s);
+        for (int year = a.year; year < b.year; ++year) {
+          count += RuleHolidaysBefore(year, kDayIndices - 1, s);
+        }
       } else if (blockA == blockB) {
         const YearBlock& block = Block(blockA);
         count = block.before[setting][yearB] - block.before[setting][yearA];
@@ -258,18 +281,14 @@ std::int64_t HolidayCalendar::Tables::Holidays(std::int64_t first, std::int64_t 
     }
   }
   const std::vector<std::int64_t>& added = addedDates_[setting];
-  if (!added.empty()) {
-    count += std::lower_bound(added.begin(), added.end(), end) -
-             std::lower_bound(added.begin(), added.end(), first);
-  }
-  return count;
+  return count + CountBelow(added, end) - CountBelow(added, first);
 }
 
 bool HolidayCalendar::Tables::IsRuleHoliday(std::int64_t day) const {
   if (!detail::IsValidDay(day)) return false;
   const Place place = Locate(day);
   const YearFacts& facts = kYearFacts[static_cast<std::size_t>(place.year)];
-  if (Has(profiles_[facts.profile], place.index)) return true;
+  if (Has(profiles_[facts.Profile()], place.index)) return true;
   for (const EasterDay& d : easterDays_) {
     if (facts.easterIndex + d.offset == place.index) return true;
   }

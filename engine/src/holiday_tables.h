@@ -5,13 +5,14 @@
 // - days of fixed place (the list's fixed rows, dd/mm and N:gg:mm rules) fall
 //   where the profile puts them: the set of national rows in force (an era,
 //   which only changes where a row starts or ends), leap or not, and the
-//   weekday of 1 January. Per profile: a bitmap of those days, and on demand
-//   the number of them counted before each day of the year, for both
-//   settings of Saturdays;
+//   weekday of 1 January. Per profile, a bitmap of those days;
 // - days that follow Easter (Easter Monday, pasqua+K rules) are Easter Sunday
 //   plus a few offsets, each on a weekday fixed by its offset.
-// Where each valid year starts, its profile and its Easter Sunday are a table
-// made at compile time.
+// A profile and one of the 35 days Easter can fall on make a kind of year,
+// and years of a kind have their holidays on the same days. Per kind and
+// setting of Saturdays, made on demand, the holidays counted before each day
+// of the year. Where each valid year starts, its kind and its Easter Sunday
+// are a table made at compile time.
 //
 // Whole years come from blocks of years, made on demand, each with the
 // holidays counted before each of its years, first from the block's start
@@ -58,15 +59,16 @@ class HolidayCalendar::Tables {
   static constexpr int kBlockYears = 128;
   static constexpr std::size_t kBlocks = (kValidYears + kBlockYears - 1) / kBlockYears;
   static constexpr std::size_t kProfiles = detail::kEras.count * 14;
+  static constexpr std::size_t kEasterDays = 35;  // 22 March to 25 April
+  static constexpr std::size_t kKinds = kProfiles * kEasterDays;
   static constexpr int kDayIndices = 367;  // before each day of a year, and the whole year
 
   struct Profile {
     std::array<std::uint64_t, 6> days{};    // bit i: day index i holds a holiday of fixed place
     std::array<std::int32_t, 2> counted{};  // of those, the ones counted, by Saturday setting
   };
-  struct ProfileCounts {
-    std::array<std::array<std::uint16_t, kDayIndices>, 2> before;  // by setting, then day index
-  };
+  // The holidays counted before each day index, in a kind of year for one setting.
+  using KindCounts = std::array<std::uint16_t, kDayIndices>;
   // Holidays counted before each year of a block and before the year after
   // it, by setting: from the block's first year, or from the first valid year.
   struct YearBlock {
@@ -94,7 +96,8 @@ class HolidayCalendar::Tables {
   bool IsRuleHoliday(std::int64_t day) const;
 
   void MakeProfiles();
-  std::unique_ptr<ProfileCounts> MakeCounts(std::size_t profile) const;
+  const KindCounts& Counts(std::size_t kind, int s) const;
+  std::unique_ptr<KindCounts> MakeCounts(std::size_t kind, int s) const;
   std::unique_ptr<YearBlock> MakeBlock(std::size_t block) const;
   const YearBlock& Block(std::size_t block) const;
   const YearBlock& CumulativeBlock(std::size_t block) const;
@@ -106,7 +109,7 @@ class HolidayCalendar::Tables {
   std::vector<EasterDay> easterDays_;                    // ascending offsets, one each
   std::array<std::vector<std::int64_t>, 2> addedDates_;  // by Saturday setting, ascending
 
-  detail::OnDemand<ProfileCounts, kProfiles> counts_;
+  detail::OnDemand<KindCounts, kKinds * 2> counts_;  // kind * 2 + setting
   detail::OnDemand<YearBlock, kBlocks> blocks_;      // counted from the block's first year
   detail::OnDemand<YearBlock, kBlocks> cumulative_;  // counted from the first valid year
 };

@@ -2,14 +2,23 @@
 #pragma once
 
 #include "quorvane/DayCounts.h"
+#include "quorvane/HolidayCalendar.h"
 
 namespace quorvane::reference {
 
 // The figures of CountHolidays, day by day: each day of firstDay, ...,
 // endDay - 1 is a Sunday, a Saturday (which counts as a holiday too when
-// saturdayIsHoliday), a holiday of the list or a working day, by its own date
-// and weekday from std::chrono. Only the list of fixed holidays and Easter
-// come from the engine. Nothing is counted when endDay <= firstDay.
+// saturdayIsHoliday), a holiday of the calendar or a working day, by its own
+// date and weekday from std::chrono. The holidays of each year are listed
+// afresh: the fixed rows of the national list, Easter Monday, and the days
+// the local rules name, placed by std::chrono (the n-th weekday of a month
+// as year_month_weekday gives it); then the calendar's dates. Only the list
+// of fixed rows and Easter come from the engine, and the rules' fields.
+// Nothing is counted when endDay <= firstDay.
+DayCounts CountHolidaysByVisit(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday,
+                               const HolidayCalendar& calendar);
+
+// The same against the national holidays alone.
 DayCounts CountHolidaysByVisit(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday);
 
 }  // namespace quorvane::reference

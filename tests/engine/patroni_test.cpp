@@ -1,0 +1,128 @@
+// The patron-saint table built into the program, and finding a comune in it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestDates.h"
+#include "quorvane/DayCounts.h"
+#include "quorvane/Patroni.h"
+
+namespace quorvane {
+namespace {
+
+using testing::Day;
+
+std::string Joined(const std::vector<std::string_view>& names) {
+  std::string out;
+  for (const std::string_view name : names) out += (out.empty() ? "" : ", ") + std::string(name);
+  return out;
+}
+
+// The data file, read line by line here, must be the table the build made of it.
+TEST(Patroni, IsTheDataFile) {
+  std::ifstream file(QUORVANE_PATRONI_CSV);
+  ASSERT_TRUE(file) << QUORVANE_PATRONI_CSV;
+  std::string line;
+  ASSERT_TRUE(std::getline(file, line));
+  EXPECT_EQ(line, "comune,sigla,regola,festa");
+  std::vector<std::string> rows;
+  while (std::getline(file, line)) {
+    if (!line.empty()) rows.push_back(line);
+  }
+  const std::span<const PatronHoliday> table = PatronHolidays();
+  ASSERT_EQ(table.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PatronHoliday& row = table[i];
+    EXPECT_EQ(std::string(row.comune) + "," + std::string(row.sigla) + "," +
+                  std::string(row.regola) + "," + std::string(row.festa),
+              rows[i]);
+  }
+}
+
+TEST(Patroni, EveryRuleReadsAsItIsWritten) {
+  for (const PatronHoliday& row : PatronHolidays()) {
+    const RuleReading reading = ReadHolidayRule(row.regola);
+    ASSERT_TRUE(reading.rule) << row.comune << ": " << reading.error;
+    EXPECT_EQ(reading.rule->Text(), row.regola) << row.comune;
+    EXPECT_EQ(row.sigla.size(), 2u) << row.comune;
+  }
+  EXPECT_EQ(Comuni().size(), PatronHolidays().size() - 5);  // five comuni have two days
+}
+
+TEST(Patroni, FindsAComuneByNameOrCode) {
+  struct Case {
+    const char* typed;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"Roma", "Roma"},
+      {"roma", "Roma"},
+      {" ROMA ", "Roma"},
+      {"Forlì", "Forlì"},
+      {"forli", "Forlì"},
+      {"FORLÌ", "Forlì"},
+      {"L'Aquila", "L'Aquila"},
+      {"laquila", "L'Aquila"},
+      {"l aquila", "L'Aquila"},
+      {"La Spezia", "La Spezia"},
+      {"reggio-emilia", "Reggio Emilia"},
+      {"RM", "Roma"},
+      {"mi", "Milano"},
+      {"SU", "Carbonia"},
+      {"BT", "Andria, Barletta, Trani"},
+      {"fc", "Cesena, Forlì"},
+      {"Reggio", ""},
+      {"Milno", ""},
+      {"ZZ", ""},
+      {"", ""},
+      {"'", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Joined(FindComuni(c.typed)), c.found) << c.typed;
+}
+
+TEST(Patroni, SuggestsTheClosestNames) {
+  struct Case {
+    const char* typed;
+    const char* closest;
+  };
+  const Case cases[] = {
+      {"Milno", "Milano"},
+      {"Bolgona", "Bologna"},
+      {"Reggio", "Reggio Emilia, Reggio Calabria"},  // the shorter name is nearer
+      {"Venzia", "Venezia"},
+      {"aquila", "L'Aquila"},
+      {"Pes", "Pesaro, Pescara"},
+      {"xyzzy", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Joined(ClosestComuni(c.typed)), c.closest) << c.typed;
+  EXPECT_EQ(ClosestComuni("Ca").size(), 3u);      // the first three of many
+  EXPECT_EQ(ClosestComuni("Ca", 10).size(), 7u);  // every name that begins so
+}
+
+TEST(Patroni, RulesOfAComuneCountInTheDays) {
+  const std::vector<LocalRule> venezia = PatronRules("Venezia");
+  ASSERT_EQ(venezia.size(), 2u);
+  EXPECT_EQ(venezia[0].rule.Text(), "21/11");
+  EXPECT_EQ(venezia[1].rule.Text(), "25/04");
+  EXPECT_EQ(venezia[0].name, "festa patronale di Venezia");
+  EXPECT_TRUE(PatronRules("Atlantide").empty());
+  EXPECT_TRUE(PatronRules("roma").empty());  // the table's own spelling, as FindComuni gives it
+
+  // Every comune's days count once more where they are not national holidays already.
+  for (const std::string_view comune : Comuni()) {
+    const HolidayCalendar calendar(PatronRules(comune), {});
+    const DayCounts local = CountHolidays(Day(2027, 1, 1), Day(2028, 1, 1), false, calendar);
+    const DayCounts national = CountHolidays(Day(2027, 1, 1), Day(2028, 1, 1), false);
+    EXPECT_GE(local.holidays, national.holidays) << comune;
+    EXPECT_LE(local.holidays, national.holidays + 2) << comune;
+    EXPECT_EQ(local.holidays + local.workingDays, national.holidays + national.workingDays)
+        << comune;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane
