@@ -1,40 +1,119 @@
-// The day counts over the widest period the entry fields allow, 01/01/1000 to
-// 31/12/2100: the closed form against the day-by-day visit, in the same run.
-// The closed form should be at least a hundred times faster.
+// The day counts, in one run:
+// - over the widest period the entry fields allow, 01/01/1000 to 31/12/2100:
+//   the closed form against the day-by-day visit (at least a hundred times
+//   faster), and against the national holidays alone and with a patron and
+//   ten dates of the user's own (within 1.3 times the national count);
+// - over many short periods in the years of those dates, as a batch of
+//   periods counts them, national and local (within 1.3 times too);
+// - the first count of a process, that of a calendar whose tables are still
+//   to be made, for the year 2009: what a one-shot call of the tool pays.
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "quorvane/DayCounts.h"
+#include "quorvane/Patroni.h"
 #include "quorvane/SerialDate.h"
 #include "reference/DayCounts.h"
 
 namespace {
 
-quorvane::DayNumber DayOf(int year, int month, int day) {
-  return static_cast<quorvane::DayNumber>(quorvane::MakeDate(year, month, day).value().Days());
+using quorvane::DayCounts;
+using quorvane::DayNumber;
+using quorvane::HolidayCalendar;
+
+DayNumber DayOf(int year, int month, int day) {
+  return static_cast<DayNumber>(quorvane::MakeDate(year, month, day).value().Days());
 }
 
-const quorvane::DayNumber kFirst = DayOf(1000, 1, 1);
-const quorvane::DayNumber kEnd = DayOf(2100, 12, 31);
+const DayNumber kFirst = DayOf(1000, 1, 1);
+const DayNumber kEnd = DayOf(2100, 12, 31);
 
-template <quorvane::DayCounts (*Count)(quorvane::DayNumber, quorvane::DayNumber, bool)>
-void CountWidestPeriod(benchmark::State& state) {
+// Roma's patron and ten days off spread over 2026 and 2027.
+HolidayCalendar PatronAndTenDates() {
+  std::vector<quorvane::LocalDate> dates;
+  for (int i = 0; i < 10; ++i) dates.push_back({DayOf(2026, 1, 7) + 67 * i, "chiusura"});
+  return HolidayCalendar(quorvane::PatronRules("Roma"), std::move(dates));
+}
+
+template <typename Count>
+void CountWidestPeriod(benchmark::State& state, const Count& count) {
   const bool saturdayIsHoliday = state.range(0) != 0;
   for (auto _ : state) {
-    quorvane::DayNumber first = kFirst;
+    DayNumber first = kFirst;
     benchmark::DoNotOptimize(first);
-    benchmark::DoNotOptimize(Count(first, kEnd, saturdayIsHoliday));
+    benchmark::DoNotOptimize(count(first, kEnd, saturdayIsHoliday));
   }
   state.counters["days"] = static_cast<double>(kEnd - kFirst);
 }
 
 void BM_CountHolidays(benchmark::State& state) {
-  CountWidestPeriod<quorvane::CountHolidays>(state);
+  CountWidestPeriod(
+      state, [](DayNumber a, DayNumber b, bool s) { return quorvane::CountHolidays(a, b, s); });
+}
+void BM_CountHolidaysWithLocalDays(benchmark::State& state) {
+  const HolidayCalendar calendar = PatronAndTenDates();
+  CountWidestPeriod(state, [&calendar](DayNumber a, DayNumber b, bool s) {
+    return quorvane::CountHolidays(a, b, s, calendar);
+  });
 }
 void BM_CountHolidaysByVisit(benchmark::State& state) {
-  CountWidestPeriod<quorvane::reference::CountHolidaysByVisit>(state);
+  CountWidestPeriod(state, [](DayNumber a, DayNumber b, bool s) {
+    return quorvane::reference::CountHolidaysByVisit(a, b, s);
+  });
 }
 
-BENCHMARK(BM_CountHolidays)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Periods of up to a year and a half starting anywhere in 2025 to 2028.
+const std::vector<std::pair<DayNumber, DayNumber>>& ShortPeriods() {
+  static const std::vector<std::pair<DayNumber, DayNumber>> periods = [] {
+    std::mt19937 random(2027);
+    std::uniform_int_distribution<DayNumber> start(DayOf(2025, 1, 1), DayOf(2028, 12, 31));
+    std::uniform_int_distribution<DayNumber> length(0, 550);
+    std::vector<std::pair<DayNumber, DayNumber>> made;
+    for (int i = 0; i < 4096; ++i) {
+      const DayNumber first = start(random);
+      made.push_back({first, first + length(random)});
+    }
+    return made;
+  }();
+  return periods;
+}
+
+void CountShortPeriods(benchmark::State& state, const HolidayCalendar& calendar) {
+  const bool saturdayIsHoliday = state.range(0) != 0;
+  const std::vector<std::pair<DayNumber, DayNumber>>& periods = ShortPeriods();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& [first, end] = periods[i++ % periods.size()];
+    benchmark::DoNotOptimize(quorvane::CountHolidays(first, end, saturdayIsHoliday, calendar));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CountShortPeriods(benchmark::State& state) {
+  CountShortPeriods(state, HolidayCalendar());
+}
+void BM_CountShortPeriodsWithLocalDays(benchmark::State& state) {
+  CountShortPeriods(state, PatronAndTenDates());
+}
+
+// A calendar made afresh for each count, as a process that counts once makes
+// it: the local days read, and the tables of the one year counted.
+void BM_FirstCountWithLocalDays(benchmark::State& state) {
+  const DayNumber first = DayOf(2009, 1, 1), end = DayOf(2009, 12, 31);
+  for (auto _ : state) {
+    const HolidayCalendar calendar = PatronAndTenDates();
+    benchmark::DoNotOptimize(quorvane::CountHolidays(first, end, false, calendar));
+  }
+}
+
+BENCHMARK(BM_CountHolidays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CountHolidaysWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountHolidaysByVisit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountShortPeriods)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CountShortPeriodsWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_FirstCountWithLocalDays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

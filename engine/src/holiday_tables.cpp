@@ -4,7 +4,6 @@
 
 #include "civil.h"
 #include "holiday_year.h"
-#include "national_list.h"
 
 namespace quorvane {
 
@@ -12,13 +11,13 @@ namespace {
 
 constexpr int kValidYears = kMaxYear - kMinYear + 1;
 constexpr detail::Eras kEras = detail::kEras;
-
 constexpr std::size_t kEasterDays = 35;
+constexpr int kMarch22 = detail::DayOfYearIndex(3, 22, false);  // of a common year
 
 // What places the holidays of each valid year.
 struct YearFacts {
   std::uint32_t start;        // days from 1 January of the first valid year
-  std::uint16_t kind;         // profile * 35 + days of Easter Sunday after 22 March
+  std::uint16_t kind;         // profile * 35 + days from 22 March to Easter Sunday
   std::uint16_t easterIndex;  // day index of Easter Sunday
   std::size_t Profile() const { return kind / kEasterDays; }
 };
@@ -37,10 +36,9 @@ constexpr std::array<YearFacts, kValidYears + 1> MakeYearFacts() {
     const auto jan1 = static_cast<std::size_t>((firstWeekday + start) % 7);
     const std::size_t profile = (era * 2 + (leap ? 1 : 0)) * 7 + jan1;
     const int easterIndex = detail::DayOfYearIndex(easter.month, easter.day, leap);
-    const auto afterMarch22 =
-        static_cast<std::size_t>(easterIndex - detail::DayOfYearIndex(3, 22, leap));
+    const auto fromMarch22 = static_cast<std::size_t>(easterIndex - kMarch22 - (leap ? 1 : 0));
     facts[static_cast<std::size_t>(i)] = {
-        start, static_cast<std::uint16_t>(profile * kEasterDays + afterMarch22),
+        start, static_cast<std::uint16_t>(profile * kEasterDays + fromMarch22),
         static_cast<std::uint16_t>(easterIndex)};
     start += static_cast<std::uint32_t>(detail::YearLength(leap));
   }
@@ -51,20 +49,8 @@ constexpr std::array<YearFacts, kValidYears + 1> kYearFacts = MakeYearFacts();
 static_assert(kYearFacts[kValidYears].start == detail::kLastValidDay + 1 - detail::kFirstValidDay);
 static_assert(kEras.count * 14 * kEasterDays <= 65536, "a kind is kept in 16 bits");
 
-// The values of an ascending list below x: none or all of them when x lies
-// outside the list, as it mostly does, else a binary search whose steps are
-// chosen without branches.
-std::int64_t CountBelow(const std::vector<std::int64_t>& sorted, std::int64_t x) {
-  std::size_t size = sorted.size();
-  if (size == 0 || x <= sorted.front()) return 0;
-  if (x > sorted.back()) return static_cast<std::int64_t>(size);
-  const std::int64_t* base = sorted.data();
-  while (size > 1) {
-    const std::size_t half = size / 2;
-    base = base[half] < x ? base + half : base;
-    size -= half;
-  }
-  return (base - sorted.data()) + (*base < x ? 1 : 0);
+const YearFacts& FactsOf(int year) {
+  return kYearFacts[static_cast<std::size_t>(year)];
 }
 
 }  // namespace
@@ -76,34 +62,9 @@ HolidayCalendar::Tables::Tables(std::vector<LocalRule> rules, std::vector<LocalD
   dates_.erase(std::unique(dates_.begin(), dates_.end(),
                            [](const LocalDate& a, const LocalDate& b) { return a.day == b.day; }),
                dates_.end());
-
   MakeProfiles();
-
-  // Easter Monday, then the local days after Easter; Easter Sunday is a
-  // Sunday, so the weekday of each follows from its offset alone.
-  std::vector<int> offsets = {1};
-  for (const LocalRule& r : rules_) {
-    if (r.rule.form() == HolidayRule::Form::AfterEaster) offsets.push_back(r.rule.daysAfter());
-  }
-  std::sort(offsets.begin(), offsets.end());
-  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-  for (const int offset : offsets) {
-    const int weekday = offset % 7;
-    easterDays_.push_back(
-        {offset, {detail::AddsToHolidays(weekday, false), detail::AddsToHolidays(weekday, true)}});
-  }
-
-  // A date adds a holiday unless its weekday is counted otherwise or a rule
-  // has made it a holiday already.
-  for (const LocalDate& d : dates_) {
-    if (IsRuleHoliday(d.day)) continue;
-    const int weekday = detail::WeekdayIndex(d.day);
-    for (int s = 0; s < 2; ++s) {
-      if (detail::AddsToHolidays(weekday, s == 1)) {
-        addedDates_[static_cast<std::size_t>(s)].push_back(d.day);
-      }
-    }
-  }
+  MakeEasterDays();
+  MakeDatedYears();
 }
 
 const HolidayCalendar::Tables& HolidayCalendar::Tables::National() {
@@ -143,6 +104,57 @@ void HolidayCalendar::Tables::MakeProfiles() {
   }
 }
 
+void HolidayCalendar::Tables::MakeEasterDays() {
+  // Easter Monday, then the local days after Easter. Easter Sunday is a
+  // Sunday, so the weekday of each follows from its offset alone.
+  std::vector<int> offsets = {1};
+  for (const LocalRule& r : rules_) {
+    if (r.rule.form() == HolidayRule::Form::AfterEaster) offsets.push_back(r.rule.daysAfter());
+  }
+  std::sort(offsets.begin(), offsets.end());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  for (const int offset : offsets) {
+    const int weekday = offset % 7;
+    easterDays_.push_back(
+        {offset, {detail::AddsToHolidays(weekday, false), detail::AddsToHolidays(weekday, true)}});
+  }
+}
+
+void HolidayCalendar::Tables::MakeDatedYears() {
+  // A date adds a holiday unless its weekday is counted otherwise or a rule
+  // has made it a holiday already.
+  std::array<std::vector<std::int64_t>, 2> added;
+  for (const LocalDate& d : dates_) {
+    if (IsRuleHoliday(d.day)) continue;
+    const int weekday = detail::WeekdayIndex(d.day);
+    for (std::size_t s = 0; s < 2; ++s) {
+      if (!detail::AddsToHolidays(weekday, s == 1)) continue;
+      (detail::IsValidDay(d.day) ? added[s] : datesBeyond_[s]).push_back(d.day);
+    }
+  }
+  // Each year with dates: its kind's counts, and one more from each date on.
+  const auto first = std::find_if(dates_.begin(), dates_.end(),
+                                  [](const LocalDate& d) { return detail::IsValidDay(d.day); });
+  if (first != dates_.end()) firstDatedYear_ = Locate(first->day).year;
+  for (int s = 0; s < 2; ++s) {
+    std::vector<const YearCounts*>& years = datedYears_[static_cast<std::size_t>(s)];
+    for (const std::int64_t day : added[static_cast<std::size_t>(s)]) {
+      const Place place = Locate(day);
+      const auto k = static_cast<std::size_t>(place.year - firstDatedYear_);
+      if (k >= years.size()) {  // the first date of its year: the dates ascend
+        years.resize(k + 1, nullptr);
+        datedCounts_.push_back(MakeCounts(FactsOf(place.year).kind, s));
+        years[k] = datedCounts_.back().get();
+      }
+      YearCounts& counts = *datedCounts_.back();
+      for (std::size_t i = static_cast<std::size_t>(place.index) + 1; i < kDayIndices; ++i) {
+        ++counts[i];
+      }
+    }
+    years.push_back(nullptr);
+  }
+}
+
 HolidayCalendar::Tables::Place HolidayCalendar::Tables::Locate(std::int64_t day) {
   const auto offset = static_cast<std::uint32_t>(day - detail::kFirstValidDay);
   // 400 years have 146097 days, and a year never starts more than two days
@@ -153,29 +165,18 @@ HolidayCalendar::Tables::Place HolidayCalendar::Tables::Locate(std::int64_t day)
   return {static_cast<int>(year), static_cast<int>(offset - kYearFacts[year].start)};
 }
 
-int HolidayCalendar::Tables::EasterHolidaysBefore(const Profile& p, int easterIndex, int index,
-                                                  int s) const {
-  int count = 0;
-  for (const EasterDay& d : easterDays_) {
-    const int day = easterIndex + d.offset;
-    if (day >= index) break;
-    if (d.counted[static_cast<std::size_t>(s)] && !Has(p, day)) ++count;
-  }
-  return count;
-}
-
-std::unique_ptr<HolidayCalendar::Tables::KindCounts> HolidayCalendar::Tables::MakeCounts(
+std::unique_ptr<HolidayCalendar::Tables::YearCounts> HolidayCalendar::Tables::MakeCounts(
     std::size_t kind, int s) const {
   const std::size_t profile = kind / kEasterDays;
   const bool leap = profile / 7 % 2 == 1;
   const auto jan1 = static_cast<int>(profile % 7);
-  const int easter = detail::DayOfYearIndex(3, 22, leap) + static_cast<int>(kind % kEasterDays);
+  const int easter = kMarch22 + (leap ? 1 : 0) + static_cast<int>(kind % kEasterDays);
   Profile p = profiles_[profile];
   for (const EasterDay& d : easterDays_) {
-    p.days[static_cast<std::size_t>((easter + d.offset) >> 6)] |= std::uint64_t{1}
-                                                                  << ((easter + d.offset) & 63);
+    const int index = easter + d.offset;
+    p.days[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
   }
-  auto counts = std::make_unique<KindCounts>();
+  auto counts = std::make_unique<YearCounts>();
   (*counts)[0] = 0;
   for (int index = 0; index + 1 < kDayIndices; ++index) {
     const bool counted = Has(p, index) && detail::AddsToHolidays((jan1 + index) % 7, s == 1);
@@ -185,38 +186,46 @@ std::unique_ptr<HolidayCalendar::Tables::KindCounts> HolidayCalendar::Tables::Ma
   return counts;
 }
 
-const HolidayCalendar::Tables::KindCounts& HolidayCalendar::Tables::Counts(std::size_t kind,
-                                                                           int s) const {
-  const std::size_t slot = kind * 2 + static_cast<std::size_t>(s);
-  return counts_.Get(slot, [&] { return MakeCounts(kind, s); });
+const HolidayCalendar::Tables::YearCounts& HolidayCalendar::Tables::Counts(int year, int s) const {
+  const auto setting = static_cast<std::size_t>(s);
+  const std::size_t kind = FactsOf(year).kind;
+  const YearCounts& ofKind = kinds_.Get(kind * 2 + setting, [&] { return MakeCounts(kind, s); });
+  const std::vector<const YearCounts*>& dated = datedYears_[setting];
+  // Years before the first dated one wrap to beyond the last: none of their own.
+  const std::size_t k =
+      std::min(static_cast<std::size_t>(year - firstDatedYear_), dated.size() - 1);
+  const YearCounts* own = dated[k];
+  return own != nullptr ? *own : ofKind;
 }
 
-std::int64_t HolidayCalendar::Tables::RuleHolidaysBefore(int year, int index, int s) const {
-  const YearFacts& facts = kYearFacts[static_cast<std::size_t>(year)];
-  return Counts(facts.kind, s)[static_cast<std::size_t>(index)];
-}
-
-std::int64_t HolidayCalendar::Tables::RuleHolidaysWithin(int year, int from, int to, int s) const {
-  const KindCounts& counts = Counts(kYearFacts[static_cast<std::size_t>(year)].kind, s);
-  return counts[static_cast<std::size_t>(to)] - counts[static_cast<std::size_t>(from)];
-}
-
-std::int64_t HolidayCalendar::Tables::RuleHolidaysInYear(int year, int s) const {
-  const YearFacts& facts = kYearFacts[static_cast<std::size_t>(year)];
+std::int64_t HolidayCalendar::Tables::RulesInYear(int year, int s) const {
+  const YearFacts& facts = FactsOf(year);
   const Profile& p = profiles_[facts.Profile()];
-  return p.counted[static_cast<std::size_t>(s)] +
-         EasterHolidaysBefore(p, facts.easterIndex, kDayIndices, s);
+  std::int64_t count = p.counted[static_cast<std::size_t>(s)];
+  for (const EasterDay& d : easterDays_) {
+    if (d.counted[static_cast<std::size_t>(s)] && !Has(p, facts.easterIndex + d.offset)) ++count;
+  }
+  return count;
 }
 
 std::unique_ptr<HolidayCalendar::Tables::YearBlock> HolidayCalendar::Tables::MakeBlock(
     std::size_t block) const {
   auto made = std::make_unique<YearBlock>();
   for (int s = 0; s < 2; ++s) {
-    std::array<std::int32_t, kBlockYears + 1>& before = made->before[static_cast<std::size_t>(s)];
+    const auto setting = static_cast<std::size_t>(s);
+    const std::size_t firstDated = static_cast<std::size_t>(firstDatedYear_);
+    std::array<std::int32_t, kBlockYears + 1>& before = made->before[setting];
     before[0] = 0;
     for (std::size_t i = 0; i < kBlockYears; ++i) {
-      const auto year = static_cast<int>(block * kBlockYears + i);
-      const std::int64_t inYear = year < kValidYears ? RuleHolidaysInYear(year, s) : 0;
+      const std::size_t year = block * kBlockYears + i;
+      std::int64_t inYear = 0;
+      if (year < kValidYears) {
+        // A dated year has its own counts; the others need no table.
+        const bool dated = year >= firstDated && year - firstDated < datedYears_[setting].size() &&
+                           datedYears_[setting][year - firstDated] != nullptr;
+        inYear = dated ? Counts(static_cast<int>(year), s)[kDayIndices - 1]
+                       : RulesInYear(static_cast<int>(year), s);
+      }
       before[i + 1] = before[i] + static_cast<std::int32_t>(inYear);
     }
   }
@@ -252,24 +261,25 @@ std::int64_t HolidayCalendar::Tables::Holidays(std::int64_t first, std::int64_t 
   const int s = saturdayIsHoliday ? 1 : 0;
   const auto setting = static_cast<std::size_t>(s);
   std::int64_t count = 0;
-  // The rules hold in the valid years only.
+  // The tables hold the valid years.
   const std::int64_t low = std::max<std::int64_t>(first, detail::kFirstValidDay);
   const std::int64_t high = std::min<std::int64_t>(end, detail::kLastValidDay + 1);
   if (low < high) {
     const Place a = Locate(low);
     const Place b = Locate(high - 1);  // the last day counted
+    const YearCounts& countsA = Counts(a.year, s);
     if (a.year == b.year) {
-      count = RuleHolidaysWithin(a.year, a.index, b.index + 1, s);
+      count = countsA[static_cast<std::size_t>(b.index) + 1];
     } else {
-      // The whole years from a's to b's, and then the parts of the two.
+      // The whole years from a's to b's, then the part of b's.
       const auto blockA = static_cast<std::size_t>(a.year / kBlockYears);
       const auto blockB = static_cast<std::size_t>(b.year / kBlockYears);
       const auto yearA = static_cast<std::size_t>(a.year % kBlockYears);
       const auto yearB = static_cast<std::size_t>(b.year % kBlockYears);
       if (b.year - a.year <= 3) {  // as most periods are: no block needed
-        for (int year = a.year; year < b.year; ++year) {
-          count += RuleHolidaysBefore(year, kDayIndices - 1, s);
-        }
+        count = countsA[kDayIndices - 1];
+        for (int year = a.year + 1; year < b.year; ++year)
+          count += Counts(year, s)[kDayIndices - 1];
       } else if (blockA == blockB) {
         const YearBlock& block = Block(blockA);
         count = block.before[setting][yearB] - block.before[setting][yearA];
@@ -277,17 +287,22 @@ std::int64_t HolidayCalendar::Tables::Holidays(std::int64_t first, std::int64_t 
         count = CumulativeBlock(blockB).before[setting][yearB] -
                 CumulativeBlock(blockA).before[setting][yearA];
       }
-      count += RuleHolidaysBefore(b.year, b.index + 1, s) - RuleHolidaysBefore(a.year, a.index, s);
+      count += Counts(b.year, s)[static_cast<std::size_t>(b.index) + 1];
     }
+    count -= countsA[static_cast<std::size_t>(a.index)];
   }
-  const std::vector<std::int64_t>& added = addedDates_[setting];
-  return count + CountBelow(added, end) - CountBelow(added, first);
+  const std::vector<std::int64_t>& beyond = datesBeyond_[setting];
+  if (!beyond.empty()) [[unlikely]] {
+    count += std::lower_bound(beyond.begin(), beyond.end(), end) -
+             std::lower_bound(beyond.begin(), beyond.end(), first);
+  }
+  return count;
 }
 
 bool HolidayCalendar::Tables::IsRuleHoliday(std::int64_t day) const {
   if (!detail::IsValidDay(day)) return false;
   const Place place = Locate(day);
-  const YearFacts& facts = kYearFacts[static_cast<std::size_t>(place.year)];
+  const YearFacts& facts = FactsOf(place.year);
   if (Has(profiles_[facts.Profile()], place.index)) return true;
   for (const EasterDay& d : easterDays_) {
     if (facts.easterIndex + d.offset == place.index) return true;

@@ -14,12 +14,15 @@
 // of the year. Where each valid year starts, its kind and its Easter Sunday
 // are a table made at compile time.
 //
+// A year that holds dates of the calendar has a table of its own, its kind's
+// with the dates that add a holiday to it, made with the calendar; dates
+// beyond the valid years are a sorted list apart.
+//
 // Whole years come from blocks of years, made on demand, each with the
 // holidays counted before each of its years, first from the block's start
 // and then, once a long period asks for it, from the first valid year: a
-// period in a few nearby years makes one block, a long one the blocks up to
-// its end, once. The dates are two sorted lists, by Saturday setting, of the
-// dates that add a holiday to the rules'.
+// period in a few nearby years makes no block or one, a long one the blocks
+// up to its end, once.
 //
 // A count then costs a few look-ups per end of the period, whatever its length
 // and whatever the calendar holds.
@@ -67,8 +70,8 @@ class HolidayCalendar::Tables {
     std::array<std::uint64_t, 6> days{};    // bit i: day index i holds a holiday of fixed place
     std::array<std::int32_t, 2> counted{};  // of those, the ones counted, by Saturday setting
   };
-  // The holidays counted before each day index, in a kind of year for one setting.
-  using KindCounts = std::array<std::uint16_t, kDayIndices>;
+  // The holidays counted before each day index of a year, for one setting.
+  using YearCounts = std::array<std::uint16_t, kDayIndices>;
   // Holidays counted before each year of a block and before the year after
   // it, by setting: from the block's first year, or from the first valid year.
   struct YearBlock {
@@ -86,18 +89,16 @@ class HolidayCalendar::Tables {
   static Place Locate(std::int64_t day);  // a day of the valid years
   static bool Has(const Profile& p, int index) { return (p.days[index >> 6] >> (index & 63)) & 1; }
 
-  // The holidays counted by the rules before day `index` of a year, in [0, 366].
-  std::int64_t RuleHolidaysBefore(int year, int index, int s) const;
-  // The same on the days [from, to) of one year.
-  std::int64_t RuleHolidaysWithin(int year, int from, int to, int s) const;
-  std::int64_t RuleHolidaysInYear(int year, int s) const;
-  // The days after Easter that add a holiday to the profile's, before index.
-  int EasterHolidaysBefore(const Profile& p, int easterIndex, int index, int s) const;
+  // The counts of a year, for one setting (0: Saturdays are not holidays).
+  const YearCounts& Counts(int year, int s) const;
+  // The holidays of fixed place and after Easter counted in a year.
+  std::int64_t RulesInYear(int year, int s) const;
   bool IsRuleHoliday(std::int64_t day) const;
 
   void MakeProfiles();
-  const KindCounts& Counts(std::size_t kind, int s) const;
-  std::unique_ptr<KindCounts> MakeCounts(std::size_t kind, int s) const;
+  void MakeEasterDays();
+  void MakeDatedYears();
+  std::unique_ptr<YearCounts> MakeCounts(std::size_t kind, int s) const;
   std::unique_ptr<YearBlock> MakeBlock(std::size_t block) const;
   const YearBlock& Block(std::size_t block) const;
   const YearBlock& CumulativeBlock(std::size_t block) const;
@@ -105,11 +106,19 @@ class HolidayCalendar::Tables {
   std::vector<LocalRule> rules_;
   std::vector<LocalDate> dates_;
 
-  std::vector<Profile> profiles_;                        // by profile number
-  std::vector<EasterDay> easterDays_;                    // ascending offsets, one each
-  std::array<std::vector<std::int64_t>, 2> addedDates_;  // by Saturday setting, ascending
+  std::vector<Profile> profiles_;      // by profile number
+  std::vector<EasterDay> easterDays_;  // ascending offsets, one each
 
-  detail::OnDemand<KindCounts, kKinds * 2> counts_;  // kind * 2 + setting
+  // The years from firstDatedYear_ on, by setting: the counts of their own
+  // for the years with dates, none for the others, and none past the last, at
+  // which every later year is looked up, so that the look-up takes no branch.
+  int firstDatedYear_ = 0;
+  std::array<std::vector<const YearCounts*>, 2> datedYears_;
+  std::vector<std::unique_ptr<YearCounts>> datedCounts_;  // owns what datedYears_ holds
+  // The dates beyond the valid years that add a holiday, by setting, ascending.
+  std::array<std::vector<std::int64_t>, 2> datesBeyond_;
+
+  detail::OnDemand<YearCounts, kKinds * 2> kinds_;   // kind * 2 + setting
   detail::OnDemand<YearBlock, kBlocks> blocks_;      // counted from the block's first year
   detail::OnDemand<YearBlock, kBlocks> cumulative_;  // counted from the first valid year
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -50,16 +51,21 @@ std::optional<std::int64_t> RuleDay(const HolidayRule& rule, std::int64_t year) 
 // Monday and the local rules' days by day number.
 class YearOfHolidays {
  public:
-  YearOfHolidays(std::int64_t year, const HolidayCalendar& calendar) : year_(year) {
+  explicit YearOfHolidays(const HolidayCalendar& calendar) : calendar_(calendar) {}
+
+  // Lists the holidays of the year, unless they are listed already.
+  void Take(std::int64_t year) {
+    if (year_ == year) return;
+    year_ = year;
+    easterMonday_.reset();
     if (const std::optional<CivilDate> easter = EasterDate(static_cast<std::int32_t>(year))) {
       easterMonday_ = *DayNumberOf(easter->year, easter->month, easter->day) + 1;
     }
-    for (const LocalRule& r : calendar.Rules()) {
+    localDays_.clear();
+    for (const LocalRule& r : calendar_.Rules()) {
       if (const std::optional<std::int64_t> day = RuleDay(r.rule, year)) localDays_.push_back(*day);
     }
   }
-
-  std::int64_t Year() const { return year_; }
 
   bool IsListed(std::int64_t dayNumber, const Ymd& date) const {
     if (easterMonday_ && dayNumber == *easterMonday_) return true;
@@ -74,8 +80,9 @@ class YearOfHolidays {
   }
 
  private:
-  std::int64_t year_;
-  std::optional<std::int64_t> easterMonday_;  // none outside the valid years
+  const HolidayCalendar& calendar_;
+  std::int64_t year_ = std::numeric_limits<std::int64_t>::min();  // no year yet
+  std::optional<std::int64_t> easterMonday_;                      // none outside the valid years
   std::vector<std::int64_t> localDays_;
 };
 
@@ -88,7 +95,7 @@ DayCounts CountHolidaysByVisit(DayNumber firstDay, DayNumber endDay, bool saturd
   std::sort(dates.begin(), dates.end());
 
   DayCounts counts;
-  std::optional<YearOfHolidays> holidays;
+  YearOfHolidays holidays(calendar);
   for (std::int64_t day = firstDay; day < endDay; ++day) {
     const int weekday = WeekdayIndexOfDay(day);
     if (weekday == kSunday) {
@@ -103,8 +110,8 @@ DayCounts CountHolidaysByVisit(DayNumber firstDay, DayNumber endDay, bool saturd
     bool listed = std::binary_search(dates.begin(), dates.end(), day);
     if (!listed && day >= kFirstValidDay && day <= kLastValidDay) {
       const Ymd date = CivilOfDay(day);
-      if (!holidays || holidays->Year() != date.year) holidays.emplace(date.year, calendar);
-      listed = holidays->IsListed(day, date);
+      holidays.Take(date.year);
+      listed = holidays.IsListed(day, date);
     }
     if (listed) {
       ++counts.holidays;
