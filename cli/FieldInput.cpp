@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "quorvane/Format.h"
+
 namespace quorvane::cli {
 
 namespace {
@@ -10,7 +12,20 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-constexpr EntryField kDateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
+// The words are typed in any case: "oggi", "Oggi", "OGGI".
+bool IsWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char lower =
+        (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] + 32) : text[i];
+    if (lower != word[i]) return false;
+  }
+  return true;
+}
+
+constexpr std::string_view kToday = "oggi";
+constexpr std::string_view kNow = "adesso";
+
 constexpr EntryField kTimeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
 
 // The field keeps typed (two to four digits) when the change rules let it.
@@ -55,43 +70,36 @@ unsigned NotDigit(char c) {
   return static_cast<unsigned char>(c) - unsigned{'0'} > 9 ? 1u : 0u;
 }
 
-// "dd/mm/yyyy" or "hh:mm:ss" with every digit in place, the shape scripts and
-// spreadsheets write: its parts are typable as they are, no padding needed.
-bool HasFullShape(std::string_view text, char separator, std::size_t lastPart) {
-  if ((lastPart != 2 && lastPart != 4) || text.size() != 6 + lastPart) return false;
-  const char* c = text.data();
-  // Every position tested without a branch: the common line passes all of them.
+// Every position tested without a branch: the common line passes all of them.
+// "dd/mm/yyyy", "dd:dd:dd" (c has 8 or 10 characters).
+bool IsDayFirstShape(const char* c, char separator, bool fourDigitLast) {
   const unsigned odd = NotDigit(c[0]) | NotDigit(c[1]) | (c[2] != separator ? 1u : 0u) |
                        NotDigit(c[3]) | NotDigit(c[4]) | (c[5] != separator ? 1u : 0u) |
                        NotDigit(c[6]) | NotDigit(c[7]);
-  return odd == 0 && (lastPart == 2 || (NotDigit(c[8]) | NotDigit(c[9])) == 0);
+  return odd == 0 && (!fourDigitLast || (NotDigit(c[8]) | NotDigit(c[9])) == 0);
 }
 
-void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3],
-              FieldTexts& fields, int first) {
-  text = TrimBlanks(text);
-  const auto lastLength = static_cast<std::size_t>(FieldMaxLength(kinds[2]));
-  if (HasFullShape(text, separator, lastLength)) {
-    KeepIfAllowed<2>(kinds[0], text.data(), fields[first]);
-    KeepIfAllowed<2>(kinds[1], text.data() + 3, fields[first + 1]);
-    if (lastLength == 4) {
-      KeepIfAllowed<4>(kinds[2], text.data() + 6, fields[first + 2]);
-    } else {
-      KeepIfAllowed<2>(kinds[2], text.data() + 6, fields[first + 2]);
-    }
-    return;
-  }
-  const std::optional<ThreeParts> parts = SplitThree(text, separator);
-  if (!parts) {
-    for (int i = 0; i < 3; ++i) fields[first + i].clear();
-    return;
-  }
-  PutTypedText(kinds[0], parts->first, fields[first]);
-  PutTypedText(kinds[1], parts->second, fields[first + 1]);
-  PutTypedText(kinds[2], parts->third, fields[first + 2]);
+// "yyyy-mm-dd" (c has 10 characters).
+bool IsYearFirstShape(const char* c) {
+  const unsigned odd = NotDigit(c[0]) | NotDigit(c[1]) | NotDigit(c[2]) | NotDigit(c[3]) |
+                       (c[4] != '-' ? 1u : 0u) | NotDigit(c[5]) | NotDigit(c[6]) |
+                       (c[7] != '-' ? 1u : 0u) | NotDigit(c[8]) | NotDigit(c[9]);
+  return odd == 0;
+}
+
+void ClearThree(FieldTexts& fields, int first) {
+  for (int i = 0; i < 3; ++i) fields[first + i].clear();
 }
 
 }  // namespace
+
+bool IsClockWord(std::string_view text) {
+  return IsWord(text, kToday) || IsWord(text, kNow);
+}
+
+NowTexts NowTextsOf(SerialDate now) {
+  return {FormatValue(now, "dd/mm/yyyy"), FormatValue(now, "hh:mm:ss")};
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -111,18 +119,86 @@ void PutFieldText(EntryField field, std::string_view text, std::string& fieldTex
   PutTypedText(field, text, fieldText);
 }
 
-void PutDateFields(std::string_view text, FieldTexts& fields, int first) {
-  PutThree(text, '/', kDateKinds, fields, first);
-}
-
-void PutTimeFields(std::string_view text, FieldTexts& fields, int first) {
-  PutThree(text, ':', kTimeKinds, fields, first);
-}
-
-DateAndTimeText SplitDateAndTime(std::string_view text) {
+std::optional<DateParts> SplitDate(std::string_view text, const NowTexts& now) {
   text = TrimBlanks(text);
+  if (IsClockWord(text)) text = now.date;
+  if (text.find('/') == std::string_view::npos && text.find('-') != std::string_view::npos) {
+    const std::optional<ThreeParts> parts = SplitThree(text, '-');
+    if (!parts) return std::nullopt;
+    return DateParts{parts->third, parts->second, parts->first};
+  }
+  const std::optional<ThreeParts> parts = SplitThree(text, '/');
+  if (!parts) return std::nullopt;
+  return DateParts{parts->first, parts->second, parts->third};
+}
+
+bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first) {
+  if (text.size() != 10) return false;
+  const char* c = text.data();
+  if (c[2] == '/') {
+    if (!IsDayFirstShape(c, '/', true)) return false;
+    KeepIfAllowed<2>(EntryField::Day, c, fields[first]);
+    KeepIfAllowed<2>(EntryField::Month, c + 3, fields[first + 1]);
+    KeepIfAllowed<4>(EntryField::Year, c + 6, fields[first + 2]);
+    return true;
+  }
+  if (!IsYearFirstShape(c)) return false;
+  KeepIfAllowed<2>(EntryField::Day, c + 8, fields[first]);
+  KeepIfAllowed<2>(EntryField::Month, c + 5, fields[first + 1]);
+  KeepIfAllowed<4>(EntryField::Year, c, fields[first + 2]);
+  return true;
+}
+
+void PutDateFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (PutFullShapeDate(text, fields, first)) return;
+  const std::optional<DateParts> parts = SplitDate(text, now);
+  if (!parts) return ClearThree(fields, first);
+  PutTypedText(EntryField::Day, parts->day, fields[first]);
+  PutTypedText(EntryField::Month, parts->month, fields[first + 1]);
+  PutTypedText(EntryField::Year, parts->year, fields[first + 2]);
+}
+
+bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first) {
+  if (text.size() != 8 || !IsDayFirstShape(text.data(), ':', false)) return false;
+  for (int i = 0; i < 3; ++i) {
+    KeepIfAllowed<2>(kTimeKinds[i], text.data() + 3 * i, fields[first + i]);
+  }
+  return true;
+}
+
+bool PutFullShapeDateAndTime(std::string_view text, CalcInput& input, int first) {
+  return text.size() == 19 && (text[10] == ' ' || text[10] == 'T') &&
+         PutFullShapeDate(text.substr(0, 10), input.dateFields, first) &&
+         PutFullShapeTime(text.substr(11), input.timeFields, first);
+}
+
+void PutTimeFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (PutFullShapeTime(text, fields, first)) return;
+  const std::optional<ThreeParts> parts = SplitTime(text, now);
+  if (!parts) return ClearThree(fields, first);
+  PutTypedText(EntryField::Hours, parts->first, fields[first]);
+  PutTypedText(EntryField::Minutes, parts->second, fields[first + 1]);
+  PutTypedText(EntryField::Seconds, parts->third, fields[first + 2]);
+}
+
+std::optional<ThreeParts> SplitTime(std::string_view text, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (IsWord(text, kNow)) text = now.time;
+  return SplitThree(text, ':');
+}
+
+DateAndTimeText SplitDateAndTime(std::string_view text, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (IsWord(text, kNow)) return {now.date, now.time};
   std::size_t gap = 0;
   while (gap < text.size() && !IsBlank(text[gap])) ++gap;
+  if (gap == text.size()) {
+    // ISO 8601 joins the two with a "T": 2009-03-05T08:00:00.
+    const std::size_t t = text.find('T');
+    if (t != std::string_view::npos) return {text.substr(0, t), text.substr(t + 1)};
+  }
   return {text.substr(0, gap), TrimBlanks(text.substr(gap))};
 }
 
@@ -140,19 +216,19 @@ std::optional<ThreeParts> SplitThree(std::string_view text, char separator) {
   return ThreeParts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
 }
 
-void PutPeriodFields(std::string_view start, std::string_view end, bool withTime,
-                     CalcInput& input) {
+void PutPeriodFields(std::string_view start, std::string_view end, bool withTime, CalcInput& input,
+                     const NowTexts& now) {
   if (!withTime) {
-    PutDateFields(start, input.dateFields, 0);
-    PutDateFields(end, input.dateFields, 3);
+    PutDateFields(start, input.dateFields, 0, now);
+    PutDateFields(end, input.dateFields, 3, now);
     return;
   }
-  const DateAndTimeText s = SplitDateAndTime(start);
-  const DateAndTimeText e = SplitDateAndTime(end);
-  PutDateFields(s.date, input.dateFields, 0);
-  PutDateFields(e.date, input.dateFields, 3);
-  PutTimeFields(s.time, input.timeFields, 0);
-  PutTimeFields(e.time, input.timeFields, 3);
+  const DateAndTimeText s = SplitDateAndTime(start, now);
+  const DateAndTimeText e = SplitDateAndTime(end, now);
+  PutDateFields(s.date, input.dateFields, 0, now);
+  PutDateFields(e.date, input.dateFields, 3, now);
+  PutTimeFields(s.time, input.timeFields, 0, now);
+  PutTimeFields(e.time, input.timeFields, 3, now);
 }
 
 }  // namespace quorvane::cli

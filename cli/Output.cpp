@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <initializer_list>
-#include <optional>
 
 namespace quorvane::cli {
 
@@ -43,7 +42,11 @@ std::string ReadableFigures(const CalcResult& result) {
   return out;
 }
 
-std::string JsonFigures(const CalcResult& result) {
+int IsoWeekday(int weekday) {
+  return weekday == 1 ? 7 : weekday - 1;
+}
+
+std::string JsonFigures(const CalcFigures& figures) {
   std::string out = "{";
   auto key = [&out](std::string_view name) {
     if (out.size() > 1) out += ',';
@@ -51,20 +54,37 @@ std::string JsonFigures(const CalcResult& result) {
     out += ':';
   };
   for (const FigureSlot& slot : FigureSlots()) {
-    if (!result.IsFilled(slot.figure)) continue;
+    if (!figures.IsFilled(slot.figure)) continue;
     key(slot.name);
-    out += std::to_string(result.Value(slot.figure));
+    out += std::to_string(figures.Value(slot.figure));
   }
-  if (result.weekdayStart) {
-    key("WeekdayStart");
-    out += JsonString(*result.weekdayStart);
-  }
-  if (result.weekdayEnd) {
-    key("WeekdayEnd");
-    out += JsonString(*result.weekdayEnd);
+  const struct {
+    std::string_view name, iso;
+    int weekday;
+  } weekdays[] = {{"WeekdayStart", "WeekdayStartIso", figures.weekdayStart},
+                  {"WeekdayEnd", "WeekdayEndIso", figures.weekdayEnd}};
+  for (const auto& w : weekdays) {
+    if (w.weekday == 0) continue;  // the time-only mode names no days
+    key(w.name);
+    out += JsonString(DayName(w.weekday));
+    key(w.iso);
+    out += std::to_string(IsoWeekday(w.weekday));
   }
   out += "}\n";
   return out;
+}
+
+std::string IsoDateText(CivilDate date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+std::string DateResultText(CivilDate date, bool iso, bool json) {
+  if (iso || json) return ResultText(IsoDateText(date), json);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
+  return ResultText(text, false);
 }
 
 std::string ResultText(std::string_view result, bool json) {

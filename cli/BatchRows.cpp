@@ -1,0 +1,282 @@
+#include "BatchRows.h"
+
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+#include "CsvFields.h"
+#include "Output.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+constexpr std::array<Figure, 9> kDateColumns = {
+    Figure::Years,       Figure::Months,    Figure::Days,    Figure::TotalDays, Figure::Weeks,
+    Figure::WorkingDays, Figure::Saturdays, Figure::Sundays, Figure::Holidays};
+constexpr std::array<Figure, 6> kTimeColumns = {Figure::Hours,        Figure::Minutes,
+                                                Figure::Seconds,      Figure::TotalHours,
+                                                Figure::TotalMinutes, Figure::TotalSeconds};
+
+// The most a row's figures take: fifteen 20-digit numbers with their
+// delimiters, or with their JSON keys.
+constexpr std::size_t kFiguresRoom = 15 * (21 + 16);
+
+// The four digits of each number below 10000 ("0000" ... "9999"), one byte
+// each with its value 0..9, the first digit in the lowest byte: 40 KB that
+// turn a figure into digits with two look-ups.
+constexpr std::array<std::uint32_t, 10000> kFourDigits = [] {
+  std::array<std::uint32_t, 10000> table{};
+  for (std::uint32_t i = 0; i < 10000; ++i) {
+    table[i] = (i / 1000) | ((i / 100 % 10) << 8) | ((i / 10 % 10) << 16) | ((i % 10) << 24);
+  }
+  return table;
+}();
+
+// The eight decimal digits of v < 10^8 as one 64-bit word, the first digit in
+// the lowest byte, each byte 0..9.
+std::uint64_t EightDigits(std::uint32_t v) {
+  return kFourDigits[v / 10000] | (std::uint64_t{kFourDigits[v % 10000]} << 32);
+}
+
+constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;
+
+// The words below are stored as they lie in memory, first byte first.
+static_assert(std::endian::native == std::endian::little,
+              "the digit words of the batch output assume a little-endian machine");
+
+constexpr std::int64_t kEightDigits = 100'000'000;
+constexpr std::int64_t kSevenDigits = 10'000'000;
+
+// The digits of value < 10^7 and the delimiter after them, stored as one word
+// at out (which has room for eight bytes); returns the end of the digits.
+char* WriteShort(char* out, std::uint32_t value, char delimiter) {
+  const std::uint64_t digits = EightDigits(value);
+  // Below 10^7 the eight digits start with a zero, which leaves room for the
+  // delimiter. The bit set in the last digit's byte keeps a zero to one digit.
+  const int leadingZeros = std::countr_zero(digits | (std::uint64_t{1} << 56)) / 8;
+  const int length = 8 - leadingZeros;
+  const std::uint64_t word = ((digits + kAsciiZeros) >> (8 * leadingZeros)) |
+                             (std::uint64_t{static_cast<unsigned char>(delimiter)} << (8 * length));
+  std::memcpy(out, &word, 8);
+  return out + length;
+}
+
+// Each figure and a delimiter after it at out: one word for a figure below
+// 10^7 (nearly all of them), its leading digits and a word of the last eight
+// up to 10^15.
+template <std::size_t N>
+char* WriteColumns(char* out, const CalcFigures& figures, const std::array<Figure, N>& columns,
+                   char delimiter) {
+  for (const Figure f : columns) {
+    const std::int64_t value = figures.Value(f);
+    if (value >= 0 && value < kSevenDigits) {
+      out = WriteShort(out, static_cast<std::uint32_t>(value), delimiter) + 1;
+    } else if (value >= kSevenDigits && value < kEightDigits * kSevenDigits) {
+      const auto leading = static_cast<std::uint32_t>(value / kEightDigits);
+      if (leading != 0) out = WriteShort(out, leading, delimiter);  // its delimiter is overwritten
+      const std::uint64_t tail =
+          EightDigits(static_cast<std::uint32_t>(value % kEightDigits)) + kAsciiZeros;
+      std::memcpy(out, &tail, 8);
+      out += 8;
+      *out++ = delimiter;
+    } else {
+      out = std::to_chars(out, out + 24, value).ptr;
+      *out++ = delimiter;
+    }
+  }
+  return out;
+}
+
+// The figures as JSON members: ,"Years":0,"Months":11,...
+template <std::size_t N>
+char* WriteMembers(char* out, const CalcFigures& figures, const std::array<Figure, N>& columns) {
+  for (const Figure f : columns) {
+    const std::string_view name = SlotOf(f).name;
+    *out++ = ',';
+    *out++ = '"';
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
+    *out++ = '"';
+    *out++ = ':';
+    out = std::to_chars(out, out + 24, figures.Value(f)).ptr;
+  }
+  return out;
+}
+
+// A message on one line: the line breaks of the message box become blanks.
+std::string OneLine(std::string_view message) {
+  std::string text;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const char c = message[i];
+    if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
+    text += (c == '\r' || c == '\n') ? ' ' : c;
+  }
+  return text;
+}
+
+char* Put(char* out, std::string_view bytes) {
+  std::memcpy(out, bytes.data(), bytes.size());
+  return out + bytes.size();
+}
+
+}  // namespace
+
+std::string FieldCountMessage(char delimiter) {
+  const std::string_view name = delimiter == ';'    ? "un punto e virgola"
+                                : delimiter == '\t' ? "una tabulazione"
+                                                    : "una virgola";
+  return "La riga deve contenere due campi, inizio e fine, separati da " + std::string(name) + ".";
+}
+
+void ByteBuffer::Append(std::string_view bytes) {
+  Commit(Put(Reserve(bytes.size()), bytes));
+}
+
+void ByteBuffer::Grow(std::size_t n) {
+  const std::size_t capacity = std::max(2 * capacity_, size_ + n + 4096);
+  std::unique_ptr<char[]> data(new char[capacity]);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
+bool IsHeaderLine(std::string_view line, char delimiter) {
+  for (char c : line) {
+    if (c >= '0' && c <= '9') return false;
+  }
+  std::string scratch[2];
+  const CsvLine fields = SplitCsvLine(line, delimiter, scratch[0], scratch[1]);
+  return !IsClockWord(TrimBlanks(fields.first)) && !IsClockWord(TrimBlanks(fields.second));
+}
+
+RowMaker::RowMaker(const BatchOptions& options, char delimiter, const NowTexts& now)
+    : options_(options), delimiter_(delimiter), now_(now) {
+  input_.mode = options.dateTime ? CalcMode::DateAndTime : CalcMode::DateOnly;
+  input_.wholeDay = options.wholeDay && !options.dateTime;
+  input_.saturdayIsHoliday = options.saturdayIsHoliday;
+  for (std::size_t i = 1; i < calcErrorTails_.size(); ++i) {
+    calcErrorTails_[i] = ErrorTail(CalcErrorMessage(static_cast<CalcError>(i)));
+  }
+  fieldCountTail_ = ErrorTail(FieldCountMessage(delimiter));
+  longLineTail_ = ErrorTail(kLongLineMessage);
+  quotingTail_ = ErrorTail(kQuotingMessage);
+  goodTail_ = options.json ? ",\"error\":null}\n" : "\n";
+}
+
+std::string RowMaker::ErrorTail(std::string_view message) const {
+  const std::string text = OneLine(message);
+  if (options_.json) return ",\"error\":" + JsonString(text) + "}\n";
+  const std::size_t columns = kDateColumns.size() + (options_.dateTime ? kTimeColumns.size() : 0);
+  std::string tail(columns, delimiter_);
+  tail += '"';
+  for (char c : text) {
+    if (c == '"') tail += '"';
+    tail += c;
+  }
+  tail += "\"\n";
+  return tail;
+}
+
+std::string RowMaker::Header() const {
+  if (options_.json) return {};
+  std::string header;
+  for (std::string_view name : {"line", "start", "end"}) (header += name) += delimiter_;
+  for (Figure f : kDateColumns) (header += SlotOf(f).name) += delimiter_;
+  if (options_.dateTime) {
+    for (Figure f : kTimeColumns) (header += SlotOf(f).name) += delimiter_;
+  }
+  header += "error\n";
+  return header;
+}
+
+RowKind RowMaker::Append(std::uint64_t number, std::string_view line, bool tooLong,
+                         ByteBuffer& out) {
+  if (tooLong) return WriteFailed(number, {}, {}, true, longLineTail_, out);
+
+  // Nearly every line of a real file is two fields with every digit in place
+  // and nothing to quote: they go to the fields where they lie.
+  const std::size_t half = options_.dateTime ? 19 : 10;
+  std::string_view start = line.substr(0, half);
+  std::string_view end = line.size() > half ? line.substr(half + 1) : std::string_view();
+  const bool clean = line.size() == 2 * half + 1 && line[half] == delimiter_ &&
+                     (options_.dateTime ? PutFullShapeDateAndTime(start, input_, 0) &&
+                                              PutFullShapeDateAndTime(end, input_, 3)
+                                        : PutFullShapeDate(start, input_.dateFields, 0) &&
+                                              PutFullShapeDate(end, input_.dateFields, 3));
+  if (!clean) {
+    const CsvLine fields = SplitCsvLine(line, delimiter_, scratch_[0], scratch_[1]);
+    if (fields.allEmpty) return RowKind::Blank;
+    if (fields.quotingError) return WriteFailed(number, {}, {}, true, quotingTail_, out);
+    start = fields.first;
+    end = fields.second;
+    if (fields.count != 2) return WriteFailed(number, start, end, false, fieldCountTail_, out);
+    PutPeriodFields(start, end, options_.dateTime, input_, now_);
+  }
+
+  const CalcFigures figures = CalculateFigures(input_);
+  if (!figures.Ok()) {
+    return WriteFailed(number, start, end, clean,
+                       calcErrorTails_[static_cast<std::size_t>(figures.error)], out);
+  }
+  WriteStart(number, start, end, clean, out);
+  WriteFigures(figures, out);
+  return RowKind::Good;
+}
+
+void RowMaker::WriteStart(std::uint64_t number, std::string_view start, std::string_view end,
+                          bool clean, ByteBuffer& out) {
+  const std::size_t room = 64 + 6 * (start.size() + end.size());
+  char* p = out.Reserve(room);
+  if (options_.json) {
+    p = Put(p, "{\"line\":");
+    p = std::to_chars(p, p + 24, number).ptr;
+    p = Put(p, ",\"start\":");
+    if (clean) {
+      *p++ = '"';
+      p = Put(Put(p, start), "\",\"end\":\"");
+      p = Put(p, end);
+      *p++ = '"';
+    } else {
+      p = Put(Put(Put(p, JsonString(start)), ",\"end\":"), JsonString(end));
+    }
+    return out.Commit(p);
+  }
+  p = std::to_chars(p, p + 24, number).ptr;
+  *p++ = delimiter_;
+  for (const std::string_view field : {start, end}) {
+    if (clean || !NeedsQuotes(field, delimiter_)) {
+      p = Put(p, field);
+    } else {
+      *p++ = '"';
+      for (char c : field) {
+        if (c == '"') *p++ = '"';
+        *p++ = c;
+      }
+      *p++ = '"';
+    }
+    *p++ = delimiter_;
+  }
+  out.Commit(p);
+}
+
+RowKind RowMaker::WriteFailed(std::uint64_t number, std::string_view start, std::string_view end,
+                              bool clean, const std::string& tail, ByteBuffer& out) {
+  WriteStart(number, start, end, clean, out);
+  out.Append(tail);
+  return RowKind::Failed;
+}
+
+void RowMaker::WriteFigures(const CalcFigures& figures, ByteBuffer& out) {
+  char* p = out.Reserve(kFiguresRoom + goodTail_.size());
+  if (options_.json) {
+    p = WriteMembers(p, figures, kDateColumns);
+    if (options_.dateTime) p = WriteMembers(p, figures, kTimeColumns);
+  } else {
+    p = WriteColumns(p, figures, kDateColumns, delimiter_);
+    if (options_.dateTime) p = WriteColumns(p, figures, kTimeColumns, delimiter_);
+  }
+  out.Commit(Put(p, goodTail_));
+}
+
+}  // namespace quorvane::cli
