@@ -88,11 +88,12 @@ class RowMaker {
   std::string Header() const;
 
  private:
-  // clean: start and end need no quotes or escapes.
-  void WriteStart(std::uint64_t number, std::string_view start, std::string_view end, bool clean,
-                  ByteBuffer& out);
+  // fullShape: start and end are dates (or dates and times) with every digit
+  // in place, which need no quotes or escapes.
+  void WriteStart(std::uint64_t number, std::string_view start, std::string_view end,
+                  bool fullShape, ByteBuffer& out);
   RowKind WriteFailed(std::uint64_t number, std::string_view start, std::string_view end,
-                      bool clean, const std::string& tail, ByteBuffer& out);
+                      bool fullShape, const std::string& tail, ByteBuffer& out);
   void WriteFigures(const CalcFigures& figures, ByteBuffer& out);
   std::string ErrorTail(std::string_view message) const;
 

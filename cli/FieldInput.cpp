@@ -1,5 +1,6 @@
 #include "FieldInput.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "quorvane/Format.h"
@@ -65,27 +66,44 @@ inline void PutTypedText(EntryField field, std::string_view text, std::string& f
   KeepIfAllowed(field, text.size() == 1 ? std::string_view(padded, 2) : text, fieldText);
 }
 
-// 1 for a character that is not an ASCII digit, else 0.
-unsigned NotDigit(char c) {
-  return static_cast<unsigned char>(c) - unsigned{'0'} > 9 ? 1u : 0u;
+// The full shapes, eight bytes at a time: "0" stands for any digit, every
+// other character for itself. For each byte t = byte ^ shape's character is
+// 0..9 on a digit and 0 on a separator exactly when (t & 0x7F) + 0x76 (or
+// + 0x7F on a separator) stays below 0x80 and t itself does; no byte's sum
+// carries into the next.
+struct Shape {
+  std::uint64_t xorWord = 0;
+  std::uint64_t addWord = 0;
+};
+
+constexpr Shape ShapeOf(std::string_view pattern) {
+  Shape shape;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const bool digit = pattern[i] == '0';
+    shape.xorWord |= std::uint64_t{digit ? 0x30u : static_cast<unsigned char>(pattern[i])}
+                     << (8 * i);
+    shape.addWord |= std::uint64_t{digit ? 0x76u : 0x7Fu} << (8 * i);
+  }
+  return shape;
 }
 
-// Every position tested without a branch: the common line passes all of them.
-// "dd/mm/yyyy", "dd:dd:dd" (c has 8 or 10 characters).
-bool IsDayFirstShape(const char* c, char separator, bool fourDigitLast) {
-  const unsigned odd = NotDigit(c[0]) | NotDigit(c[1]) | (c[2] != separator ? 1u : 0u) |
-                       NotDigit(c[3]) | NotDigit(c[4]) | (c[5] != separator ? 1u : 0u) |
-                       NotDigit(c[6]) | NotDigit(c[7]);
-  return odd == 0 && (!fourDigitLast || (NotDigit(c[8]) | NotDigit(c[9])) == 0);
+// The eight bytes at c have the shape.
+bool Matches(const char* c, Shape shape) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  std::uint64_t word;
+  std::memcpy(&word, c, 8);
+  const std::uint64_t t = word ^ shape.xorWord;
+  return ((((t & kLow7) + shape.addWord) | t) & kHigh) == 0;
 }
 
-// "yyyy-mm-dd" (c has 10 characters).
-bool IsYearFirstShape(const char* c) {
-  const unsigned odd = NotDigit(c[0]) | NotDigit(c[1]) | NotDigit(c[2]) | NotDigit(c[3]) |
-                       (c[4] != '-' ? 1u : 0u) | NotDigit(c[5]) | NotDigit(c[6]) |
-                       (c[7] != '-' ? 1u : 0u) | NotDigit(c[8]) | NotDigit(c[9]);
-  return odd == 0;
-}
+// "dd/mm/yyyy" is "00/00/00" and, two bytes on, "/00/0000"; "yyyy-mm-dd" and
+// "hh:mm:ss" alike.
+constexpr Shape kDayFirstHead = ShapeOf("00/00/00");
+constexpr Shape kDayFirstTail = ShapeOf("/00/0000");
+constexpr Shape kYearFirstHead = ShapeOf("0000-00-");
+constexpr Shape kYearFirstTail = ShapeOf("00-00-00");
+constexpr Shape kClock = ShapeOf("00:00:00");
 
 void ClearThree(FieldTexts& fields, int first) {
   for (int i = 0; i < 3; ++i) fields[first + i].clear();
@@ -136,13 +154,13 @@ bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first) {
   if (text.size() != 10) return false;
   const char* c = text.data();
   if (c[2] == '/') {
-    if (!IsDayFirstShape(c, '/', true)) return false;
+    if (!Matches(c, kDayFirstHead) || !Matches(c + 2, kDayFirstTail)) return false;
     KeepIfAllowed<2>(EntryField::Day, c, fields[first]);
     KeepIfAllowed<2>(EntryField::Month, c + 3, fields[first + 1]);
     KeepIfAllowed<4>(EntryField::Year, c + 6, fields[first + 2]);
     return true;
   }
-  if (!IsYearFirstShape(c)) return false;
+  if (!Matches(c, kYearFirstHead) || !Matches(c + 2, kYearFirstTail)) return false;
   KeepIfAllowed<2>(EntryField::Day, c + 8, fields[first]);
   KeepIfAllowed<2>(EntryField::Month, c + 5, fields[first + 1]);
   KeepIfAllowed<4>(EntryField::Year, c, fields[first + 2]);
@@ -160,7 +178,7 @@ void PutDateFields(std::string_view text, FieldTexts& fields, int first, const N
 }
 
 bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first) {
-  if (text.size() != 8 || !IsDayFirstShape(text.data(), ':', false)) return false;
+  if (text.size() != 8 || !Matches(text.data(), kClock)) return false;
   for (int i = 0; i < 3; ++i) {
     KeepIfAllowed<2>(kTimeKinds[i], text.data() + 3 * i, fields[first + i]);
   }
