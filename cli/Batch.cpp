@@ -54,7 +54,8 @@ char BatchProcessor::Begin(std::string_view firstLine) {
 bool BatchProcessor::TakeLine(std::uint64_t number, std::string_view line, bool tooLong) {
   if (!rows_) {
     if (!tooLong && TrimBlanks(line).empty()) return true;
-    const char delimiter = Begin(line);
+    // Of a line too long only its start is sure to be kept, whatever the chunks.
+    const char delimiter = Begin(line.substr(0, kMaxLineLength));
     if (!tooLong && IsHeaderLine(line, delimiter)) return true;
   }
   const RowKind kind = rows_->Append(number, line, tooLong, buffer_);

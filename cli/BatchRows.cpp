@@ -193,7 +193,8 @@ std::string OneLine(std::string_view message) {
 }
 
 char* Put(char* out, std::string_view bytes) {
-  std::memcpy(out, bytes.data(), bytes.size());
+  if (!bytes.empty())
+    std::memcpy(out, bytes.data(), bytes.size());  // an empty view may hold no pointer
   return out + bytes.size();
 }
 

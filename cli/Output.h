@@ -48,7 +48,8 @@ std::string DateResultText(CivilDate date, bool iso, bool json);
 // A single result ("01:00:00"): the text alone, or {"Result":"..."}.
 std::string ResultText(std::string_view result, bool json);
 
-// text as a JSON string literal, quotes included.
+// text as a JSON string literal, quotes included; bytes that are not UTF-8
+// become U+FFFD, one for each byte.
 std::string JsonString(std::string_view text);
 
 }  // namespace quorvane::cli
