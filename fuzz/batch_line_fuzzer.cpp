@@ -167,9 +167,10 @@ std::vector<ExpectedRow> ExpectedRows(std::string_view input, std::optional<char
       begun = true;
       delimiter = chosen.value_or(FoundDelimiter(line.substr(0, kMaxLine)));
       if (!tooLong && line.find_first_of("0123456789") == std::string_view::npos) {
+        // A line whose quotes do not close holds no values, clock words neither.
         const Fields f = ReadFields(line, delimiter);
-        const bool words = (f.values.size() > 0 && IsClockWord(f.values[0])) ||
-                           (f.values.size() > 1 && IsClockWord(f.values[1]));
+        const bool words = !f.quotingError && ((f.values.size() > 0 && IsClockWord(f.values[0])) ||
+                                               (f.values.size() > 1 && IsClockWord(f.values[1])));
         if (!words) continue;  // a header
       }
     }

@@ -61,6 +61,8 @@ ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options)
     dup2(inFd, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
+    // The system's reasons in the messages as strerror gives them here.
+    setenv("LC_ALL", "C", 1);
     execv(argv[0], argv.data());
     _exit(127);
   }

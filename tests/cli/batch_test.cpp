@@ -170,8 +170,11 @@ TEST(Batch, AHeaderLineIsSkipped) {
       {"Inizio,Fine\nInizio,Fine\n", "2,Inizio,Fine,,,,,,,,,,", 1},
       // A line with a digit is data, even as the first.
       {"Inizio 1,Fine\n", "1,Inizio 1,Fine,,,,,,,,,,", 1},
-      // The clock's words are values, not column names.
+      // The clock's words are values, not column names; a line whose quotes
+      // do not close holds no values at all.
       {"oggi,oggi\n", "1,oggi,oggi,0,0,0,0,0,0,0,0,0,\n", 0},
+      {"\"oggi\"x,\"\"\n01/01/2009,02/01/2009\n", "2,01/01/2009,02/01/2009,0,0,1,1,0,0,0,0,1,\n",
+       0},
   };
   for (const auto& c : cases) {
     const Batch batch = RunBatch(c.input);

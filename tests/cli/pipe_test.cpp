@@ -79,6 +79,7 @@ TEST(Pipes, AReaderThatStopsEarlyEndsTheBatch) {
       dup2(output[1], 1);
       dup2(errFd, 2);
       for (int fd : {input[0], input[1], output[0], output[1], errFd}) close(fd);
+      setenv("LC_ALL", "C", 1);  // the reason as strerror gives it here
       execl(QUORVANE_CALC_PATH, QUORVANE_CALC_PATH, "batch", static_cast<char*>(nullptr));
       _exit(127);
     }
