@@ -27,17 +27,16 @@ enum OptionBit : unsigned {
 
 // In the order of the bits above, which is also the order of the usage texts.
 constexpr std::array<OptionSpec, 6> kOptions = {{
-    {"--whole-day", "", &Arguments::wholeDay, nullptr,
-     "conta la data di fine come giorno intero (\"Calcola la data 'Fine' come giorno intero\")"},
+    {"--whole-day", "", &Arguments::wholeDay, nullptr, "conta la data di fine come giorno intero"},
     {"--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
-     "conta il sabato come festivo (\"Calcola il sabato come festivo\")"},
+     "conta il sabato come festivo"},
     {"--datetime", "", &Arguments::dateTime, nullptr,
-     "periodi di date e ore (modalità \"Data+Ora\"), con le colonne delle ore"},
+     "righe di date e ore (modalità \"Data+Ora\")"},
     {"--delimiter", "CAR", nullptr, &Arguments::delimiter,
-     "separatore dei campi: , ; oppure tab (senza: quello della prima riga)"},
+     "separatore: , ; oppure tab; senza, quello della prima riga"},
     {"--json", "", &Arguments::json, nullptr,
-     "risultati in JSON, date come aaaa-mm-gg; per batch un oggetto per riga"},
-    {"--iso", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg (ISO 8601)"},
+     "JSON, date aaaa-mm-gg; per batch un oggetto per riga"},
+    {"--iso", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
 }};
 
 struct CommandSpec {
@@ -85,7 +84,7 @@ constexpr std::array<CommandSpec, 8> kCommands = {{
      "DATA N UNITÀ",
      {"data", "N", "unità"},
      kJson | kIso,
-     "la data più N giorni (d), settimane (ww), mesi (m) o trimestri (q); N negativo sottrae"},
+     "la data più N giorni (d), settimane (ww), mesi (m) o trimestri (q);\nN negativo sottrae"},
     {"addtime",
      2,
      2,
@@ -106,27 +105,26 @@ constexpr std::array<CommandSpec, 8> kCommands = {{
      "[FILE]",
      {"FILE"},
      kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson,
-     "un periodo per riga da un file CSV o dallo standard input; una riga numerata per "
-     "periodo in uscita"},
+     "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
 }};
 
 constexpr std::string_view kForms =
     "Date e ore:\n"
     "  data        gg/mm/aaaa oppure aaaa-mm-gg; oggi è la data di oggi\n"
     "  ora         hh:mm:ss; adesso è l'ora attuale\n"
-    "  data e ora  \"gg/mm/aaaa hh:mm:ss\", \"aaaa-mm-gg hh:mm:ss\" oppure aaaa-mm-ggThh:mm:ss;\n"
-    "              adesso è la data e l'ora attuali\n"
+    "  data e ora  \"gg/mm/aaaa hh:mm:ss\", \"aaaa-mm-gg hh:mm:ss\" oppure\n"
+    "              aaaa-mm-ggThh:mm:ss; adesso è la data e l'ora attuali\n"
     "\n"
-    "batch legge righe INIZIO,FINE: il separatore (, ; oppure tab) è quello della prima\n"
-    "riga, i campi possono stare tra virgolette, una prima riga senza cifre è\n"
-    "un'intestazione e viene saltata, le righe finiscono con CR LF, LF oppure CR.\n"
-    "Ogni riga in uscita ha il numero della riga letta, i due campi, le cifre e\n"
-    "l'eventuale errore.\n";
+    "batch legge righe INIZIO,FINE: il separatore (, ; oppure tab) è quello\n"
+    "della prima riga, i campi possono stare tra virgolette, una prima riga\n"
+    "senza cifre è un'intestazione e viene saltata, le righe finiscono con\n"
+    "CR LF, LF oppure CR. Ogni riga in uscita ha il numero della riga letta,\n"
+    "i due campi, le cifre e l'eventuale errore.\n";
 
 constexpr std::string_view kExitStatus =
     "Stato di uscita:\n"
     "  0  fatto\n"
-    "  1  dati rifiutati (per batch: almeno una riga), con il messaggio della finestra\n"
+    "  1  dati rifiutati (per batch: almeno una riga), con il motivo\n"
     "  2  uso errato: comando, opzione o numero di argomenti\n"
     "  3  un file non può essere letto o i risultati non possono essere scritti\n";
 
@@ -167,15 +165,27 @@ std::string Synopsis(const CommandSpec& spec) {
   return text;
 }
 
+// "  --delimiter CAR     separatore: ..."
+void AppendHelpLine(std::string& text, std::string_view name, std::string_view help) {
+  std::string line = "  ";
+  line += name;
+  line.resize(std::max<std::size_t>(line.size() + 2, 22), ' ');
+  text += line;
+  text += help;
+  text += '\n';
+}
+
 void AppendOptionHelp(std::string& text, unsigned options) {
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
-    if ((options & (1u << i)) == 0) continue;
-    std::string name = "  " + OptionSynopsis(kOptions[i]);
-    name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
-    text += name;
-    text += kOptions[i].help;
-    text += '\n';
+    if (options & (1u << i)) AppendHelpLine(text, OptionSynopsis(kOptions[i]), kOptions[i].help);
   }
+}
+
+// A summary under its usage line; its own line breaks indented alike.
+void AppendSummary(std::string& text, std::string_view summary) {
+  text += "      ";
+  for (char c : summary) text += c == '\n' ? std::string_view("\n      ") : std::string_view(&c, 1);
+  text += '\n';
 }
 
 constexpr std::string_view kUsagePrefix = "uso: quorvane-calc ";
@@ -195,17 +205,17 @@ std::string HelpText() {
   text += "Le cifre e i messaggi della finestra di Quorvane, dalla riga di comando.\n\nComandi:\n";
   unsigned all = 0;
   for (const CommandSpec& spec : kCommands) {
-    text += "  " + Synopsis(spec) + "\n      ";
-    text += spec.summary;
-    text += '\n';
+    text += "  " + Synopsis(spec) + "\n";
+    AppendSummary(text, spec.summary);
     all |= spec.options;
   }
   text += '\n';
   text += kForms;
   text += "\nOpzioni:\n";
   AppendOptionHelp(text, all);
-  text += "  --help, -h            mostra questo aiuto (dopo un comando, quello del comando)\n";
-  text += "  --version             mostra la versione\n\n";
+  AppendHelpLine(text, "--help, -h", "questo aiuto; dopo un comando, quello del comando");
+  AppendHelpLine(text, "--version", "la versione");
+  text += '\n';
   text += kExitStatus;
   return text;
 }
@@ -214,8 +224,8 @@ std::string HelpTextOf(std::string_view command) {
   const CommandSpec* spec = FindCommand(command);
   if (spec == nullptr) return HelpText();
   std::string text = UsageTextOf(command);
-  text += spec->summary;
-  text += "\n\nOpzioni:\n";
+  AppendSummary(text, spec->summary);
+  text += "\nOpzioni:\n";
   AppendOptionHelp(text, spec->options);
   text += '\n';
   text += kExitStatus;
