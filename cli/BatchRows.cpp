@@ -223,9 +223,11 @@ bool IsHeaderLine(std::string_view line, char delimiter) {
   for (char c : line) {
     if (c >= '0' && c <= '9') return false;
   }
+  // A line whose quotes do not close holds no values, so no clock word either.
   std::string scratch[2];
   const CsvLine fields = SplitCsvLine(line, delimiter, scratch[0], scratch[1]);
-  return !IsClockWord(TrimBlanks(fields.first)) && !IsClockWord(TrimBlanks(fields.second));
+  return fields.quotingError ||
+         (!IsClockWord(TrimBlanks(fields.first)) && !IsClockWord(TrimBlanks(fields.second)));
 }
 
 RowMaker::RowMaker(const BatchOptions& options, char delimiter, const NowTexts& now)

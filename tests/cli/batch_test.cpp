@@ -175,6 +175,7 @@ TEST(Batch, AHeaderLineIsSkipped) {
       {"oggi,oggi\n", "1,oggi,oggi,0,0,0,0,0,0,0,0,0,\n", 0},
       {"\"oggi\"x,\"\"\n01/01/2009,02/01/2009\n", "2,01/01/2009,02/01/2009,0,0,1,1,0,0,0,0,1,\n",
        0},
+      {"oggi,\"x\n01/01/2009,02/01/2009\n", "2,01/01/2009,02/01/2009,0,0,1,1,0,0,0,0,1,\n", 0},
   };
   for (const auto& c : cases) {
     const Batch batch = RunBatch(c.input);
