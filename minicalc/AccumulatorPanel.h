@@ -26,6 +26,15 @@ class AccumulatorPanel : public QObject {
   Q_OBJECT
 
  public:
+  // Where a panel keeps its start value.
+  struct Start {
+    QLabel* caption = nullptr;                  // "inizio / progressivo"
+    std::array<forms::EntryField*, 3> boxes{};  // in reading order
+    std::array<const char*, 3> patterns{};      // of each box's value
+    QChar separator;                            // between the values
+    std::vector<QWidget*> menuArea;             // the frame and the captions
+  };
+
   void SetShown(bool shown);
 
   // Puts back the values a new start begins from, with the focus on the amount.
@@ -43,14 +52,6 @@ class AccumulatorPanel : public QObject {
   void OfferStartCopy(StartValueCopy& copy);
 
  protected:
-  struct Start {
-    QLabel* caption = nullptr;                  // "inizio / progressivo"
-    std::array<forms::EntryField*, 3> boxes{};  // in reading order
-    std::array<const char*, 3> patterns{};      // of each box's value
-    QChar separator;                            // between the values
-    std::vector<QWidget*> menuArea;             // the frame and the captions
-  };
-
   AccumulatorPanel(QWidget* panel, Start start);
 
   // The calculator window, owner of the panel's messages.

@@ -53,16 +53,19 @@ std::array<EntryField*, 3> DateBoxes(const forms::FormControls& controls) {
           controls.Get<EntryField>("txtData", 2)};
 }
 
+AccumulatorPanel::Start StartOf(const forms::FormControls& controls) {
+  return {.caption = controls.Get<QLabel>("lblTime", 6),
+          .boxes = DateBoxes(controls),
+          .patterns = {"00", "00", "0000"},
+          .separator = QLatin1Char('/'),
+          .menuArea = {controls.Find("picCalc(2)"), controls.Find("lblTime(6)"),
+                       controls.Find("lblTime(4)")}};
+}
+
 }  // namespace
 
 DateAccumulator::DateAccumulator(const forms::FormControls& controls, const ModeBar& choices)
-    : AccumulatorPanel(controls.Find("picBase(1)"),
-                       {.caption = controls.Get<QLabel>("lblTime", 6),
-                        .boxes = DateBoxes(controls),
-                        .patterns = {"00", "00", "0000"},
-                        .separator = QLatin1Char('/'),
-                        .menuArea = {controls.Find("picCalc(2)"), controls.Find("lblTime(6)"),
-                                     controls.Find("lblTime(4)")}}),
+    : AccumulatorPanel(controls.Find("picBase(1)"), StartOf(controls)),
       choices_(choices),
       txtData_(DateBoxes(controls)),
       txtSommaDati_(controls.Get<EntryField>("txtSommaDati")),

@@ -39,18 +39,20 @@ std::array<EntryField*, 6> TimeBoxes(const forms::FormControls& controls) {
   return boxes;
 }
 
+AccumulatorPanel::Start StartOf(const forms::FormControls& controls) {
+  const std::array<EntryField*, 6> boxes = TimeBoxes(controls);
+  return {.caption = controls.Get<QLabel>("lblTime", 2),
+          .boxes = {boxes[0], boxes[1], boxes[2]},
+          .patterns = {"00", "00", "00"},
+          .separator = QLatin1Char(':'),
+          .menuArea = {controls.Find("picCalc(0)"), controls.Find("lblTime(2)"),
+                       controls.Find("lblTime(0)")}};
+}
+
 }  // namespace
 
 TimeAccumulator::TimeAccumulator(const forms::FormControls& controls, const ModeBar& choices)
-    : AccumulatorPanel(
-          controls.Find("picBase(0)"),
-          {.caption = controls.Get<QLabel>("lblTime", 2),
-           .boxes = {controls.Get<EntryField>("txtCalc", 0), controls.Get<EntryField>("txtCalc", 1),
-                     controls.Get<EntryField>("txtCalc", 2)},
-           .patterns = {"00", "00", "00"},
-           .separator = QLatin1Char(':'),
-           .menuArea = {controls.Find("picCalc(0)"), controls.Find("lblTime(2)"),
-                        controls.Find("lblTime(0)")}}),
+    : AccumulatorPanel(controls.Find("picBase(0)"), StartOf(controls)),
       choices_(choices),
       txtCalc_(TimeBoxes(controls)),
       cmdSommaOre_(controls.Get<QPushButton>("cmdSommaOre")) {
