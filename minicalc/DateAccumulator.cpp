@@ -75,7 +75,7 @@ DateAccumulator::DateAccumulator(const forms::FormControls& controls, const Mode
     connect(box, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
     connect(box, &EntryField::lostFocus, this, [this, i] { txtData_LostFocus(i); });
     connect(box, &EntryField::gotFocus, box, &EntryField::SelectWholeText);
-    box->installEventFilter(this);
+    box->installEventFilter(this);  // for the reason it loses the focus
   }
   connect(txtSommaDati_, &EntryField::gotFocus, txtSommaDati_, &EntryField::SelectWholeText);
   connect(cmdSommaData_, &QPushButton::clicked, this, [this] { cmdSommaData_Click(); });

@@ -77,28 +77,24 @@ ModeBar::ModeBar(const forms::FormControls& controls) {
   dateOperation_ = controls.Get<QLabel>("lblTime", 7);
   dateUnit_ = controls.Get<QLabel>("lblTime", 5);
 
-  // An option's click handler runs when the option becomes selected, by the
-  // mouse or by the "+" and "-" keys; clicking the selected one does nothing.
-  const auto onSelected = [this](QRadioButton* option, auto handler, std::int16_t index) {
-    connect(option, &QRadioButton::toggled, this, [this, handler, index](bool checked) {
-      if (checked) handler(index);
-    });
+  // An option's handler runs when the option becomes selected, by the mouse
+  // or by the "+" and "-" keys; clicking the selected one does nothing. A
+  // choice that resets the boxes is signalled to the window.
+  const auto onSelected = [this](const auto& options, auto handler) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      const auto index = static_cast<std::int16_t>(i);
+      connect(options[i], &QRadioButton::toggled, this, [this, handler, index](bool checked) {
+        if (checked) (this->*handler)(index);
+      });
+    }
   };
-  for (std::int16_t i = 0; i < 2; ++i) {
-    onSelected(
-        optBase_[i], [this](std::int16_t mode) { emit modeChosen(mode); }, i);
-    onSelected(
-        optFormat_[i], [this](std::int16_t format) { emit formatChosen(format); }, i);
-    onSelected(
-        optSomma_[i], [this](std::int16_t index) { optSomma_Click(index); }, i);
-    onSelected(
-        optSommaData_[i], [this](std::int16_t index) { optSommaData_Click(index); }, i);
-  }
-  for (std::int16_t i = 0; i < 4; ++i)
-    onSelected(
-        optTipoDati_[i], [this](std::int16_t unit) { emit unitChosen(unit); }, i);
+  onSelected(optBase_, &ModeBar::modeChosen);
+  onSelected(optFormat_, &ModeBar::formatChosen);
+  onSelected(optSomma_, &ModeBar::optSomma_Click);
+  onSelected(optSommaData_, &ModeBar::optSommaData_Click);
+  onSelected(optTipoDati_, &ModeBar::unitChosen);
 
-  // And the arrow keys that step through an option group (ArrowOnOption).
+  // The arrow keys that step through an option group pass here first (ArrowOnOption).
   const auto watchArrows = [this](const auto& options) {
     for (QRadioButton* option : options) option->installEventFilter(this);
   };
