@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "InfoOptions.h"
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -11,6 +12,7 @@
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = quorvane::AnswerInfoOption(argc, argv)) return *status;
   // Beside connecting to the display, which takes about as long.
   quorvane::FontWarmUp fonts;
   QApplication app(argc, argv);

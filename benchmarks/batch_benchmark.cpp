@@ -34,6 +34,7 @@ DayNumber DayOf(int year, int month, int day) {
   return static_cast<DayNumber>(quorvane::MakeDate(year, month, day).value().Days());
 }
 
+const quorvane::cli::NowTexts kNow{"18/12/2026", "10:30:15"};
 const DayNumber kFirst = DayOf(1000, 1, 1);
 const DayNumber kLast = DayOf(2100, 12, 31);
 
@@ -80,7 +81,7 @@ void RunBatch(benchmark::State& state, Periods periods) {
   const std::string input = MakeInput(periods, options.dateTime, kLines);
   for (auto _ : state) {
     CountingSink sink;
-    BatchProcessor processor(options, sink);
+    BatchProcessor processor(options, std::nullopt, kNow, sink);
     processor.Feed(input);
     processor.Finish();
     benchmark::DoNotOptimize(sink.bytes_);

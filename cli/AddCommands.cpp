@@ -17,15 +17,19 @@ struct AmountUnit {
   std::string_view code;
   IntervalUnit unit;
   std::size_t maxDigits;  // the amount box's length for the unit
+  std::string_view plural;
 };
 
 // At most 9999 days, 999 weeks, 999 months or 99 quarters fit the amount box.
 constexpr std::array<AmountUnit, 4> kAmountUnits = {{
-    {"d", IntervalUnit::Day, 4},
-    {"ww", IntervalUnit::Week, 3},
-    {"m", IntervalUnit::Month, 3},
-    {"q", IntervalUnit::Quarter, 2},
+    {"d", IntervalUnit::Day, 4, "i giorni"},
+    {"ww", IntervalUnit::Week, 3, "le settimane"},
+    {"m", IntervalUnit::Month, 3, "i mesi"},
+    {"q", IntervalUnit::Quarter, 2, "i trimestri"},
 }};
+
+// The years a result of the date mode may fall in (those of SerialDate).
+constexpr std::string_view kResultYearsMessage = "il risultato cade fuori dagli anni da 100 a 9999";
 
 struct SignedText {
   bool add = true;
@@ -49,6 +53,10 @@ std::string ClockText(ClockTime time) {
   return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
 }
 
+bool IsWholeNumber(std::string_view digits) {
+  return IsTypableDigits(digits, digits.size()) && !digits.empty();
+}
+
 std::optional<int> ToValue(std::string_view digits) {
   const std::optional<std::int16_t> value = ToInteger(digits);
   if (!value) return std::nullopt;
@@ -57,7 +65,9 @@ std::optional<int> ToValue(std::string_view digits) {
 
 }  // namespace
 
-CommandOutcome RunAddCommand(const Arguments& args) {
+CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
+  const std::string_view dateName = ArgumentName(args.command, 0);
+  const std::string_view amountName = ArgumentName(args.command, 1);
   const std::string_view unitCode = TrimBlanks(args.positionals.at(2));
   const AmountUnit* unit = nullptr;
   for (const AmountUnit& candidate : kAmountUnits) {
@@ -67,58 +77,73 @@ CommandOutcome RunAddCommand(const Arguments& args) {
     return UsageError(args.command,
                       "unità non valida '" + std::string(unitCode) + "' (d, ww, m oppure q)");
   }
+  // The amount box holds digits only; the sign is the add/subtract option.
+  const std::string_view amountText = TrimBlanks(args.positionals.at(1));
+  const SignedText amount = SplitSign(amountText);
+  if (!IsWholeNumber(amount.digits)) {
+    return UsageError(args.command,
+                      "N deve essere un numero intero, non '" + std::string(amountText) + "'");
+  }
+  if (amount.digits.size() > unit->maxDigits) {
+    return InputError("troppe cifre per la casella della quantità: al massimo " +
+                          std::to_string(unit->maxDigits) + " per " + std::string(unit->plural),
+                      amountName);
+  }
 
   // The calculator's date boxes take the day and month like the main window's
   // fields (a day "00" they keep fails the date check all the same), but the
   // year up to 2300, and a higher year is refused with its own message.
+  const NowTexts nowTexts = NowTextsOf(now);
   std::array<std::string, 3> date;
-  if (const std::optional<ThreeParts> parts = SplitThree(TrimBlanks(args.positionals.at(0)), '/')) {
-    PutFieldText(EntryField::Day, parts->first, date[0]);
-    PutFieldText(EntryField::Month, parts->second, date[1]);
-    if (IsTypableDigits(parts->third, 4)) {
-      date[2] = parts->third;
+  if (const std::optional<DateParts> parts = SplitDate(args.positionals.at(0), nowTexts)) {
+    PutFieldText(EntryField::Day, parts->day, date[0]);
+    PutFieldText(EntryField::Month, parts->month, date[1]);
+    if (IsTypableDigits(parts->year, 4)) {
+      date[2] = parts->year;
       const std::optional<int> year = ToValue(date[2]);
       if (year && *year > kMaxAccumulatorYear) {
-        return InputError(kAccumulatorYearLimitMessage);
+        return InputError(kAccumulatorYearLimitMessage, dateName);
       }
     }
   }
-
-  // The amount box holds digits only; the sign is the add/subtract option.
-  const SignedText amount = SplitSign(TrimBlanks(args.positionals.at(1)));
-  const std::string_view amountText =
-      IsTypableDigits(amount.digits, unit->maxDigits) ? amount.digits : std::string_view();
+  // The step checks the date first; the same check here tells a date the
+  // calculator refuses from a result it cannot hold.
+  if (!IsDateText(date[0] + '/' + date[1] + '/' + date[2])) {
+    return InputError(kAccumulatorInvalidDateMessage, dateName);
+  }
 
   const DateStep step =
-      AccumulateDate(date[0], date[1], date[2], amountText, unit->unit, amount.add);
-  if (!step.result) return InputError(step.message);
-  const CivilDate& d = *step.result;
-  const std::string text = TwoDigits(d.day) + "/" + TwoDigits(d.month) + "/" +
-                           FormatValue(static_cast<double>(d.year), "0000");
-  return {kExitOk, ResultText(text, args.json), {}};
+      AccumulateDate(date[0], date[1], date[2], amount.digits, unit->unit, amount.add);
+  if (!step.result) {
+    return InputError(step.yearLimit ? step.message : std::string(kResultYearsMessage), amountName);
+  }
+  return {kExitOk, DateResultText(*step.result, args.iso, args.json), {}};
 }
 
-CommandOutcome RunAddTimeCommand(const Arguments& args) {
+CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now) {
   // The start boxes follow the main window's time field rules. A box the
   // calculator would wipe counts as 0 there; from a script that silently
   // changes the sum, so it is refused as missing data instead.
-  const std::optional<ThreeParts> start = SplitThree(TrimBlanks(args.positionals.at(0)), ':');
+  const std::string_view startName = ArgumentName(args.command, 0);
+  const std::string_view amountName = ArgumentName(args.command, 1);
+  const std::optional<ThreeParts> start = SplitTime(args.positionals.at(0), NowTextsOf(now));
+  if (!start) return InputError(kIncompleteDataMessage, startName);
   const SignedText addend = SplitSign(TrimBlanks(args.positionals.at(1)));
   const std::optional<ThreeParts> step = SplitThree(addend.digits, ':');
-  if (!start || !step) return InputError(kIncompleteDataMessage);
+  if (!step) return InputError(kIncompleteDataMessage, amountName);
 
   std::array<std::string, 4> kept;
   PutFieldText(EntryField::Hours, start->first, kept[0]);
   PutFieldText(EntryField::Minutes, start->second, kept[1]);
   PutFieldText(EntryField::Seconds, start->third, kept[2]);
   PutFieldText(EntryField::Hours, step->first, kept[3]);
-  for (const std::string& text : kept) {
-    if (text.empty()) return InputError(kIncompleteDataMessage);
+  for (int i = 0; i < 3; ++i) {
+    if (kept[i].empty()) return InputError(kIncompleteDataMessage, startName);
   }
   // Minutes and seconds to add or subtract take any value of up to three
   // digits, as in the calculator's extended format.
-  if (!IsTypableDigits(step->second, 3) || !IsTypableDigits(step->third, 3)) {
-    return InputError(kIncompleteDataMessage);
+  if (kept[3].empty() || !IsTypableDigits(step->second, 3) || !IsTypableDigits(step->third, 3)) {
+    return InputError(kIncompleteDataMessage, amountName);
   }
 
   const ClockTime from{*ToValue(kept[0]), *ToValue(kept[1]), *ToValue(kept[2])};

@@ -6,45 +6,127 @@ namespace quorvane::cli {
 
 namespace {
 
-enum Flag : unsigned {
-  kJson = 1u << 0,
-  kWholeDay = 1u << 1,
-  kSaturdayHoliday = 1u << 2,
-  kDateTime = 1u << 3,
+// One row per option. A switch sets its flag; an option with a value names
+// the value in the usage text and keeps it as typed, for its command to check.
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // empty for a switch
+  bool Arguments::*flag;
+  std::optional<std::string> Arguments::*value;
+  std::string_view help;
 };
+
+enum OptionBit : unsigned {
+  kWholeDay = 1u << 0,
+  kSaturdayHoliday = 1u << 1,
+  kDateTime = 1u << 2,
+  kDelimiter = 1u << 3,
+  kJson = 1u << 4,
+  kIso = 1u << 5,
+};
+
+// In the order of the bits above, which is also the order of the usage texts.
+constexpr std::array<OptionSpec, 6> kOptions = {{
+    {"--whole-day", "", &Arguments::wholeDay, nullptr, "conta la data di fine come giorno intero"},
+    {"--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
+     "conta il sabato come festivo"},
+    {"--datetime", "", &Arguments::dateTime, nullptr,
+     "righe di date e ore (modalità \"Data+Ora\")"},
+    {"--delimiter", "CAR", nullptr, &Arguments::delimiter,
+     "separatore: , ; oppure tab; senza, quello della prima riga"},
+    {"--json", "", &Arguments::json, nullptr,
+     "JSON, date aaaa-mm-gg; per batch un oggetto per riga"},
+    {"--iso", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
+}};
 
 struct CommandSpec {
   std::string_view name;
   std::size_t minPositionals;
   std::size_t maxPositionals;
-  unsigned flags;
-  std::string_view synopsis;
+  std::string_view positionals;                   // as the usage line shows them
+  std::array<std::string_view, 3> argumentNames;  // as messages name them
+  unsigned options;
   std::string_view summary;
 };
 
 constexpr std::array<CommandSpec, 8> kCommands = {{
-    {"date", 2, 2, kWholeDay | kSaturdayHoliday | kJson,
-     "date INIZIO FINE [--whole-day] [--saturday-holiday] [--json]",
-     "periodo tra due date gg/mm/aaaa (modalità \"Data\")"},
-    {"datetime", 2, 2, kSaturdayHoliday | kJson,
-     "datetime \"gg/mm/aaaa hh:mm:ss\" \"gg/mm/aaaa hh:mm:ss\" [--saturday-holiday] [--json]",
+    {"date",
+     2,
+     2,
+     "INIZIO FINE",
+     {"inizio", "fine"},
+     kWholeDay | kSaturdayHoliday | kJson,
+     "periodo tra due date (modalità \"Data\")"},
+    {"datetime",
+     2,
+     2,
+     "INIZIO FINE",
+     {"inizio", "fine"},
+     kSaturdayHoliday | kJson,
      "periodo tra due date e ore (modalità \"Data+Ora\")"},
-    {"time", 2, 2, kJson, "time hh:mm:ss hh:mm:ss [--json]",
+    {"time",
+     2,
+     2,
+     "INIZIO FINE",
+     {"inizio", "fine"},
+     kJson,
      "intervallo tra due ore di oggi (modalità \"Ora\")"},
-    {"easter", 1, 1, kJson, "easter ANNO [--json]", "data della domenica di Pasqua"},
-    {"add", 3, 3, kJson, "add gg/mm/aaaa N UNITÀ [--json]",
-     "la data più N giorni (d), settimane (ww), mesi (m) o trimestri (q); N negativo sottrae"},
-    {"addtime", 2, 2, kJson, "addtime hh:mm:ss [+|-]hh:mm:ss [--json]",
+    {"easter",
+     1,
+     1,
+     "ANNO",
+     {"anno"},
+     kJson | kIso,
+     "data della domenica di Pasqua, per gli anni da 1000 a 2100"},
+    {"add",
+     3,
+     3,
+     "DATA N UNITÀ",
+     {"data", "N", "unità"},
+     kJson | kIso,
+     "la data più N giorni (d), settimane (ww), mesi (m) o trimestri (q);\nN negativo sottrae"},
+    {"addtime",
+     2,
+     2,
+     "ORA [+|-]TEMPO",
+     {"ora", "tempo"},
+     kJson,
      "l'ora più o meno un tempo (minuti e secondi del tempo fino a 999)"},
-    {"workday", 2, 2, kSaturdayHoliday | kJson,
-     "workday gg/mm/aaaa N [--saturday-holiday] [--json]",
+    {"workday",
+     2,
+     2,
+     "DATA N",
+     {"data", "N"},
+     kSaturdayHoliday | kJson | kIso,
      "la data raggiunta contando N giorni lavorativi (N negativo: all'indietro)"},
-    {"batch", 0, 1, kDateTime | kWholeDay | kSaturdayHoliday,
-     "batch [--datetime] [--whole-day] [--saturday-holiday] [FILE]",
-     "un periodo INIZIO,FINE per riga da FILE o dallo standard input; CSV in uscita"},
+    {"batch",
+     0,
+     1,
+     "[FILE]",
+     {"FILE"},
+     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson,
+     "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
 }};
 
-constexpr std::string_view kProgram = "quorvane-calc";
+constexpr std::string_view kForms =
+    "Date e ore:\n"
+    "  data        gg/mm/aaaa oppure aaaa-mm-gg; oggi è la data di oggi\n"
+    "  ora         hh:mm:ss; adesso è l'ora attuale\n"
+    "  data e ora  \"gg/mm/aaaa hh:mm:ss\", \"aaaa-mm-gg hh:mm:ss\" oppure\n"
+    "              aaaa-mm-ggThh:mm:ss; adesso è la data e l'ora attuali\n"
+    "\n"
+    "batch legge righe INIZIO,FINE: il separatore (, ; oppure tab) è quello\n"
+    "della prima riga, i campi possono stare tra virgolette, una prima riga\n"
+    "senza cifre è un'intestazione e viene saltata, le righe finiscono con\n"
+    "CR LF, LF oppure CR. Ogni riga in uscita ha il numero della riga letta,\n"
+    "i due campi, le cifre e l'eventuale errore.\n";
+
+constexpr std::string_view kExitStatus =
+    "Stato di uscita:\n"
+    "  0  fatto\n"
+    "  1  dati rifiutati (per batch: almeno una riga), con il motivo\n"
+    "  2  uso errato: comando, opzione o numero di argomenti\n"
+    "  3  un file non può essere letto o i risultati non possono essere scritti\n";
 
 const CommandSpec* FindCommand(std::string_view name) {
   for (const CommandSpec& spec : kCommands) {
@@ -53,13 +135,60 @@ const CommandSpec* FindCommand(std::string_view name) {
   return nullptr;
 }
 
-std::optional<Flag> FlagOf(std::string_view option) {
-  if (option == "--json") return kJson;
-  if (option == "--whole-day") return kWholeDay;
-  if (option == "--saturday-holiday") return kSaturdayHoliday;
-  if (option == "--datetime") return kDateTime;
-  return std::nullopt;
+// The row of an option and its bit, or nullptr.
+const OptionSpec* FindOption(std::string_view name, unsigned& bit) {
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (kOptions[i].name == name) {
+      bit = 1u << i;
+      return &kOptions[i];
+    }
+  }
+  return nullptr;
 }
+
+std::string OptionSynopsis(const OptionSpec& option) {
+  std::string text(option.name);
+  if (!option.valueName.empty()) {
+    text += ' ';
+    text += option.valueName;
+  }
+  return text;
+}
+
+std::string Synopsis(const CommandSpec& spec) {
+  std::string text(spec.name);
+  text += ' ';
+  text += spec.positionals;
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (spec.options & (1u << i)) text += " [" + OptionSynopsis(kOptions[i]) + "]";
+  }
+  return text;
+}
+
+// "  --delimiter CAR     separatore: ..."
+void AppendHelpLine(std::string& text, std::string_view name, std::string_view help) {
+  std::string line = "  ";
+  line += name;
+  line.resize(std::max<std::size_t>(line.size() + 2, 22), ' ');
+  text += line;
+  text += help;
+  text += '\n';
+}
+
+void AppendOptionHelp(std::string& text, unsigned options) {
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (options & (1u << i)) AppendHelpLine(text, OptionSynopsis(kOptions[i]), kOptions[i].help);
+  }
+}
+
+// A summary under its usage line; its own line breaks indented alike.
+void AppendSummary(std::string& text, std::string_view summary) {
+  text += "      ";
+  for (char c : summary) text += c == '\n' ? std::string_view("\n      ") : std::string_view(&c, 1);
+  text += '\n';
+}
+
+constexpr std::string_view kUsagePrefix = "uso: quorvane-calc ";
 
 ArgumentsOrError Refuse(std::string error, std::string_view command) {
   ArgumentsOrError result;
@@ -70,39 +199,72 @@ ArgumentsOrError Refuse(std::string error, std::string_view command) {
 
 }  // namespace
 
-std::string UsageText() {
-  std::string text = "uso: ";
-  text += kProgram;
-  text += " COMANDO ARGOMENTI [OPZIONI]\n\n";
+std::string HelpText() {
+  std::string text(kUsagePrefix);
+  text += "COMANDO ARGOMENTI [OPZIONI]\n";
+  text += "Le cifre e i messaggi della finestra di Quorvane, dalla riga di comando.\n\nComandi:\n";
+  unsigned all = 0;
   for (const CommandSpec& spec : kCommands) {
-    text += "  ";
-    text += spec.synopsis;
-    text += "\n      ";
-    text += spec.summary;
-    text += '\n';
+    text += "  " + Synopsis(spec) + "\n";
+    AppendSummary(text, spec.summary);
+    all |= spec.options;
   }
+  text += '\n';
+  text += kForms;
+  text += "\nOpzioni:\n";
+  AppendOptionHelp(text, all);
+  AppendHelpLine(text, "--help, -h", "questo aiuto; dopo un comando, quello del comando");
+  AppendHelpLine(text, "--version", "la versione");
+  text += '\n';
+  text += kExitStatus;
+  return text;
+}
+
+std::string HelpTextOf(std::string_view command) {
+  const CommandSpec* spec = FindCommand(command);
+  if (spec == nullptr) return HelpText();
+  std::string text = UsageTextOf(command);
+  AppendSummary(text, spec->summary);
+  text += "\nOpzioni:\n";
+  AppendOptionHelp(text, spec->options);
+  text += '\n';
+  text += kExitStatus;
   return text;
 }
 
 std::string UsageTextOf(std::string_view command) {
   const CommandSpec* spec = FindCommand(command);
-  if (spec == nullptr) return UsageText();
-  std::string text = "uso: ";
-  text += kProgram;
-  text += ' ';
-  text += spec->synopsis;
-  text += '\n';
-  return text;
+  if (spec == nullptr) {
+    std::string text(kUsagePrefix);
+    text += "COMANDO ARGOMENTI [OPZIONI]\ncomandi:";
+    for (const CommandSpec& each : kCommands) (text += ' ') += each.name;
+    text += "\naiuto: quorvane-calc --help\n";
+    return text;
+  }
+  return std::string(kUsagePrefix) + Synopsis(*spec) + "\n";
+}
+
+std::string_view ArgumentName(std::string_view command, std::size_t index) {
+  const CommandSpec* spec = FindCommand(command);
+  if (spec == nullptr || index >= spec->argumentNames.size()) return {};
+  return spec->argumentNames[index];
+}
+
+std::string VersionText() {
+  return "quorvane-calc (Quorvane) " QUORVANE_VERSION "\n";
 }
 
 ArgumentsOrError ParseArguments(std::span<const char* const> args) {
+  // --help and --version answer whatever else is on the line, up to "--".
   for (const char* arg : args) {
     const std::string_view text(arg);
-    if (text == "--help" || text == "-h") {
-      Arguments help;
-      help.help = true;
-      if (!args.empty() && FindCommand(args.front()) != nullptr) help.command = args.front();
-      return {help, {}, {}};
+    if (text == "--") break;
+    if (text == "--help" || text == "-h" || text == "--version") {
+      Arguments info;
+      info.help = text != "--version";
+      info.version = !info.help;
+      if (!args.empty() && FindCommand(args.front()) != nullptr) info.command = args.front();
+      return {info, {}, {}};
     }
   }
   if (args.empty()) return Refuse("manca il comando", "");
@@ -114,19 +276,39 @@ ArgumentsOrError ParseArguments(std::span<const char* const> args) {
   Arguments parsed;
   parsed.command = name;
   unsigned seen = 0;
-  for (const char* arg : args.subspan(1)) {
-    const std::string_view text(arg);
-    if (text.starts_with("--")) {
-      const std::optional<Flag> flag = FlagOf(text);
-      if (!flag || (spec->flags & *flag) == 0) {
-        return Refuse(
-            "opzione non valida per il comando " + std::string(name) + ": " + std::string(text),
-            name);
-      }
-      seen |= *flag;
-    } else {
+  bool optionsEnded = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view text(args[i]);
+    if (optionsEnded || !text.starts_with("--")) {
       parsed.positionals.emplace_back(text);
+      continue;
     }
+    if (text == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = text.find('=');
+    const std::string_view optionName = text.substr(0, equals);
+    unsigned bit = 0;
+    const OptionSpec* option = FindOption(optionName, bit);
+    if (option == nullptr || (spec->options & bit) == 0) {
+      return Refuse(
+          "opzione non valida per il comando " + std::string(name) + ": " + std::string(optionName),
+          name);
+    }
+    if (option->flag != nullptr) {
+      if (equals != std::string_view::npos) {
+        return Refuse("l'opzione " + std::string(optionName) + " non vuole un valore", name);
+      }
+      parsed.*(option->flag) = true;
+    } else if (equals != std::string_view::npos) {
+      parsed.*(option->value) = std::string(text.substr(equals + 1));
+    } else if (i + 1 < args.size()) {
+      parsed.*(option->value) = std::string(args[++i]);
+    } else {
+      return Refuse("manca il valore dell'opzione " + std::string(optionName), name);
+    }
+    seen |= bit;
   }
   if (parsed.positionals.size() < spec->minPositionals ||
       parsed.positionals.size() > spec->maxPositionals) {
@@ -136,10 +318,6 @@ ArgumentsOrError ParseArguments(std::span<const char* const> args) {
   if ((seen & kWholeDay) && (seen & kDateTime)) {
     return Refuse("--whole-day non si usa con --datetime", name);
   }
-  parsed.json = (seen & kJson) != 0;
-  parsed.wholeDay = (seen & kWholeDay) != 0;
-  parsed.saturdayIsHoliday = (seen & kSaturdayHoliday) != 0;
-  parsed.dateTime = (seen & kDateTime) != 0;
   return {std::move(parsed), {}, {}};
 }
 

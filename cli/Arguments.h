@@ -3,9 +3,13 @@
 //
 //   quorvane-calc date 01/01/2005 31/12/2005 --whole-day --json
 //     -> command "date", positionals {"01/01/2005", "31/12/2005"}, wholeDay, json
+//   quorvane-calc batch --delimiter ';' periodi.csv    (or --delimiter=;)
+//     -> command "batch", positionals {"periodi.csv"}, delimiter ";"
 //
 // Options start with "--" and may stand anywhere after the command, so that
-// negative numbers ("-5", "-01:00:00") stay positional.
+// negative numbers ("-5", "-01:00:00") stay positional; after "--" every
+// argument is positional. Each option is one row of the option table and each
+// command one row of the command table, which also give the usage texts.
 #pragma once
 
 #include <optional>
@@ -20,10 +24,13 @@ struct Arguments {
   std::string command;
   std::vector<std::string> positionals;
   bool json = false;
+  bool iso = false;  // result dates as aaaa-mm-gg
   bool wholeDay = false;
   bool saturdayIsHoliday = false;
-  bool dateTime = false;  // batch only
-  bool help = false;      // --help or -h anywhere: print the usage and succeed
+  bool dateTime = false;                 // batch only
+  std::optional<std::string> delimiter;  // batch only, as typed
+  bool help = false;                     // --help or -h anywhere: print the usage and succeed
+  bool version = false;                  // --version anywhere: print the version and succeed
 };
 
 struct ArgumentsOrError {
@@ -35,10 +42,24 @@ struct ArgumentsOrError {
 // argv without the program name.
 ArgumentsOrError ParseArguments(std::span<const char* const> args);
 
-// The usage text of every command.
-std::string UsageText();
+// The name of a command's positional argument as its usage line shows it, in
+// lower case ("inizio", "fine", "anno", "N"): how messages name the argument
+// at fault. Empty for an index the command does not have.
+std::string_view ArgumentName(std::string_view command, std::size_t index);
 
-// The usage line of one command, or the whole text for an unknown one.
+// The whole help: every command, the forms of dates and times, the options,
+// the exit status.
+std::string HelpText();
+
+// The usage line of one command, its summary and its options; the whole help
+// for an unknown one.
+std::string HelpTextOf(std::string_view command);
+
+// "uso: quorvane-calc date INIZIO FINE [--whole-day] ...", or the short list
+// of commands for an unknown one.
 std::string UsageTextOf(std::string_view command);
+
+// "quorvane-calc (Quorvane) 2.0.0".
+std::string VersionText();
 
 }  // namespace quorvane::cli

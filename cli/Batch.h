@@ -1,62 +1,54 @@
-// The streaming core of "quorvane-calc batch": periods in, CSV out.
+// The streaming core of "quorvane-calc batch": periods in, one row per period
+// out, in input order.
 //
-// Input, one period a line: START,END with dates as dd/mm/yyyy (or, for
-// date-and-time periods, "dd/mm/yyyy hh:mm:ss"). Blank lines are skipped;
-// CR LF, a UTF-8 byte-order mark, blanks around the fields and a missing
-// final newline are accepted.
+// Input, one period a line, START and END parted by ",", ";" or a tab: the
+// delimiter of the first line that is not blank, unless one is chosen. Fields
+// may be quoted (RFC 4180); a first line without digits is a header and gets
+// no row; CR LF, LF and CR alone end a line; a UTF-8 byte-order mark, blanks
+// around the fields and a missing final newline are accepted. Blank lines get
+// no row, and the line numbers of the rows show the gap.
 //
-// Output: a header with the figure names and an "error" column, then one line
-// per period in input order:
-//
-//   Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error
-//   0,11,30,364,52,303,52,52,9,
-//   ,,,,,,,,,"riga 2: Nella casella 'Data fine' è stata immessa una data non valida! ..."
+// Output (BatchRows.h): CSV in the input's delimiter, with a header and, when
+// the input had one, the byte-order mark; or JSON Lines.
 //
 // Input arrives in chunks of any size and output leaves through a sink in
-// large blocks, so memory stays the same whatever the input's length.
+// large blocks, so memory stays the same whatever the input's length. The
+// first block the sink refuses stops the batch.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "quorvane/CalcCommand.h"
+#include "BatchRows.h"
+#include "FieldInput.h"
+#include "LineSplitter.h"
 
 namespace quorvane::cli {
 
-struct BatchOptions {
-  bool dateTime = false;  // the "Data+Ora" mode and its six extra columns
-  bool wholeDay = false;  // the whole-day option of the "Data" mode
-  bool saturdayIsHoliday = false;
-};
-
-// Where the CSV goes. Write returns false when the bytes could not be written.
+// Where the rows go. Write returns false when the bytes could not be written.
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual bool Write(std::string_view bytes) = 0;
 };
 
-// The batch's own messages, for lines that are not a period at all.
-inline constexpr std::string_view kFieldCountMessage =
-    "La riga deve contenere due campi, inizio e fine, separati da una virgola.";
-inline constexpr std::string_view kLongLineMessage =
-    "La riga è troppo lunga per contenere un periodo.";
-
-// Lines longer than this cannot be a period; only this much of a line is kept.
-inline constexpr std::size_t kMaxLineLength = 4096;
-
 class BatchProcessor {
  public:
-  // Writes the header at once (into the buffer).
-  BatchProcessor(const BatchOptions& options, ByteSink& sink);
+  // delimiter: the one chosen, or nullopt to take the first line's.
+  BatchProcessor(const BatchOptions& options, std::optional<char> delimiter, const NowTexts& now,
+                 ByteSink& sink);
   BatchProcessor(const BatchProcessor&) = delete;
   BatchProcessor& operator=(const BatchProcessor&) = delete;
 
-  // Takes the next bytes of the input; lines may be split anywhere.
-  void Feed(std::string_view bytes);
+  // Takes the next bytes of the input; lines may be split anywhere. Returns
+  // false once the sink has refused output: the rest of the input is not looked at.
+  bool Feed(std::string_view bytes);
+
+  // Hands what is ready to the sink now, as when the input pauses. False when
+  // the sink refused it (then, or before).
+  bool Flush();
 
   // Ends the input: a last line without newline is processed, and all output
   // is handed to the sink. Returns false when the sink failed at any point.
@@ -66,31 +58,20 @@ class BatchProcessor {
   std::uint64_t FailedLines() const { return failedLines_; }
 
  private:
-  // tooLong: the line went on beyond what was kept of it.
-  void ProcessLine(std::string_view line, bool tooLong);
-  void WriteFigures(const CalcFigures& figures);
-  // csvMessage: the message as the error column holds it (CsvText).
-  void WriteError(std::string_view csvMessage);
-  std::string_view ErrorText(CalcError error) const;
-  static std::string CsvText(std::string_view message);
-  void Append(std::string_view bytes);
-  void Flush();
+  bool TakeLine(std::uint64_t number, std::string_view line, bool tooLong);
+  // Settles the delimiter, makes the rows' maker and writes the header; gives the delimiter.
+  char Begin(std::string_view firstLine);
 
   BatchOptions options_;
+  std::optional<char> chosenDelimiter_;
+  const NowTexts& now_;
   ByteSink& sink_;
-  CalcInput input_;
-  std::vector<char> buffer_;
-  std::size_t used_ = 0;
-  std::string pending_;  // the start of a line split across chunks
-  bool pendingTooLong_ = false;
-  std::uint64_t lineNumber_ = 0;
+  LineSplitter lines_;
+  std::optional<RowMaker> rows_;  // made at the first line that is not blank
+  ByteBuffer buffer_;
   std::uint64_t periodLines_ = 0;
   std::uint64_t failedLines_ = 0;
   bool sinkFailed_ = false;
-  // CsvText of each CalcError's message (indexed by it) and of the batch's own.
-  std::array<std::string, 6> errorTexts_;
-  std::string fieldCountText_;
-  std::string longLineText_;
 };
 
 }  // namespace quorvane::cli

@@ -1,34 +1,30 @@
 #include "Commands.h"
 
-#include "quorvane/Clock.h"
+#include "Diagnostics.h"
 
 namespace quorvane::cli {
 
-CommandOutcome InputError(std::string_view message) {
+CommandOutcome InputError(std::string_view message, std::string_view argument) {
   CommandOutcome outcome;
   outcome.exitCode = kExitInputError;
-  outcome.err.assign(message);
-  outcome.err += '\n';
+  outcome.err = Diagnostic(message, argument);
   return outcome;
 }
 
 CommandOutcome UsageError(std::string_view command, std::string_view reason) {
   CommandOutcome outcome;
   outcome.exitCode = kExitUsageError;
-  outcome.err = "quorvane-calc: ";
-  outcome.err += reason;
-  outcome.err += '\n';
-  outcome.err += UsageTextOf(command);
+  outcome.err = Diagnostic(reason) + UsageTextOf(command);
   return outcome;
 }
 
-CommandOutcome RunCommand(const Arguments& args) {
+CommandOutcome RunCommand(const Arguments& args, SerialDate now) {
   const std::string& c = args.command;
-  if (c == "date" || c == "datetime" || c == "time") return RunPeriodCommand(args, SystemNow());
+  if (c == "date" || c == "datetime" || c == "time") return RunPeriodCommand(args, now);
   if (c == "easter") return RunEasterCommand(args);
-  if (c == "add") return RunAddCommand(args);
-  if (c == "addtime") return RunAddTimeCommand(args);
-  if (c == "workday") return RunWorkdayCommand(args);
+  if (c == "add") return RunAddCommand(args, now);
+  if (c == "addtime") return RunAddTimeCommand(args, now);
+  if (c == "workday") return RunWorkdayCommand(args, now);
   return UsageError(c, "comando sconosciuto '" + c + "'");
 }
 

@@ -1,6 +1,6 @@
-// The commands of quorvane-calc. Each takes the parsed command line and gives
-// what to print and the exit status; only batch streams, since its input and
-// output may be larger than memory.
+// The commands of quorvane-calc. Each takes the parsed command line and the one
+// clock reading of the call, and gives what to print and the exit status; only
+// batch streams, since its input and output may be larger than memory.
 #pragma once
 
 #include <cstdio>
@@ -13,8 +13,10 @@
 namespace quorvane::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitInputError = 1;  // the system's message is on standard error
-inline constexpr int kExitUsageError = 2;  // a short usage text is on standard error
+inline constexpr int kExitInputError = 1;  // the reason is on standard error
+inline constexpr int kExitUsageError =
+    2;                                  // the reason and a short usage text are on standard error
+inline constexpr int kExitIoError = 3;  // a file could not be read or the results written
 
 struct CommandOutcome {
   int exitCode = kExitOk;
@@ -22,27 +24,33 @@ struct CommandOutcome {
   std::string err;  // for standard error
 };
 
-// An input error: the message exactly as the window shows it, on its own line.
-CommandOutcome InputError(std::string_view message);
+// Refused input: the message (the window's own where it has one) and the
+// argument at fault, when known.
+CommandOutcome InputError(std::string_view message, std::string_view argument = {});
 
 // A usage error: the reason, then the usage of the command.
 CommandOutcome UsageError(std::string_view command, std::string_view reason);
 
-// date, datetime and time; now is the one clock reading of the calculation.
+// date, datetime and time.
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now);
 
 CommandOutcome RunEasterCommand(const Arguments& args);
-CommandOutcome RunAddCommand(const Arguments& args);
-CommandOutcome RunAddTimeCommand(const Arguments& args);
-CommandOutcome RunWorkdayCommand(const Arguments& args);
+CommandOutcome RunAddCommand(const Arguments& args, SerialDate now);
+CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now);
+CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now);
 
-// Reads periods from in (the FILE named by the arguments, or standard input
-// when there is none) and writes CSV to out; err gets the progress and the
-// reason when the file cannot be read.
-int RunBatchCommand(const Arguments& args, std::FILE* standardInput, std::FILE* out,
-                    std::FILE* err);
+// The descriptors batch reads and writes, and where its messages go.
+struct BatchStreams {
+  int in = 0;  // standard input, read when no FILE is named (or "-")
+  int out = 1;
+  std::FILE* err = stderr;
+};
 
-// Dispatches to the command named by the arguments.
-CommandOutcome RunCommand(const Arguments& args);
+// Reads periods from the FILE of the arguments (or standard input) and writes
+// one row per period; err gets the progress and the reason of a failure.
+int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& streams);
+
+// Dispatches to the command named by the arguments, batch excepted.
+CommandOutcome RunCommand(const Arguments& args, SerialDate now);
 
 }  // namespace quorvane::cli

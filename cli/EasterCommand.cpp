@@ -1,25 +1,34 @@
-// easter YEAR: Easter Sunday of a year the window's year fields accept.
+// easter YEAR: Easter Sunday of a year the window's date fields take.
 #include "Commands.h"
 #include "FieldInput.h"
 #include "Output.h"
-#include "quorvane/Format.h"
 #include "quorvane/Holidays.h"
-#include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 
 namespace quorvane::cli {
 
-CommandOutcome RunEasterCommand(const Arguments& args) {
-  // The year is read as the start date's year field reads it: what the field
-  // wipes is missing data, a year below 1000 is refused by the date check.
-  std::string yearText;
-  PutFieldText(EntryField::Year, TrimBlanks(args.positionals.at(0)), yearText);
-  if (yearText.empty()) return InputError(kIncompleteDataMessage);
-  const std::optional<std::int16_t> year = ToInteger(yearText);
-  if (!year || *year < 1000) return InputError(InvalidYearMessage(kStartDateBox));
+namespace {
 
-  const DayNumber easter = EasterSunday(*year);
-  return {kExitOk, ResultText(FormatValue(SerialDate(easter), "dd/mm/yyyy"), args.json), {}};
+// The years the window's date fields and date check let through.
+constexpr int kFirstYear = 1000;
+constexpr int kLastYear = 2100;
+
+}  // namespace
+
+CommandOutcome RunEasterCommand(const Arguments& args) {
+  // The year is typed as into a year field; what the field would wipe (a
+  // year over 2100, a non-digit, five digits) and what the date check refuses
+  // (a year below 1000) share one message naming the years that are taken.
+  const std::string_view typed = TrimBlanks(args.positionals.at(0));
+  std::string yearText;
+  PutFieldText(EntryField::Year, typed, yearText);
+  const std::optional<std::int16_t> year = ToInteger(yearText);
+  if (yearText.empty() || !year || *year < kFirstYear || *year > kLastYear) {
+    return InputError(
+        "l'anno deve essere un numero da 1000 a 2100, non '" + std::string(typed) + "'",
+        ArgumentName(args.command, 0));
+  }
+  return {kExitOk, DateResultText(*EasterDate(*year), args.iso, args.json), {}};
 }
 
 }  // namespace quorvane::cli

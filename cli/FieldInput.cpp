@@ -1,6 +1,9 @@
 #include "FieldInput.h"
 
+#include <cstdint>
 #include <cstring>
+
+#include "quorvane/Format.h"
 
 namespace quorvane::cli {
 
@@ -10,7 +13,20 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-constexpr EntryField kDateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
+// The words are typed in any case: "oggi", "Oggi", "OGGI".
+bool IsWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char lower =
+        (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] + 32) : text[i];
+    if (lower != word[i]) return false;
+  }
+  return true;
+}
+
+constexpr std::string_view kToday = "oggi";
+constexpr std::string_view kNow = "adesso";
+
 constexpr EntryField kTimeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
 
 // The field keeps typed (two to four digits) when the change rules let it.
@@ -50,48 +66,58 @@ inline void PutTypedText(EntryField field, std::string_view text, std::string& f
   KeepIfAllowed(field, text.size() == 1 ? std::string_view(padded, 2) : text, fieldText);
 }
 
-// 1 for a character that is not an ASCII digit, else 0.
-unsigned NotDigit(char c) {
-  return static_cast<unsigned char>(c) - unsigned{'0'} > 9 ? 1u : 0u;
+// The full shapes, eight bytes at a time: "0" stands for any digit, every
+// other character for itself. For each byte t = byte ^ shape's character is
+// 0..9 on a digit and 0 on a separator exactly when (t & 0x7F) + 0x76 (or
+// + 0x7F on a separator) stays below 0x80 and t itself does; no byte's sum
+// carries into the next.
+struct Shape {
+  std::uint64_t xorWord = 0;
+  std::uint64_t addWord = 0;
+};
+
+constexpr Shape ShapeOf(std::string_view pattern) {
+  Shape shape;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const bool digit = pattern[i] == '0';
+    shape.xorWord |= std::uint64_t{digit ? 0x30u : static_cast<unsigned char>(pattern[i])}
+                     << (8 * i);
+    shape.addWord |= std::uint64_t{digit ? 0x76u : 0x7Fu} << (8 * i);
+  }
+  return shape;
 }
 
-// "dd/mm/yyyy" or "hh:mm:ss" with every digit in place, the shape scripts and
-// spreadsheets write: its parts are typable as they are, no padding needed.
-bool HasFullShape(std::string_view text, char separator, std::size_t lastPart) {
-  if ((lastPart != 2 && lastPart != 4) || text.size() != 6 + lastPart) return false;
-  const char* c = text.data();
-  // Every position tested without a branch: the common line passes all of them.
-  const unsigned odd = NotDigit(c[0]) | NotDigit(c[1]) | (c[2] != separator ? 1u : 0u) |
-                       NotDigit(c[3]) | NotDigit(c[4]) | (c[5] != separator ? 1u : 0u) |
-                       NotDigit(c[6]) | NotDigit(c[7]);
-  return odd == 0 && (lastPart == 2 || (NotDigit(c[8]) | NotDigit(c[9])) == 0);
+// The eight bytes at c have the shape.
+bool Matches(const char* c, Shape shape) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  std::uint64_t word;
+  std::memcpy(&word, c, 8);
+  const std::uint64_t t = word ^ shape.xorWord;
+  return ((((t & kLow7) + shape.addWord) | t) & kHigh) == 0;
 }
 
-void PutThree(std::string_view text, char separator, const EntryField (&kinds)[3],
-              FieldTexts& fields, int first) {
-  text = TrimBlanks(text);
-  const auto lastLength = static_cast<std::size_t>(FieldMaxLength(kinds[2]));
-  if (HasFullShape(text, separator, lastLength)) {
-    KeepIfAllowed<2>(kinds[0], text.data(), fields[first]);
-    KeepIfAllowed<2>(kinds[1], text.data() + 3, fields[first + 1]);
-    if (lastLength == 4) {
-      KeepIfAllowed<4>(kinds[2], text.data() + 6, fields[first + 2]);
-    } else {
-      KeepIfAllowed<2>(kinds[2], text.data() + 6, fields[first + 2]);
-    }
-    return;
-  }
-  const std::optional<ThreeParts> parts = SplitThree(text, separator);
-  if (!parts) {
-    for (int i = 0; i < 3; ++i) fields[first + i].clear();
-    return;
-  }
-  PutTypedText(kinds[0], parts->first, fields[first]);
-  PutTypedText(kinds[1], parts->second, fields[first + 1]);
-  PutTypedText(kinds[2], parts->third, fields[first + 2]);
+// "dd/mm/yyyy" is "00/00/00" and, two bytes on, "/00/0000"; "yyyy-mm-dd" and
+// "hh:mm:ss" alike.
+constexpr Shape kDayFirstHead = ShapeOf("00/00/00");
+constexpr Shape kDayFirstTail = ShapeOf("/00/0000");
+constexpr Shape kYearFirstHead = ShapeOf("0000-00-");
+constexpr Shape kYearFirstTail = ShapeOf("00-00-00");
+constexpr Shape kClock = ShapeOf("00:00:00");
+
+void ClearThree(FieldTexts& fields, int first) {
+  for (int i = 0; i < 3; ++i) fields[first + i].clear();
 }
 
 }  // namespace
+
+bool IsClockWord(std::string_view text) {
+  return IsWord(text, kToday) || IsWord(text, kNow);
+}
+
+NowTexts NowTextsOf(SerialDate now) {
+  return {FormatValue(now, "dd/mm/yyyy"), FormatValue(now, "hh:mm:ss")};
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -111,18 +137,86 @@ void PutFieldText(EntryField field, std::string_view text, std::string& fieldTex
   PutTypedText(field, text, fieldText);
 }
 
-void PutDateFields(std::string_view text, FieldTexts& fields, int first) {
-  PutThree(text, '/', kDateKinds, fields, first);
-}
-
-void PutTimeFields(std::string_view text, FieldTexts& fields, int first) {
-  PutThree(text, ':', kTimeKinds, fields, first);
-}
-
-DateAndTimeText SplitDateAndTime(std::string_view text) {
+std::optional<DateParts> SplitDate(std::string_view text, const NowTexts& now) {
   text = TrimBlanks(text);
+  if (IsClockWord(text)) text = now.date;
+  if (text.find('/') == std::string_view::npos && text.find('-') != std::string_view::npos) {
+    const std::optional<ThreeParts> parts = SplitThree(text, '-');
+    if (!parts) return std::nullopt;
+    return DateParts{parts->third, parts->second, parts->first};
+  }
+  const std::optional<ThreeParts> parts = SplitThree(text, '/');
+  if (!parts) return std::nullopt;
+  return DateParts{parts->first, parts->second, parts->third};
+}
+
+bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first) {
+  if (text.size() != 10) return false;
+  const char* c = text.data();
+  if (c[2] == '/') {
+    if (!Matches(c, kDayFirstHead) || !Matches(c + 2, kDayFirstTail)) return false;
+    KeepIfAllowed<2>(EntryField::Day, c, fields[first]);
+    KeepIfAllowed<2>(EntryField::Month, c + 3, fields[first + 1]);
+    KeepIfAllowed<4>(EntryField::Year, c + 6, fields[first + 2]);
+    return true;
+  }
+  if (!Matches(c, kYearFirstHead) || !Matches(c + 2, kYearFirstTail)) return false;
+  KeepIfAllowed<2>(EntryField::Day, c + 8, fields[first]);
+  KeepIfAllowed<2>(EntryField::Month, c + 5, fields[first + 1]);
+  KeepIfAllowed<4>(EntryField::Year, c, fields[first + 2]);
+  return true;
+}
+
+void PutDateFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (PutFullShapeDate(text, fields, first)) return;
+  const std::optional<DateParts> parts = SplitDate(text, now);
+  if (!parts) return ClearThree(fields, first);
+  PutTypedText(EntryField::Day, parts->day, fields[first]);
+  PutTypedText(EntryField::Month, parts->month, fields[first + 1]);
+  PutTypedText(EntryField::Year, parts->year, fields[first + 2]);
+}
+
+bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first) {
+  if (text.size() != 8 || !Matches(text.data(), kClock)) return false;
+  for (int i = 0; i < 3; ++i) {
+    KeepIfAllowed<2>(kTimeKinds[i], text.data() + 3 * i, fields[first + i]);
+  }
+  return true;
+}
+
+bool PutFullShapeDateAndTime(std::string_view text, CalcInput& input, int first) {
+  return text.size() == 19 && (text[10] == ' ' || text[10] == 'T') &&
+         PutFullShapeDate(text.substr(0, 10), input.dateFields, first) &&
+         PutFullShapeTime(text.substr(11), input.timeFields, first);
+}
+
+void PutTimeFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (PutFullShapeTime(text, fields, first)) return;
+  const std::optional<ThreeParts> parts = SplitTime(text, now);
+  if (!parts) return ClearThree(fields, first);
+  PutTypedText(EntryField::Hours, parts->first, fields[first]);
+  PutTypedText(EntryField::Minutes, parts->second, fields[first + 1]);
+  PutTypedText(EntryField::Seconds, parts->third, fields[first + 2]);
+}
+
+std::optional<ThreeParts> SplitTime(std::string_view text, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (IsWord(text, kNow)) text = now.time;
+  return SplitThree(text, ':');
+}
+
+DateAndTimeText SplitDateAndTime(std::string_view text, const NowTexts& now) {
+  text = TrimBlanks(text);
+  if (IsWord(text, kNow)) return {now.date, now.time};
   std::size_t gap = 0;
   while (gap < text.size() && !IsBlank(text[gap])) ++gap;
+  if (gap == text.size()) {
+    // ISO 8601 joins the two with a "T": 2009-03-05T08:00:00.
+    const std::size_t t = text.find('T');
+    if (t != std::string_view::npos) return {text.substr(0, t), text.substr(t + 1)};
+  }
   return {text.substr(0, gap), TrimBlanks(text.substr(gap))};
 }
 
@@ -140,19 +234,19 @@ std::optional<ThreeParts> SplitThree(std::string_view text, char separator) {
   return ThreeParts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
 }
 
-void PutPeriodFields(std::string_view start, std::string_view end, bool withTime,
-                     CalcInput& input) {
+void PutPeriodFields(std::string_view start, std::string_view end, bool withTime, CalcInput& input,
+                     const NowTexts& now) {
   if (!withTime) {
-    PutDateFields(start, input.dateFields, 0);
-    PutDateFields(end, input.dateFields, 3);
+    PutDateFields(start, input.dateFields, 0, now);
+    PutDateFields(end, input.dateFields, 3, now);
     return;
   }
-  const DateAndTimeText s = SplitDateAndTime(start);
-  const DateAndTimeText e = SplitDateAndTime(end);
-  PutDateFields(s.date, input.dateFields, 0);
-  PutDateFields(e.date, input.dateFields, 3);
-  PutTimeFields(s.time, input.timeFields, 0);
-  PutTimeFields(e.time, input.timeFields, 3);
+  const DateAndTimeText s = SplitDateAndTime(start, now);
+  const DateAndTimeText e = SplitDateAndTime(end, now);
+  PutDateFields(s.date, input.dateFields, 0, now);
+  PutDateFields(e.date, input.dateFields, 3, now);
+  PutTimeFields(s.time, input.timeFields, 0, now);
+  PutTimeFields(e.time, input.timeFields, 3, now);
 }
 
 }  // namespace quorvane::cli

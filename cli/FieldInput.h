@@ -8,9 +8,16 @@
 // incomplete data exactly as the window would:
 //
 //   PutDateFields("5/3/2009")   -> "05", "03", "2009"
+//   PutDateFields("2009-03-05") -> "05", "03", "2009"   (ISO 8601, year first)
+//   PutDateFields("oggi")       -> today's day, month and year
 //   PutDateFields("35/03/2009") -> "",   "03", "2009"   (the day is wiped)
 //   PutDateFields("1/1")        -> "",   "",   ""       (not three parts)
 //   PutTimeFields("24:00:00")   -> "",   "00", "00"
+//   PutTimeFields("adesso")     -> the clock's hours, minutes and seconds
+//
+// A date and time is the date, blanks or a "T", and the time:
+// "05/03/2009 08:00:00", "2009-03-05 08:00:00", "2009-03-05T08:00:00";
+// "adesso" is the clock's date and time.
 #pragma once
 
 #include <optional>
@@ -19,8 +26,20 @@
 
 #include "quorvane/CalcCommand.h"
 #include "quorvane/FieldRules.h"
+#include "quorvane/SerialDate.h"
 
 namespace quorvane::cli {
+
+// What "oggi" and "adesso" stand for, from one reading of the clock, so that
+// every value of a command or of a whole batch means the same moment.
+struct NowTexts {
+  std::string date;  // "18/12/2026"
+  std::string time;  // "19:36:05"
+};
+NowTexts NowTextsOf(SerialDate now);
+
+// True for "oggi" and "adesso", in any case: the words that stand for the clock.
+bool IsClockWord(std::string_view text);
 
 // Text without the blanks (spaces and tabs) around it.
 std::string_view TrimBlanks(std::string_view text);
@@ -33,29 +52,57 @@ bool IsTypableDigits(std::string_view text, std::size_t maxLength);
 // then leaves it; empty when the field refuses it.
 void PutFieldText(EntryField field, std::string_view text, std::string& fieldText);
 
-// "dd/mm/yyyy" into fields[first .. first + 2] (day, month, year).
-void PutDateFields(std::string_view text, FieldTexts& fields, int first);
-
-// "hh:mm:ss" into fields[first .. first + 2] (hours, minutes, seconds).
-void PutTimeFields(std::string_view text, FieldTexts& fields, int first);
-
-// "dd/mm/yyyy hh:mm:ss": the date and the time parts, split at the blanks
-// between them. Without blanks the whole text is the date and the time is empty.
-struct DateAndTimeText {
-  std::string_view date;
-  std::string_view time;
-};
-DateAndTimeText SplitDateAndTime(std::string_view text);
-
-// A period's start and end as typed ("dd/mm/yyyy", or "dd/mm/yyyy hh:mm:ss"
-// with withTime) into the six date fields and, with withTime, the six time fields.
-void PutPeriodFields(std::string_view start, std::string_view end, bool withTime, CalcInput& input);
-
 // The three parts of text split at separator, or nullopt when there are not
 // exactly three.
 struct ThreeParts {
   std::string_view first, second, third;
 };
 std::optional<ThreeParts> SplitThree(std::string_view text, char separator);
+
+// The day, month and year parts of a date as typed: "dd/mm/yyyy",
+// "yyyy-mm-dd", or "oggi" or "adesso" for today; nullopt when the text is not
+// three parts.
+struct DateParts {
+  std::string_view day, month, year;
+};
+std::optional<DateParts> SplitDate(std::string_view text, const NowTexts& now);
+
+// A date into fields[first .. first + 2] (day, month, year).
+void PutDateFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now);
+
+// "dd/mm/yyyy" or "yyyy-mm-dd" with every digit in place, the shape scripts
+// and spreadsheets write, into fields[first .. first + 2]; false, and nothing
+// put, when text is not of that shape.
+bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first);
+
+// "hh:mm:ss" with every digit in place into fields[first .. first + 2]; false,
+// and nothing put, when text is not of that shape.
+bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first);
+
+// "dd/mm/yyyy hh:mm:ss", "yyyy-mm-dd hh:mm:ss" or "yyyy-mm-ddThh:mm:ss" with
+// every digit in place into the date fields and the time fields at first;
+// false when text is not of that shape.
+bool PutFullShapeDateAndTime(std::string_view text, CalcInput& input, int first);
+
+// The hours, minutes and seconds parts of "hh:mm:ss", or of the clock's time
+// for "adesso"; nullopt when the text is not three parts.
+std::optional<ThreeParts> SplitTime(std::string_view text, const NowTexts& now);
+
+// "hh:mm:ss", or "adesso" for the clock's time, into fields[first .. first + 2]
+// (hours, minutes, seconds).
+void PutTimeFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now);
+
+// The date and the time parts of a date and time. Without a blank or "T" the
+// whole text is the date and the time is empty.
+struct DateAndTimeText {
+  std::string_view date;
+  std::string_view time;
+};
+DateAndTimeText SplitDateAndTime(std::string_view text, const NowTexts& now);
+
+// A period's start and end as typed (dates, or with withTime dates and times)
+// into the six date fields and, with withTime, the six time fields.
+void PutPeriodFields(std::string_view start, std::string_view end, bool withTime, CalcInput& input,
+                     const NowTexts& now);
 
 }  // namespace quorvane::cli

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <initializer_list>
-#include <optional>
 
 namespace quorvane::cli {
 
@@ -43,7 +42,11 @@ std::string ReadableFigures(const CalcResult& result) {
   return out;
 }
 
-std::string JsonFigures(const CalcResult& result) {
+int IsoWeekday(int weekday) {
+  return weekday == 1 ? 7 : weekday - 1;
+}
+
+std::string JsonFigures(const CalcFigures& figures) {
   std::string out = "{";
   auto key = [&out](std::string_view name) {
     if (out.size() > 1) out += ',';
@@ -51,20 +54,37 @@ std::string JsonFigures(const CalcResult& result) {
     out += ':';
   };
   for (const FigureSlot& slot : FigureSlots()) {
-    if (!result.IsFilled(slot.figure)) continue;
+    if (!figures.IsFilled(slot.figure)) continue;
     key(slot.name);
-    out += std::to_string(result.Value(slot.figure));
+    out += std::to_string(figures.Value(slot.figure));
   }
-  if (result.weekdayStart) {
-    key("WeekdayStart");
-    out += JsonString(*result.weekdayStart);
-  }
-  if (result.weekdayEnd) {
-    key("WeekdayEnd");
-    out += JsonString(*result.weekdayEnd);
+  const struct {
+    std::string_view name, iso;
+    int weekday;
+  } weekdays[] = {{"WeekdayStart", "WeekdayStartIso", figures.weekdayStart},
+                  {"WeekdayEnd", "WeekdayEndIso", figures.weekdayEnd}};
+  for (const auto& w : weekdays) {
+    if (w.weekday == 0) continue;  // the time-only mode names no days
+    key(w.name);
+    out += JsonString(DayName(w.weekday));
+    key(w.iso);
+    out += std::to_string(IsoWeekday(w.weekday));
   }
   out += "}\n";
   return out;
+}
+
+std::string IsoDateText(CivilDate date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+std::string DateResultText(CivilDate date, bool iso, bool json) {
+  if (iso || json) return ResultText(IsoDateText(date), json);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
+  return ResultText(text, false);
 }
 
 std::string ResultText(std::string_view result, bool json) {
@@ -78,10 +98,56 @@ std::string ResultText(std::string_view result, bool json) {
   return out;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when the bytes
+// there are none (a stray continuation byte, an overlong form, a surrogate,
+// beyond U+10FFFF, cut short).
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned lead = at(i);
+  std::size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size() || at(i + 1) < low || at(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      // UTF-8 passes through ("Lunedì"); a byte that is not UTF-8 (a field
+      // saved in another encoding) becomes U+FFFD, so the line stays JSON.
+      const std::size_t length = Utf8Length(text, i);
+      if (length == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(text.substr(i, length));
+        i += length;
+      }
+      continue;
+    }
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
@@ -90,8 +156,9 @@ std::string JsonString(std::string_view text) {
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
       out += escaped;
     } else {
-      out += c;  // UTF-8 passes through: "Lunedì"
+      out += c;
     }
+    ++i;
   }
   out += '"';
   return out;

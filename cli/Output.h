@@ -13,13 +13,18 @@
 //   settimane       52
 //   lavorativi      303
 //   ...
-// JSON: {"Years":0,"Months":11,"Days":30,"TotalDays":364,...,"WeekdayStart":"Sabato",...}
+// JSON: {"Years":0,"Months":11,"Days":30,"TotalDays":364,...,
+//        "WeekdayStart":"Sabato","WeekdayStartIso":6,"WeekdayEnd":"Sabato","WeekdayEndIso":6}
+//
+// Result dates read dd/mm/yyyy, or yyyy-mm-dd (ISO 8601) when asked and always
+// in JSON: {"Result":"2009-04-12"}.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "quorvane/CalcCommand.h"
+#include "quorvane/SerialDate.h"
 
 namespace quorvane::cli {
 
@@ -27,13 +32,24 @@ namespace quorvane::cli {
 // the interval, the date totals, the time totals.
 std::string ReadableFigures(const CalcResult& result);
 
-// The filled figures as plain integers in slot order, then the weekday names.
-std::string JsonFigures(const CalcResult& result);
+// The filled figures as plain integers in slot order, then the weekday names
+// each with its ISO 8601 number (1 Monday ... 7 Sunday).
+std::string JsonFigures(const CalcFigures& figures);
 
-// A single result ("12/04/2009", "01:00:00"): the text alone, or {"Result":"..."}.
+// The ISO 8601 number of a weekday numbered 1 Sunday ... 7 Saturday: 1 Monday ... 7 Sunday.
+int IsoWeekday(int weekday);
+
+// "2009-04-12".
+std::string IsoDateText(CivilDate date);
+
+// A result date: "12/04/2009", with iso "2009-04-12", with json {"Result":"2009-04-12"}.
+std::string DateResultText(CivilDate date, bool iso, bool json);
+
+// A single result ("01:00:00"): the text alone, or {"Result":"..."}.
 std::string ResultText(std::string_view result, bool json);
 
-// text as a JSON string literal, quotes included.
+// text as a JSON string literal, quotes included; bytes that are not UTF-8
+// become U+FFFD, one for each byte.
 std::string JsonString(std::string_view text);
 
 }  // namespace quorvane::cli

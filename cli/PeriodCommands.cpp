@@ -6,7 +6,42 @@
 
 namespace quorvane::cli {
 
+namespace {
+
+bool AnyEmpty(const FieldTexts& fields, int first) {
+  return fields[first].empty() || fields[first + 1].empty() || fields[first + 2].empty();
+}
+
+// The argument whose fields hold the fault: the start, the end, or both when
+// both are incomplete.
+std::string FaultyArgument(const CalcInput& input, CalcError error) {
+  switch (error) {
+    case CalcError::InvalidStartDate:
+    case CalcError::InvalidStartYear:
+      return "inizio";
+    case CalcError::InvalidEndDate:
+    case CalcError::InvalidEndYear:
+      return "fine";
+    case CalcError::IncompleteData: {
+      const bool dates = input.mode != CalcMode::TimeOnly;
+      const bool times = input.mode != CalcMode::DateOnly;
+      const bool start =
+          (dates && AnyEmpty(input.dateFields, 0)) || (times && AnyEmpty(input.timeFields, 0));
+      const bool end =
+          (dates && AnyEmpty(input.dateFields, 3)) || (times && AnyEmpty(input.timeFields, 3));
+      if (start && end) return "inizio e fine";
+      return start ? "inizio" : "fine";
+    }
+    case CalcError::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
+  const NowTexts nowTexts = NowTextsOf(now);
   CalcInput input;
   input.now = now;
   input.saturdayIsHoliday = args.saturdayIsHoliday;
@@ -15,20 +50,22 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
   if (args.command == "date") {
     input.mode = CalcMode::DateOnly;
     input.wholeDay = args.wholeDay;
-    PutPeriodFields(start, end, false, input);
+    PutPeriodFields(start, end, false, input, nowTexts);
   } else if (args.command == "datetime") {
     input.mode = CalcMode::DateAndTime;
-    PutPeriodFields(start, end, true, input);
+    PutPeriodFields(start, end, true, input, nowTexts);
   } else {
     input.mode = CalcMode::TimeOnly;
-    PutTimeFields(start, input.timeFields, 0);
-    PutTimeFields(end, input.timeFields, 3);
+    PutTimeFields(start, input.timeFields, 0, nowTexts);
+    PutTimeFields(end, input.timeFields, 3, nowTexts);
   }
 
-  const CalcOutcome outcome = FormatFigures(CalculateFigures(input));
-  if (!outcome.Ok()) return InputError(*outcome.message);
+  const CalcFigures figures = CalculateFigures(input);
+  if (!figures.Ok()) {
+    return InputError(CalcErrorMessage(figures.error), FaultyArgument(input, figures.error));
+  }
   CommandOutcome printed;
-  printed.out = args.json ? JsonFigures(outcome.result) : ReadableFigures(outcome.result);
+  printed.out = args.json ? JsonFigures(figures) : ReadableFigures(FormatFigures(figures).result);
   return printed;
 }
 

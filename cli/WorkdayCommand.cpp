@@ -1,4 +1,4 @@
-// workday dd/mm/yyyy N: the deadline N working days away.
+// workday DATE N: the deadline N working days away.
 #include <charconv>
 #include <limits>
 
@@ -7,7 +7,6 @@
 #include "Output.h"
 #include "Workday.h"
 #include "quorvane/CalcCommand.h"
-#include "quorvane/Format.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 
@@ -43,7 +42,8 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
 
 }  // namespace
 
-CommandOutcome RunWorkdayCommand(const Arguments& args) {
+CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now) {
+  const std::string_view dateName = ArgumentName(args.command, 0);
   const std::string_view countText = TrimBlanks(args.positionals.at(1));
   const std::optional<std::int64_t> count = ParseCount(countText);
   if (!count) {
@@ -54,13 +54,13 @@ CommandOutcome RunWorkdayCommand(const Arguments& args) {
   // The date goes through the start date's fields and the date check; the end
   // date's fields get the same texts so that only the start is reported.
   FieldTexts fields;
-  PutDateFields(args.positionals.at(0), fields, 0);
+  PutDateFields(args.positionals.at(0), fields, 0, NowTextsOf(now));
   for (int i = 0; i < 3; ++i) {
-    if (fields[i].empty()) return InputError(kIncompleteDataMessage);
+    if (fields[i].empty()) return InputError(kIncompleteDataMessage, dateName);
     fields[i + 3] = fields[i];
   }
   if (const CalcError error = ValidateDates(fields); error != CalcError::None) {
-    return InputError(CalcErrorMessage(error));
+    return InputError(CalcErrorMessage(error), dateName);
   }
 
   const DayNumber from =
@@ -68,9 +68,11 @@ CommandOutcome RunWorkdayCommand(const Arguments& args) {
   const std::optional<DayNumber> reached =
       StepWorkingDays(from, *count, args.saturdayIsHoliday, DayNumberOf(kFirstYear, 1, 1),
                       DayNumberOf(kLastYear, 12, 31));
-  // A deadline beyond the years the fields take is refused as the end date's year.
-  if (!reached) return InputError(InvalidYearMessage(kEndDateBox));
-  return {kExitOk, ResultText(FormatValue(SerialDate(*reached), "dd/mm/yyyy"), args.json), {}};
+  if (!reached) {
+    return InputError("la data raggiunta cade fuori dagli anni da 1000 a 2100",
+                      ArgumentName(args.command, 1));
+  }
+  return {kExitOk, DateResultText(CivilOf(SerialDate(*reached)), args.iso, args.json), {}};
 }
 
 }  // namespace quorvane::cli

@@ -1,13 +1,18 @@
-// The batch core over any input, most often one line. The first byte chooses
-// the options (bit 0 dates and times, bit 1 whole day, bit 2 Saturdays as
-// holidays, bits 3-7 how far into the input a second chunk starts); the rest
-// is the input.
-// Checked: the header, one CSV line for each line that is not blank, the
-// right number of columns, whole numbers that satisfy the period invariants
-// on good lines, a quoted "riga N: " and one of the known messages on bad
-// ones, the failure count, and the same output however the input is cut
-// into chunks.
+// The batch core over any input, most often a few lines. The first byte
+// chooses the options (bit 0 dates and times, bit 1 whole day, bit 2
+// Saturdays as holidays, bits 3-4 the delimiter: found, ",", ";" or tab; bits
+// 5-7 how far into the input a second chunk starts); the rest is the input.
+//
+// The input is read again here by a plain restatement of the rules (line
+// ends, byte-order mark, delimiter, quoting, header, blank rows), and the
+// output is read back as CSV and as JSON Lines. Checked: the header, one row
+// for each line the restatement finds, its line number and its two fields as
+// given, the right columns, whole numbers that satisfy the period invariants
+// on good rows, one of the known messages on bad ones, the failure count, the
+// same rows in CSV and in JSON, valid UTF-8 JSON whatever the bytes of the
+// input, and the same output however the input is cut into chunks.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +30,9 @@ using quorvane::cli::BatchProcessor;
 
 namespace {
 
+const cli::NowTexts kNow{"18/12/2026", "10:30:15"};
+constexpr std::size_t kMaxLine = 4096;
+
 class StringSink final : public cli::ByteSink {
  public:
   bool Write(std::string_view bytes) override {
@@ -40,80 +48,330 @@ struct Run {
   std::uint64_t failed = 0;
 };
 
-Run Process(const BatchOptions& options, const std::vector<std::string_view>& chunks) {
+Run Process(const BatchOptions& options, std::optional<char> delimiter,
+            const std::vector<std::string_view>& chunks) {
   StringSink sink;
-  BatchProcessor processor(options, sink);
-  for (std::string_view chunk : chunks) processor.Feed(chunk);
+  BatchProcessor processor(options, delimiter, kNow, sink);
+  for (std::string_view chunk : chunks) FUZZ_CHECK(processor.Feed(chunk));
   FUZZ_CHECK(processor.Finish());
   return {sink.text, processor.PeriodLines(), processor.FailedLines()};
 }
 
-// Message texts as the error column holds them: line breaks as blanks, quotes doubled.
-std::set<std::string> KnownMessages() {
-  std::vector<std::string> raw = {
-      std::string(kIncompleteDataMessage), InvalidDateMessage(kStartDateBox),
-      InvalidDateMessage(kEndDateBox),     InvalidYearMessage(kStartDateBox),
-      InvalidYearMessage(kEndDateBox),     std::string(cli::kFieldCountMessage),
-      std::string(cli::kLongLineMessage),
-  };
-  std::set<std::string> out;
-  for (const std::string& m : raw) {
-    std::string csv;
-    for (std::size_t i = 0; i < m.size(); ++i) {
-      if (m[i] == '\r' && i + 1 < m.size() && m[i + 1] == '\n') {
-        csv += ' ';
-        ++i;
-      } else if (m[i] == '"') {
-        csv += "\"\"";
-      } else {
-        csv += m[i];
+// ---- The input as the rules read it ----
+
+// The lines: CR LF, LF or CR ends each; a byte-order mark at the start is not
+// part of the first.
+std::vector<std::string_view> Lines(std::string_view input, bool& byteOrderMark) {
+  byteOrderMark = input.starts_with("\xEF\xBB\xBF");
+  if (byteOrderMark) input.remove_prefix(3);
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    if (input[i] != '\r' && input[i] != '\n') continue;
+    lines.push_back(input.substr(start, i - start));
+    if (input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < input.size()) lines.push_back(input.substr(start));
+  return lines;
+}
+
+struct Fields {
+  std::vector<std::string> values;
+  bool quotingError = false;
+  bool allBlank = true;
+};
+
+// RFC 4180 fields of one line; blanks (spaces, and tabs unless tab is the
+// delimiter) may stand around a quoted field.
+Fields ReadFields(std::string_view line, char delimiter) {
+  const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
+  Fields fields;
+  std::size_t i = 0;
+  for (;;) {
+    std::size_t j = i;
+    while (j < line.size() && blank(line[j])) ++j;
+    std::string value;
+    if (j < line.size() && line[j] == '"') {
+      std::size_t k = j + 1;
+      for (;;) {
+        if (k == line.size()) {
+          fields.quotingError = true;
+          return fields;
+        }
+        if (line[k] == '"') {
+          if (k + 1 < line.size() && line[k + 1] == '"') {
+            value += '"';
+            k += 2;
+            continue;
+          }
+          ++k;
+          break;
+        }
+        value += line[k++];
+      }
+      while (k < line.size() && blank(line[k])) ++k;
+      for (char c : value) fields.allBlank = fields.allBlank && blank(c);
+      fields.values.push_back(value);
+      if (k == line.size()) return fields;
+      if (line[k] != delimiter) {
+        fields.quotingError = true;
+        return fields;
+      }
+      i = k + 1;
+      continue;
+    }
+    std::size_t k = i;
+    while (k < line.size() && line[k] != delimiter) ++k;
+    value = std::string(line.substr(i, k - i));
+    for (char c : value) fields.allBlank = fields.allBlank && blank(c);
+    fields.values.push_back(value);
+    if (k == line.size()) return fields;
+    i = k + 1;
+  }
+}
+
+char FoundDelimiter(std::string_view line) {
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == ',' || c == ';' || c == '\t')) return c;
+  }
+  return ',';
+}
+
+bool IsClockWord(std::string_view text) {
+  std::string lower(TrimBlanks(text));
+  for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  return lower == "oggi" || lower == "adesso";
+}
+
+// One expected row: its line number and, for a line that is read at all, its
+// two fields; whether it must fail whatever the dates.
+struct ExpectedRow {
+  std::uint64_t line;
+  std::string start, end;
+  bool mustFail;
+  std::string message;  // the batch's own message when it is known here
+};
+
+std::vector<ExpectedRow> ExpectedRows(std::string_view input, std::optional<char> chosen,
+                                      char& delimiter, bool& byteOrderMark) {
+  const std::vector<std::string_view> lines = Lines(input, byteOrderMark);
+  std::vector<ExpectedRow> rows;
+  bool begun = false;
+  delimiter = chosen.value_or(',');
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string_view line = lines[n];
+    const bool tooLong = line.size() > kMaxLine;
+    if (!begun) {
+      if (!tooLong && TrimBlanks(line).empty()) continue;
+      begun = true;
+      delimiter = chosen.value_or(FoundDelimiter(line.substr(0, kMaxLine)));
+      if (!tooLong && line.find_first_of("0123456789") == std::string_view::npos) {
+        // A line whose quotes do not close holds no values, clock words neither.
+        const Fields f = ReadFields(line, delimiter);
+        const bool words = !f.quotingError && ((f.values.size() > 0 && IsClockWord(f.values[0])) ||
+                                               (f.values.size() > 1 && IsClockWord(f.values[1])));
+        if (!words) continue;  // a header
       }
     }
-    out.insert(csv);
+    if (tooLong) {
+      rows.push_back({n + 1, "", "", true, std::string(cli::kLongLineMessage)});
+      continue;
+    }
+    const Fields f = ReadFields(line, delimiter);
+    if (f.quotingError) {
+      rows.push_back({n + 1, "", "", true, std::string(cli::kQuotingMessage)});
+      continue;
+    }
+    if (f.allBlank) continue;
+    ExpectedRow row{n + 1, f.values[0], f.values.size() > 1 ? f.values[1] : "", false, ""};
+    if (f.values.size() != 2) {
+      row.mustFail = true;
+      row.message = cli::FieldCountMessage(delimiter);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// ---- The output read back ----
+
+std::string OneLine(std::string_view message) {
+  std::string text;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
+    text += message[i] == '\n' ? ' ' : message[i];
+  }
+  return text;
+}
+
+std::set<std::string> KnownMessages(char delimiter) {
+  const std::string raw[] = {
+      std::string(kIncompleteDataMessage), InvalidDateMessage(kStartDateBox),
+      InvalidDateMessage(kEndDateBox),     InvalidYearMessage(kStartDateBox),
+      InvalidYearMessage(kEndDateBox),     cli::FieldCountMessage(delimiter),
+      std::string(cli::kLongLineMessage),  std::string(cli::kQuotingMessage),
+  };
+  std::set<std::string> out;
+  for (const std::string& m : raw) out.insert(OneLine(m));
+  return out;
+}
+
+// One output row as strict RFC 4180.
+std::vector<std::string> ReadOutputRow(std::string_view row, char delimiter) {
+  std::vector<std::string> cells;
+  std::size_t i = 0;
+  for (;;) {
+    std::string cell;
+    if (i < row.size() && row[i] == '"') {
+      ++i;
+      for (;;) {
+        FUZZ_CHECK(i < row.size());
+        if (row[i] == '"') {
+          if (i + 1 < row.size() && row[i + 1] == '"') {
+            cell += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        cell += row[i++];
+      }
+      FUZZ_CHECK(i == row.size() || row[i] == delimiter);
+    } else {
+      while (i < row.size() && row[i] != delimiter) {
+        FUZZ_CHECK(row[i] != '"');
+        cell += row[i++];
+      }
+    }
+    cells.push_back(cell);
+    if (i == row.size()) return cells;
+    ++i;
+  }
+}
+
+// What a JSON string holds for a field's bytes: UTF-8 kept, each other byte U+FFFD.
+std::string AsUtf8(std::string_view bytes) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    std::size_t n = 0;
+    std::uint32_t cp = 0;
+    if (b(i) < 0x80) {
+      n = 1;
+      cp = b(i);
+    } else if (b(i) >= 0xC0 && b(i) < 0xE0) {
+      n = 2;
+      cp = b(i) & 0x1F;
+    } else if (b(i) >= 0xE0 && b(i) < 0xF0) {
+      n = 3;
+      cp = b(i) & 0x0F;
+    } else if (b(i) >= 0xF0 && b(i) < 0xF8) {
+      n = 4;
+      cp = b(i) & 0x07;
+    }
+    bool ok = n > 0 && i + n <= bytes.size();
+    for (std::size_t k = 1; ok && k < n; ++k) {
+      ok = (b(i + k) & 0xC0) == 0x80;
+      cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && cp >= least[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (ok) {
+      out.append(bytes.substr(i, n));
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
   }
   return out;
 }
 
-// The input's lines as the batch sees them: without the byte-order mark, the
-// line ends, and the CR before them; true for those that are not blank.
-std::vector<bool> PeriodLines(std::string_view input) {
-  if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
-  std::vector<bool> lines;
-  while (!input.empty()) {
-    const std::size_t cut = input.find('\n');
-    std::string_view line = input.substr(0, cut);
-    input = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(!TrimBlanks(line).empty());
+// A flat JSON object of strings, integers and null, in key order; strict.
+struct JsonValue {
+  std::string key;
+  std::string text;  // a string's value, an integer's digits, or "null"
+  bool isString = false;
+};
+
+std::vector<JsonValue> ReadJsonObject(std::string_view line) {
+  FUZZ_CHECK(AsUtf8(line) == line);  // valid UTF-8 throughout
+  std::size_t i = 0;
+  const auto expect = [&](char c) {
+    FUZZ_CHECK(i < line.size() && line[i] == c);
+    ++i;
+  };
+  const auto readString = [&]() {
+    expect('"');
+    std::string value;
+    for (;;) {
+      FUZZ_CHECK(i < line.size());
+      const char c = line[i++];
+      if (c == '"') return value;
+      FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20);
+      if (c != '\\') {
+        value += c;
+        continue;
+      }
+      FUZZ_CHECK(i < line.size());
+      const char e = line[i++];
+      if (e == '"' || e == '\\' || e == '/') {
+        value += e;
+      } else if (e == 'u') {
+        FUZZ_CHECK(i + 4 <= line.size());
+        const unsigned code =
+            static_cast<unsigned>(std::stoul(std::string(line.substr(i, 4)), nullptr, 16));
+        FUZZ_CHECK(code < 0x20);  // the only escapes written are of control characters
+        value += static_cast<char>(code);
+        i += 4;
+      } else {
+        FUZZ_CHECK(false);
+      }
+    }
+  };
+  std::vector<JsonValue> members;
+  expect('{');
+  for (;;) {
+    JsonValue member;
+    member.key = readString();
+    expect(':');
+    if (i < line.size() && line[i] == '"') {
+      member.text = readString();
+      member.isString = true;
+    } else if (line.substr(i, 4) == "null") {
+      member.text = "null";
+      i += 4;
+    } else {
+      const std::size_t digits = i;
+      while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+      FUZZ_CHECK(i > digits);
+      member.text = std::string(line.substr(digits, i - digits));
+    }
+    members.push_back(member);
+    FUZZ_CHECK(i < line.size());
+    if (line[i] == '}') break;
+    expect(',');
   }
-  return lines;
+  FUZZ_CHECK(i + 1 == line.size());
+  return members;
 }
 
-void CheckLine(const BatchOptions& options, std::string_view line, std::uint64_t lineNumber,
-               bool& failed) {
-  static const std::set<std::string> known = KnownMessages();
-  const std::size_t figures = options.dateTime ? 15 : 9;
-  std::vector<std::string_view> cells;
-  for (std::size_t i = 0; i < figures; ++i) {
-    const std::size_t comma = line.find(',');
-    FUZZ_CHECK(comma != std::string_view::npos);
-    cells.push_back(line.substr(0, comma));
-    line.remove_prefix(comma + 1);
-  }
-  const std::string_view error = line;
-  failed = !error.empty();
-  if (failed) {
-    for (std::string_view cell : cells) FUZZ_CHECK(cell.empty());
-    const std::string prefix = "\"riga " + std::to_string(lineNumber) + ": ";
-    FUZZ_CHECK(error.starts_with(prefix) && error.size() > prefix.size() && error.back() == '"');
-    const std::string_view message = error.substr(prefix.size(), error.size() - prefix.size() - 1);
-    FUZZ_CHECK(known.count(std::string(message)) == 1);
-    return;
-  }
+const char* const kFigureNames[] = {"Years",      "Months",       "Days",        "TotalDays",
+                                    "Weeks",      "WorkingDays",  "Saturdays",   "Sundays",
+                                    "Holidays",   "Hours",        "Minutes",     "Seconds",
+                                    "TotalHours", "TotalMinutes", "TotalSeconds"};
+
+void CheckFigures(const BatchOptions& options, const std::vector<std::string>& cells) {
   std::int64_t v[15];
-  for (std::size_t i = 0; i < figures; ++i) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::optional<std::int64_t> value = DigitValue(cells[i]);
-    FUZZ_CHECK(value.has_value());  // whole numbers, none negative
+    FUZZ_CHECK(value.has_value());                   // whole numbers, none negative
+    FUZZ_CHECK(cells[i] == std::to_string(*value));  // no leading zeros
     v[i] = *value;
   }
   // Years, Months, Days, TotalDays, Weeks, WorkingDays, Saturdays, Sundays, Holidays
@@ -134,6 +392,17 @@ void CheckLine(const BatchOptions& options, std::string_view line, std::uint64_t
   }
 }
 
+std::vector<std::string_view> OutputLines(std::string_view out) {
+  std::vector<std::string_view> lines;
+  while (!out.empty()) {
+    const std::size_t cut = out.find('\n');
+    FUZZ_CHECK(cut != std::string_view::npos);  // every row ends with LF
+    lines.push_back(out.substr(0, cut));
+    out.remove_prefix(cut + 1);
+  }
+  return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -142,43 +411,92 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.dateTime = (data[0] & 1) != 0;
   options.wholeDay = (data[0] & 2) != 0;
   options.saturdayIsHoliday = (data[0] & 4) != 0;
+  const std::optional<char> delimiters[] = {std::nullopt, ',', ';', '\t'};
+  const std::optional<char> chosen = delimiters[(data[0] >> 3) & 3];
   const std::string_view input = AsText(data + 1, size - 1);
 
-  const Run whole = Process(options, {input});
+  char delimiter = ',';
+  bool byteOrderMark = false;
+  const std::vector<ExpectedRow> expected = ExpectedRows(input, chosen, delimiter, byteOrderMark);
+  const std::set<std::string> known = KnownMessages(delimiter);
+  const std::size_t figures = options.dateTime ? 15 : 9;
 
-  // The header, then one line for each line that is not blank.
-  std::string_view out = whole.out;
-  const std::size_t headerEnd = out.find('\n');
-  FUZZ_CHECK(headerEnd != std::string_view::npos);
-  FUZZ_CHECK(out.substr(0, headerEnd).starts_with("Years,Months,Days,TotalDays,Weeks,"));
-  FUZZ_CHECK(out.substr(0, headerEnd)
-                 .ends_with(options.dateTime ? "TotalSeconds,error" : "Holidays,error"));
-  out.remove_prefix(headerEnd + 1);
-  const std::vector<bool> lines = PeriodLines(input);
-  std::uint64_t failed = 0, periods = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i]) continue;
-    ++periods;
-    const std::size_t cut = out.find('\n');
-    FUZZ_CHECK(cut != std::string_view::npos);
-    bool lineFailed = false;
-    CheckLine(options, out.substr(0, cut), i + 1, lineFailed);
-    failed += lineFailed;
-    out.remove_prefix(cut + 1);
+  // CSV: the header, then one row for each expected row.
+  const Run csv = Process(options, chosen, {input});
+  std::string_view out = csv.out;
+  if (byteOrderMark) {
+    FUZZ_CHECK(out.starts_with("\xEF\xBB\xBF"));
+    out.remove_prefix(3);
   }
-  FUZZ_CHECK(out.empty());
-  FUZZ_CHECK(whole.periods == periods && whole.failed == failed);
+  const std::vector<std::string_view> lines = OutputLines(out);
+  FUZZ_CHECK(lines.size() == expected.size() + 1);
+  const std::vector<std::string> header = ReadOutputRow(lines[0], delimiter);
+  FUZZ_CHECK(header.size() == 3 + figures + 1);
+  FUZZ_CHECK(header[0] == "line" && header[1] == "start" && header[2] == "end");
+  for (std::size_t i = 0; i < figures; ++i) FUZZ_CHECK(header[3 + i] == kFigureNames[i]);
+  FUZZ_CHECK(header.back() == "error");
+
+  std::vector<std::vector<std::string>> rows;
+  std::uint64_t failed = 0;
+  for (std::size_t r = 0; r < expected.size(); ++r) {
+    const ExpectedRow& e = expected[r];
+    const std::vector<std::string> cells = ReadOutputRow(lines[r + 1], delimiter);
+    FUZZ_CHECK(cells.size() == 3 + figures + 1);
+    FUZZ_CHECK(cells[0] == std::to_string(e.line));
+    FUZZ_CHECK(cells[1] == e.start && cells[2] == e.end);
+    const std::string& error = cells.back();
+    const std::vector<std::string> figureCells(cells.begin() + 3, cells.end() - 1);
+    if (error.empty()) {
+      FUZZ_CHECK(!e.mustFail);
+      CheckFigures(options, figureCells);
+    } else {
+      ++failed;
+      for (const std::string& cell : figureCells) FUZZ_CHECK(cell.empty());
+      FUZZ_CHECK(known.count(error) == 1);
+      if (!e.message.empty()) FUZZ_CHECK(error == OneLine(e.message));
+    }
+    rows.push_back(cells);
+  }
+  FUZZ_CHECK(csv.periods == expected.size() && csv.failed == failed);
+
+  // JSON Lines: the same rows, as objects.
+  BatchOptions jsonOptions = options;
+  jsonOptions.json = true;
+  const Run json = Process(jsonOptions, chosen, {input});
+  const std::vector<std::string_view> objects = OutputLines(json.out);
+  FUZZ_CHECK(objects.size() == rows.size() && json.failed == failed);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<JsonValue> members = ReadJsonObject(objects[r]);
+    const std::vector<std::string>& cells = rows[r];
+    const bool good = cells.back().empty();
+    FUZZ_CHECK(members.size() == (good ? 3 + figures + 1 : 4));
+    FUZZ_CHECK(members[0].key == "line" && !members[0].isString && members[0].text == cells[0]);
+    FUZZ_CHECK(members[1].key == "start" && members[1].isString &&
+               members[1].text == AsUtf8(cells[1]));
+    FUZZ_CHECK(members[2].key == "end" && members[2].isString &&
+               members[2].text == AsUtf8(cells[2]));
+    if (good) {
+      for (std::size_t i = 0; i < figures; ++i) {
+        FUZZ_CHECK(members[3 + i].key == kFigureNames[i] && !members[3 + i].isString);
+        FUZZ_CHECK(members[3 + i].text == cells[3 + i]);
+      }
+    }
+    const JsonValue& error = members.back();
+    FUZZ_CHECK(error.key == "error");
+    FUZZ_CHECK(good ? error.text == "null" && !error.isString
+                    : error.isString && error.text == cells.back());
+  }
 
   // Chunks cut anywhere give the same bytes: in two at a point the options
-  // byte chooses (a 32nd of the way for each step), and in equal pieces of a
-  // length that the input's size chooses, down to single bytes for short input.
-  const std::size_t cut = input.size() * (data[0] >> 3) / 31;
-  const Run two = Process(options, {input.substr(0, cut), input.substr(cut)});
-  FUZZ_CHECK(two.out == whole.out && two.failed == whole.failed);
+  // byte chooses (a seventh of the way for each step), and in equal pieces of
+  // a length that the input's size chooses, down to single bytes for short input.
+  const std::size_t cut = input.size() * (data[0] >> 5) / 7;
+  const Run two = Process(options, chosen, {input.substr(0, cut), input.substr(cut)});
+  FUZZ_CHECK(two.out == csv.out && two.failed == csv.failed);
   const std::size_t piece = input.size() <= 512 ? 1 : 1 + input.size() % 61;
   std::vector<std::string_view> pieces;
   for (std::size_t i = 0; i < input.size(); i += piece) pieces.push_back(input.substr(i, piece));
-  const Run many = Process(options, pieces);
-  FUZZ_CHECK(many.out == whole.out && many.failed == whole.failed);
+  const Run many = Process(jsonOptions, chosen, pieces);
+  FUZZ_CHECK(many.out == json.out && many.failed == json.failed);
   return 0;
 }

@@ -19,4 +19,9 @@ std::optional<std::int16_t> ReadBoxValue(forms::EntryField* box) {
   return value;
 }
 
+void FocusAndSelect(forms::EntryField* box) {
+  box->setFocus();
+  box->SelectWholeText();
+}
+
 }  // namespace quorvane

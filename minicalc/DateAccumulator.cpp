@@ -1,55 +1,126 @@
-// The date mode: a running date in txtData(0..2) (day, month, year) and an
-// amount of days, weeks, months or quarters in txtSommaDati.
+#include "DateAccumulator.h"
+
 #include <QFocusEvent>
-#include <QRadioButton>
+#include <QLabel>
+#include <QPushButton>
 
 #include "BoxCheck.h"
 #include "EntryField.h"
+#include "FormTable.h"
+#include "ModeBar.h"
 #include "Platform.h"
-#include "frmMiniCalc.h"
 #include "quorvane/Accumulators.h"
 #include "quorvane/Format.h"
 #include "quorvane/Messages.h"
-#include "quorvane/TextConversions.h"
+#include "quorvane/SerialDate.h"
+
+namespace quorvane::minicalc {
 
 namespace {
 
-// By optTipoDati index.
-constexpr quorvane::IntervalUnit kUnits[] = {
-    quorvane::IntervalUnit::Day, quorvane::IntervalUnit::Week, quorvane::IntervalUnit::Month,
-    quorvane::IntervalUnit::Quarter};
+using forms::EntryField;
 
 // Highest value each date box keeps: day, month, year.
-constexpr int kDateBoxLimits[] = {31, 12, quorvane::kMaxAccumulatorYear};
+constexpr int kDateBoxLimits[] = {31, 12, kMaxAccumulatorYear};
+
+// The amount box by unit: days up to 9999, weeks and months 999, quarters 99.
+struct AmountBox {
+  IntervalUnit unit;
+  int maxLength;
+  const char* text;
+};
+constexpr AmountBox kAmountBoxes[] = {{IntervalUnit::Day, 4, "0000"},
+                                      {IntervalUnit::Week, 3, "000"},
+                                      {IntervalUnit::Month, 3, "000"},
+                                      {IntervalUnit::Quarter, 2, "00"}};
+
+const AmountBox& AmountBoxOf(IntervalUnit unit) {
+  for (const AmountBox& box : kAmountBoxes)
+    if (box.unit == unit) return box;
+  return kAmountBoxes[0];
+}
 
 QString FromStd(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString Formatted(int value, const char* pattern) {
-  return QString::fromStdString(quorvane::FormatValue(static_cast<double>(value), pattern));
+  return QString::fromStdString(FormatValue(static_cast<double>(value), pattern));
+}
+
+std::array<EntryField*, 3> DateBoxes(const forms::FormControls& controls) {
+  return {controls.Get<EntryField>("txtData", 0), controls.Get<EntryField>("txtData", 1),
+          controls.Get<EntryField>("txtData", 2)};
+}
+
+AccumulatorPanel::Start StartOf(const forms::FormControls& controls) {
+  return {.caption = controls.Get<QLabel>("lblTime", 6),
+          .boxes = DateBoxes(controls),
+          .patterns = {"00", "00", "0000"},
+          .separator = QLatin1Char('/'),
+          .menuArea = {controls.Find("picCalc(2)"), controls.Find("lblTime(6)"),
+                       controls.Find("lblTime(4)")}};
 }
 
 }  // namespace
 
-void frmMiniCalc::RefuseYearAboveLimit() {
-  quorvane::CurrentPlatform().Beep();
-  quorvane::CurrentPlatform().ShowMessage(this, FromStd(quorvane::kAccumulatorYearLimitMessage),
-                                          quorvane::MessageIcon::Information);
-  // Reset writes today's year into the year box, so a clock beyond the limit
-  // would bring us back here from inside Reset.
-  if (!resetting_) cmdClear_Click();
+DateAccumulator::DateAccumulator(const forms::FormControls& controls, const ModeBar& choices)
+    : AccumulatorPanel(controls.Find("picBase(1)"), StartOf(controls)),
+      choices_(choices),
+      txtData_(DateBoxes(controls)),
+      txtSommaDati_(controls.Get<EntryField>("txtSommaDati")),
+      cmdSommaData_(controls.Get<QPushButton>("cmdSommaData")) {
+  for (int i = 0; i < 3; ++i) {
+    EntryField* box = txtData_[i];
+    connect(box, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
+    connect(box, &EntryField::lostFocus, this, [this, i] { txtData_LostFocus(i); });
+    connect(box, &EntryField::gotFocus, box, &EntryField::SelectWholeText);
+    box->installEventFilter(this);  // for the reason it loses the focus
+  }
+  connect(txtSommaDati_, &EntryField::gotFocus, txtSommaDati_, &EntryField::SelectWholeText);
+  connect(cmdSommaData_, &QPushButton::clicked, this, [this] { cmdSommaData_Click(); });
 }
 
-void frmMiniCalc::txtData_Change(int index) {
+void DateAccumulator::WriteToday() {
+  const SerialDate today = Today();
+  txtData_[2]->setText(Formatted(YearOf(today), "0000"));
+  txtData_[1]->setText(Formatted(MonthOf(today), "00"));
+  txtData_[0]->setText(Formatted(DayOf(today), "00"));
+}
+
+void DateAccumulator::Reset() {
+  resetting_ = true;
+  // Each write runs the box's change check, whose focus moves the final
+  // focus move below overrides.
+  const AmountBox& amount = AmountBoxOf(choices_.DateUnit());
+  txtSommaDati_->SetTypingMaxLength(amount.maxLength);
+  txtSommaDati_->setText(QString::fromLatin1(amount.text));
+  WriteToday();
+  FocusAmount();
+  resetting_ = false;
+}
+
+void DateAccumulator::FocusAmount() {
+  FocusAndSelect(txtSommaDati_);
+}
+
+void DateAccumulator::RefuseYearAboveLimit() {
+  CurrentPlatform().Beep();
+  CurrentPlatform().ShowMessage(Window(), FromStd(kAccumulatorYearLimitMessage),
+                                MessageIcon::Information);
+  // Reset writes today's year into the year box, so a clock beyond the limit
+  // would bring us back here from inside Reset.
+  if (!resetting_) Reset();
+}
+
+void DateAccumulator::txtData_Change(int index) {
   EntryField* box = txtData_[index];
-  const std::optional<std::int16_t> value = quorvane::ReadBoxValue(box);
+  const std::optional<std::int16_t> value = ReadBoxValue(box);
   if (!value) return;
-  const auto refuse = [box] { quorvane::RefuseBox(box); };
 
   if (index < 2) {
     // Day 0, month 0 and 31 April pass here; "=" refuses them.
-    if (*value > kDateBoxLimits[index]) return refuse();
+    if (*value > kDateBoxLimits[index]) return RefuseBox(box);
     if (box->text().size() == 2) FocusAndSelect(txtData_[index + 1]);
     return;
   }
@@ -57,10 +128,16 @@ void frmMiniCalc::txtData_Change(int index) {
     box->setText(QString());
     RefuseYearAboveLimit();
   }
-  if (box->text().size() == 4) FocusAndSelect(txtSommaDati_);
+  if (box->text().size() == 4) FocusAmount();
 }
 
-void frmMiniCalc::txtData_LostFocus(int index) {
+bool DateAccumulator::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut)
+    lastFocusOutReason_ = static_cast<QFocusEvent*>(event)->reason();
+  return AccumulatorPanel::eventFilter(watched, event);
+}
+
+void DateAccumulator::txtData_LostFocus(int index) {
   // Only moving within the window completes the box; a message box or
   // another window taking the focus does not.
   if (lastFocusOutReason_ == Qt::ActiveWindowFocusReason ||
@@ -69,19 +146,15 @@ void frmMiniCalc::txtData_LostFocus(int index) {
   EntryField* box = txtData_[index];
   if (index > 1 || box->text().size() != 1) return;
   // The write runs the change check, which moves the focus to the next box.
-  if (const auto padded = quorvane::FormatValue(box->text().toStdString(), "00"))
+  if (const auto padded = FormatValue(box->text().toStdString(), "00"))
     box->setText(QString::fromStdString(*padded));
 }
 
-void frmMiniCalc::cmdSommaData_Click() {
-  int unit = 0;
-  for (int i = 0; i < 4; ++i)
-    if (optTipoDati_[i]->isChecked()) unit = i;
-
-  const quorvane::DateStep step = quorvane::AccumulateDate(
-      txtData_[0]->text().toStdString(), txtData_[1]->text().toStdString(),
-      txtData_[2]->text().toStdString(), txtSommaDati_->text().toStdString(), kUnits[unit],
-      optSommaData_[0]->isChecked());
+void DateAccumulator::cmdSommaData_Click() {
+  const DateStep step =
+      AccumulateDate(txtData_[0]->text().toStdString(), txtData_[1]->text().toStdString(),
+                     txtData_[2]->text().toStdString(), txtSommaDati_->text().toStdString(),
+                     choices_.DateUnit(), choices_.AddsToDate());
 
   if (!step.result) {
     if (step.yearLimit) {
@@ -91,8 +164,7 @@ void frmMiniCalc::cmdSommaData_Click() {
       RefuseYearAboveLimit();
       return;
     }
-    quorvane::CurrentPlatform().ShowMessage(this, FromStd(step.message),
-                                            quorvane::MessageIcon::Error);
+    CurrentPlatform().ShowMessage(Window(), FromStd(step.message), MessageIcon::Error);
     FocusAndSelect(txtData_[0]);
     return;
   }
@@ -100,5 +172,7 @@ void frmMiniCalc::cmdSommaData_Click() {
   txtData_[2]->setText(Formatted(step.result->year, "0000"));
   txtData_[1]->setText(Formatted(step.result->month, "00"));
   txtData_[0]->setText(Formatted(step.result->day, "00"));
-  FocusAndSelect(txtSommaDati_);
+  FocusAmount();
 }
+
+}  // namespace quorvane::minicalc

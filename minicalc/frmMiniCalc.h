@@ -11,26 +11,29 @@
 // it closes, so every opening starts again from the design values of its
 // controls. Controls are named as in the layout table ("txtCalc(3)"), which
 // is also their objectName.
+//
+// The window puts together its parts (MiniCalcLayout.h): the mode and unit
+// bar, the time and the date accumulator panels, and the copy of the start
+// value. It keeps what joins them, a new mode, format or unit resetting the
+// panel shown, the keys the whole window takes, and the opening and closing.
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
+#include <memory>
 
-#include "FormTable.h"
-
-class QAction;
-class QContextMenuEvent;
-class QLabel;
-class QMenu;
 class QPushButton;
-class QRadioButton;
 
 namespace quorvane {
 struct WindowState;
-namespace forms {
-class EntryField;
-}
+namespace minicalc {
+class AccumulatorPanel;
+class DateAccumulator;
+class ModeBar;
+class StartValueCopy;
+class TimeAccumulator;
+struct StartValue;
+}  // namespace minicalc
 }  // namespace quorvane
 
 class frmMiniCalc : public QWidget {
@@ -41,88 +44,36 @@ class frmMiniCalc : public QWidget {
   frmMiniCalc(QWidget* owner, const quorvane::WindowState& state);
   ~frmMiniCalc() override;
 
-  // The start value on the clipboard (MiniCalcSummary.cpp): the mode and the
-  // start ("inizio / progressivo"), one per line; empty while a start box is
-  // empty, and then nothing is copied.
+  // The start value as Ctrl+C copies it: the mode and the start ("inizio /
+  // progressivo"), one per line; empty while a start box is empty, and then
+  // nothing is copied.
   QString StartSummaryText() const;
-  bool CopyStartValue();
-  // The context menu of the start area with its "Copia riepilogo".
-  QMenu* SummaryMenu() const { return summaryMenu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  using EntryField = quorvane::forms::EntryField;
-
-  // Layout (MiniCalcLayout.cpp).
-  void BuildLayout();
-  void ConnectHandlers();
+  void ConnectParts();
   void CentreOnScreen();
 
-  // Window, modes and options (MiniCalcModes.cpp).
   void Form_Load(const quorvane::WindowState& state);
-  void ShowTitle(std::int16_t mode);
-  void ShowHelpText(std::int16_t index);
   void optBase_Click(std::int16_t index);
   void optFormat_Click(std::int16_t index);
-  void optSomma_Click(std::int16_t index);
-  void optSommaData_Click(std::int16_t index);
   void optTipoDati_Click(std::int16_t index);
   void cmdClear_Click();
   void Form_KeyPress(QChar character);
-  // Arrow keys that move the selection within an option group; true when
-  // the key was handled.
-  bool ArrowOnOption(QRadioButton* option, QEvent* event);
   void cmdChiudi_Click();
-  bool IsTimeMode() const;
-  void WriteTodayIntoDateBoxes();
-  // Moves the focus to a box with its whole text selected, also when it
-  // already had the focus (then no focus event would select it).
-  static void FocusAndSelect(EntryField* box);
 
-  // Summary (MiniCalcSummary.cpp).
-  void ConnectSummary();
-  QAction* NewCopyAction(QObject* parent);
-  bool StartBoxContextMenu(EntryField* box, const QContextMenuEvent& event);
+  // The panel of the selected mode.
+  quorvane::minicalc::AccumulatorPanel& CurrentPanel() const;
+  quorvane::minicalc::StartValue CurrentStart() const;
 
-  // Time accumulator (TimeAccumulator.cpp).
-  void cmdSommaOre_Click();
-  void txtCalc_Change(int index);
-
-  // Date accumulator (DateAccumulator.cpp).
-  void cmdSommaData_Click();
-  void txtData_Change(int index);
-  void txtData_LostFocus(int index);
-  void RefuseYearAboveLimit();
-
-  quorvane::forms::FormControls controls_;
-
-  std::array<EntryField*, 6> txtCalc_{};
-  std::array<EntryField*, 3> txtData_{};
-  EntryField* txtSommaDati_ = nullptr;
-  std::array<QWidget*, 2> picBase_{};
-  QWidget* picOption_ = nullptr;
-  std::array<QRadioButton*, 2> optBase_{};
-  std::array<QRadioButton*, 2> optFormat_{};
-  std::array<QRadioButton*, 2> optSomma_{};
-  std::array<QRadioButton*, 2> optSommaData_{};
-  std::array<QRadioButton*, 4> optTipoDati_{};
-  QLabel* lblTitoloHelp_ = nullptr;
-  QLabel* lblHelpTxt_ = nullptr;
-  std::array<QLabel*, 8> lblTime_{};
-  QPushButton* cmdSommaOre_ = nullptr;
-  QPushButton* cmdSommaData_ = nullptr;
+  // Declared in the order the parts rely on each other, so that each goes
+  // before those it uses.
+  std::unique_ptr<quorvane::minicalc::ModeBar> modes_;
+  std::unique_ptr<quorvane::minicalc::StartValueCopy> startCopy_;
+  std::unique_ptr<quorvane::minicalc::TimeAccumulator> time_;
+  std::unique_ptr<quorvane::minicalc::DateAccumulator> date_;
   QPushButton* cmdClear_ = nullptr;
   QPushButton* cmdChiudi_ = nullptr;
-  QMenu* summaryMenu_ = nullptr;
-
-  // The help line to show again when the user comes back to a mode.
-  std::int16_t iTimeHelpIdx_ = 0;  // 0 normal format, 1 extended format
-  std::int16_t iDateHelpIdx_ = 2;  // 2 days, 3 weeks, 4 months, 5 quarters
-
-  // Why the last date box lost the focus: leaving the window is not leaving the box.
-  int lastFocusOutReason_ = 0;
-  // Reset writes the year box, whose check may call Reset again.
-  bool resetting_ = false;
 };

@@ -40,10 +40,11 @@ TempFile::~TempFile() {
   std::remove(path_.c_str());
 }
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input) {
-  const TempFile in(input);
+ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options) {
+  const TempFile in(options.input);
   const TempFile out("");
   const TempFile err("");
+  const std::string& outPath = options.outputPath.empty() ? out.path() : options.outputPath;
   std::vector<char*> argv;
   std::string program = QUORVANE_CALC_PATH;
   argv.push_back(program.data());
@@ -54,23 +55,30 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::string& input) 
   const pid_t child = fork();
   if (child == 0) {
     const int inFd = open(in.path().c_str(), O_RDONLY);
-    const int outFd = open(out.path().c_str(), O_WRONLY | O_TRUNC);
+    const int outFd = open(outPath.c_str(), O_WRONLY | O_TRUNC);
     const int errFd = open(err.path().c_str(), O_WRONLY | O_TRUNC);
     if (inFd < 0 || outFd < 0 || errFd < 0) _exit(126);
     dup2(inFd, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
+    // The system's reasons in the messages as strerror gives them here.
+    setenv("LC_ALL", "C", 1);
     execv(argv[0], argv.data());
     _exit(127);
   }
   ToolRun run;
   int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status);
+  if (child > 0 && waitpid(child, &status, 0) == child) {
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   }
-  run.out = ReadAll(out.path());
+  if (options.outputPath.empty()) run.out = ReadAll(out.path());
   run.err = ReadAll(err.path());
   return run;
+}
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input) {
+  return RunTool(args, RunOptions{input, {}});
 }
 
 }  // namespace quorvane::cli::testing

@@ -8,11 +8,18 @@
 namespace quorvane::cli::testing {
 
 struct ToolRun {
-  int exitCode = -1;
+  int exitCode = -1;  // -1 when the tool did not exit by itself
+  int signal = 0;     // the signal that ended it, if one did
   std::string out;
   std::string err;
 };
 
+struct RunOptions {
+  std::string input;
+  std::string outputPath;  // standard output goes here instead of being captured
+};
+
+ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options);
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {});
 
 // A file in the temporary folder holding content, removed by the destructor.

@@ -72,6 +72,8 @@ TEST(FieldRules, MaximumLengths) {
   EXPECT_EQ(FieldMaxLength(Seconds), 2);
 }
 
+const NowTexts kNow{"18/12/2026", "10:30:15"};
+
 struct PutCase {
   const char* typed;
   bool isDate;
@@ -91,19 +93,34 @@ TEST(FieldInput, ValuesReachTheFieldsAsTyped) {
       {"1/1/2009/1", true, {"", "", ""}},
       {"+1/1/2009", true, {"", "01", "2009"}},
       {"1/1/0999", true, {"01", "01", "0999"}},
+      {"2009-03-05", true, {"05", "03", "2009"}},
+      {" 2009-3-5 ", true, {"05", "03", "2009"}},
+      {"2009-03-35", true, {"", "03", "2009"}},
+      {"2101-13-31", true, {"31", "", ""}},
+      {"20090-03-05", true, {"05", "03", ""}},
+      {"2009-03", true, {"", "", ""}},
+      {"2009-03-05-1", true, {"", "", ""}},
+      {"05-03-2009", true, {"", "03", "05"}},  // year first: the day would be 2009
+      {"oggi", true, {"18", "12", "2026"}},
+      {"OGGI", true, {"18", "12", "2026"}},
+      {" Adesso ", true, {"18", "12", "2026"}},
+      {"oggi 10:00:00", true, {"", "", ""}},
+      {"ieri", true, {"", "", ""}},
       {"09:05:07", false, {"09", "05", "07"}},
       {"9:5:7", false, {"09", "05", "07"}},
       {"24:60:0059", false, {"", "", ""}},
       {"0:0:0", false, {"00", "00", "00"}},
       {"10:00", false, {"", "", ""}},
+      {"adesso", false, {"10", "30", "15"}},
+      {"oggi", false, {"", "", ""}},
   };
   for (const PutCase& c : cases) {
     FieldTexts fields;
     fields.fill("x");
     if (c.isDate) {
-      PutDateFields(c.typed, fields, 3);
+      PutDateFields(c.typed, fields, 3, kNow);
     } else {
-      PutTimeFields(c.typed, fields, 3);
+      PutTimeFields(c.typed, fields, 3, kNow);
     }
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(fields[3 + i], c.fields[i]) << c.typed << " part " << i;
@@ -112,21 +129,22 @@ TEST(FieldInput, ValuesReachTheFieldsAsTyped) {
   }
 }
 
-// Texts of the full shape (dd/mm/yyyy, hh:mm:ss) skip the splitting; they
-// and every other text must end up as their three parts typed one by one,
-// whatever the fields held before.
+// Texts of the full shape (dd/mm/yyyy, yyyy-mm-dd, hh:mm:ss) skip the
+// splitting; they and every other text must end up as their three parts typed
+// one by one, whatever the fields held before.
 TEST(FieldInput, WholeValuesAreTheirPartsTypedOneByOne) {
   std::mt19937 random(5032009);
-  const char alphabet[] = "0123456789012345678901234567890123456789/: a";
+  const char alphabet[] = "0123456789012345678901234567890123456789/:- a";
   std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
   std::uniform_int_distribution<int> coin(0, 3);
   const EntryField dateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
   const EntryField timeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
   const char* const earlier[] = {"", "7", "12", "2009", "x1234"};
-  for (int i = 0; i < 20000; ++i) {
-    const bool isDate = i % 2 == 0;
-    const char separator = isDate ? '/' : ':';
-    std::string typed = isDate ? "dd/mm/yyyy" : "hh:mm:ss";
+  for (int i = 0; i < 30000; ++i) {
+    const bool isDate = i % 3 != 0;
+    const bool yearFirst = i % 3 == 2;
+    const char separator = yearFirst ? '-' : isDate ? '/' : ':';
+    std::string typed = yearFirst ? "yyyy-mm-dd" : isDate ? "dd/mm/yyyy" : "hh:mm:ss";
     for (char& c : typed) {
       if (c != separator || coin(random) == 0) c = alphabet[pick(random)];
     }
@@ -134,32 +152,50 @@ TEST(FieldInput, WholeValuesAreTheirPartsTypedOneByOne) {
     FieldTexts fields;
     for (int f = 0; f < 6; ++f) fields[f] = earlier[(i + f) % 5];
     FieldTexts expected = fields;
-    const std::optional<ThreeParts> parts = SplitThree(TrimBlanks(typed), separator);
+    // A date is year first when it has dashes and no slash.
+    const std::string_view trimmed = TrimBlanks(typed);
+    const bool dashes = isDate && trimmed.find('/') == std::string_view::npos &&
+                        trimmed.find('-') != std::string_view::npos;
+    const std::optional<ThreeParts> parts =
+        SplitThree(trimmed, isDate ? (dashes ? '-' : '/') : ':');
     const EntryField* kinds = isDate ? dateKinds : timeKinds;
     for (int f = 0; f < 3; ++f) {
       if (!parts) {
         expected[f].clear();
         continue;
       }
-      const std::string_view part = f == 0 ? parts->first : f == 1 ? parts->second : parts->third;
-      PutFieldText(kinds[f], part, expected[f]);
+      const std::string_view inOrder[] = {parts->first, parts->second, parts->third};
+      PutFieldText(kinds[f], inOrder[dashes ? 2 - f : f], expected[f]);
     }
     if (isDate) {
-      PutDateFields(typed, fields, 0);
+      PutDateFields(typed, fields, 0, kNow);
     } else {
-      PutTimeFields(typed, fields, 0);
+      PutTimeFields(typed, fields, 0, kNow);
     }
     ASSERT_EQ(fields, expected) << '"' << typed << '"';
   }
 }
 
-TEST(FieldInput, SplitsDateAndTimeAtTheBlanks) {
-  const DateAndTimeText both = SplitDateAndTime("  01/01/2009 \t 08:00:00 ");
-  EXPECT_EQ(both.date, "01/01/2009");
-  EXPECT_EQ(both.time, "08:00:00");
-  const DateAndTimeText dateOnly = SplitDateAndTime("01/01/2009");
-  EXPECT_EQ(dateOnly.date, "01/01/2009");
-  EXPECT_EQ(dateOnly.time, "");
+TEST(FieldInput, SplitsDateAndTimeAtTheBlanksOrTheT) {
+  const struct {
+    const char* typed;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {"  01/01/2009 \t 08:00:00 ", "01/01/2009", "08:00:00"},
+      {"2009-01-01 08:00:00", "2009-01-01", "08:00:00"},
+      {"2009-01-01T08:00:00", "2009-01-01", "08:00:00"},
+      {"01/01/2009", "01/01/2009", ""},
+      {"2009-01-01T", "2009-01-01", ""},
+      {"adesso", "18/12/2026", "10:30:15"},
+      {"oggi 08:00:00", "oggi", "08:00:00"},
+      {"oggi", "oggi", ""},
+  };
+  for (const auto& c : cases) {
+    const DateAndTimeText split = SplitDateAndTime(c.typed, kNow);
+    EXPECT_EQ(split.date, c.date) << c.typed;
+    EXPECT_EQ(split.time, c.time) << c.typed;
+  }
 }
 
 }  // namespace

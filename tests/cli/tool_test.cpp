@@ -2,6 +2,7 @@
 // exit status out.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -17,6 +18,12 @@ using testing::RunTool;
 using testing::TempFile;
 using testing::ToolRun;
 
+std::string Joined(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& a : args) text += a + " ";
+  return text;
+}
+
 struct JsonCase {
   std::vector<std::string> args;
   const char* json;
@@ -27,38 +34,47 @@ TEST(Tool, FiguresOfTheExamples) {
   const JsonCase cases[] = {
       {{"date", "01/01/2005", "31/12/2005"},
        R"({"Years":0,"Months":11,"Days":30,"TotalDays":364,"Weeks":52,"WorkingDays":303,)"
-       R"("Saturdays":52,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayEnd":"Sabato"})"},
+       R"("Saturdays":52,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
+       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
       {{"date", "01/01/2005", "31/12/2005", "--saturday-holiday"},
        R"({"Years":0,"Months":11,"Days":30,"TotalDays":364,"Weeks":52,"WorkingDays":252,)"
-       R"("Saturdays":52,"Sundays":52,"Holidays":8,"WeekdayStart":"Sabato","WeekdayEnd":"Sabato"})"},
+       R"("Saturdays":52,"Sundays":52,"Holidays":8,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
+       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
       {{"date", "--whole-day", "01/01/2005", "31/12/2005"},
        R"({"Years":1,"Months":0,"Days":0,"TotalDays":365,"Weeks":52,"WorkingDays":304,)"
-       R"("Saturdays":53,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayEnd":"Sabato"})"},
+       R"("Saturdays":53,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
+       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
       {{"date", "01/01/2009", "31/12/2009", "--whole-day", "--saturday-holiday"},
        R"({"Years":1,"Months":0,"Days":0,"TotalDays":365,"Weeks":52,"WorkingDays":254,)"
-       R"("Saturdays":52,"Sundays":52,"Holidays":7,"WeekdayStart":"Giovedì","WeekdayEnd":"Giovedì"})"},
+       R"("Saturdays":52,"Sundays":52,"Holidays":7,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
+       R"("WeekdayEnd":"Giovedì","WeekdayEndIso":4})"},
       {{"date", "31/12/2005", "01/01/2005"},  // reversed: same figures, names stay with their dates
        R"({"Years":0,"Months":11,"Days":30,"TotalDays":364,"Weeks":52,"WorkingDays":303,)"
-       R"("Saturdays":52,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayEnd":"Sabato"})"},
+       R"("Saturdays":52,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
+       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
       {{"date", "31/03/2008", "01/03/2009"},
        R"({"Years":0,"Months":11,"Days":1,"TotalDays":335,"Weeks":47,"WorkingDays":278,)"
-       R"("Saturdays":48,"Sundays":47,"Holidays":10,"WeekdayStart":"Lunedì","WeekdayEnd":"Domenica"})"},
+       R"("Saturdays":48,"Sundays":47,"Holidays":10,"WeekdayStart":"Lunedì","WeekdayStartIso":1,)"
+       R"("WeekdayEnd":"Domenica","WeekdayEndIso":7})"},
       {{"date", "5/1/2009", "5/1/2009", "--whole-day"},
        R"({"Years":0,"Months":0,"Days":1,"TotalDays":1,"Weeks":0,"WorkingDays":1,)"
-       R"("Saturdays":0,"Sundays":0,"Holidays":0,"WeekdayStart":"Lunedì","WeekdayEnd":"Lunedì"})"},
+       R"("Saturdays":0,"Sundays":0,"Holidays":0,"WeekdayStart":"Lunedì","WeekdayStartIso":1,)"
+       R"("WeekdayEnd":"Lunedì","WeekdayEndIso":1})"},
       {{"datetime", "01/01/2009 08:00:00", "03/01/2009 16:00:00"},
        R"({"Years":0,"Months":0,"Days":2,"Hours":8,"Minutes":0,"Seconds":0,"TotalDays":2,)"
        R"("Weeks":0,"WorkingDays":1,"Saturdays":0,"Sundays":0,"Holidays":1,"TotalHours":56,)"
-       R"("TotalMinutes":3360,"TotalSeconds":201600,"WeekdayStart":"Giovedì","WeekdayEnd":"Sabato"})"},
+       R"("TotalMinutes":3360,"TotalSeconds":201600,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
+       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
       {{"datetime", "01/01/2009 20:00:00", "02/01/2009 08:00:00", "--json"},
        R"({"Years":0,"Months":0,"Days":0,"Hours":12,"Minutes":0,"Seconds":0,"TotalDays":0,)"
        R"("Weeks":0,"WorkingDays":0,"Saturdays":0,"Sundays":0,"Holidays":0,"TotalHours":12,)"
-       R"("TotalMinutes":720,"TotalSeconds":43200,"WeekdayStart":"Giovedì","WeekdayEnd":"Venerdì"})"},
+       R"("TotalMinutes":720,"TotalSeconds":43200,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
+       R"("WeekdayEnd":"Venerdì","WeekdayEndIso":5})"},
       {{"datetime", "01/01/2000 00:00:00", "01/01/2009 00:00:00"},
        R"({"Years":9,"Months":0,"Days":0,"Hours":0,"Minutes":0,"Seconds":0,"TotalDays":3288,)"
        R"("Weeks":470,"WorkingDays":2729,"Saturdays":470,"Sundays":470,"Holidays":89,)"
        R"("TotalHours":78912,"TotalMinutes":4734720,"TotalSeconds":284083200,)"
-       R"("WeekdayStart":"Sabato","WeekdayEnd":"Giovedì"})"},
+       R"("WeekdayStart":"Sabato","WeekdayStartIso":6,"WeekdayEnd":"Giovedì","WeekdayEndIso":4})"},
       {{"time", "22:00:00", "02:00:00"},
        R"({"Hours":4,"Minutes":0,"Seconds":0,"TotalHours":4,"TotalMinutes":240,"TotalSeconds":14400})"},
       {{"time", "10:00:00", "09:59:59"},
@@ -66,30 +82,31 @@ TEST(Tool, FiguresOfTheExamples) {
        R"("TotalSeconds":86399})"},
       {{"time", "10:00:00", "10:00:00"},
        R"({"Hours":0,"Minutes":0,"Seconds":0,"TotalHours":0,"TotalMinutes":0,"TotalSeconds":0})"},
-      {{"easter", "2009"}, R"({"Result":"12/04/2009"})"},
-      {{"easter", "1000"}, R"({"Result":"30/03/1000"})"},
-      {{"easter", "1943"}, R"({"Result":"25/04/1943"})"},
-      {{"easter", "1818"}, R"({"Result":"22/03/1818"})"},
-      {{"add", "31/01/2008", "1", "m"}, R"({"Result":"29/02/2008"})"},
-      {{"add", "30/11/2009", "+1", "q"}, R"({"Result":"28/02/2010"})"},
-      {{"add", "15/03/2009", "-2", "ww"}, R"({"Result":"01/03/2009"})"},
-      {{"add", "1/1/2009", "-1", "d"}, R"({"Result":"31/12/2008"})"},
-      {{"add", "01/01/2009", "9999", "d"}, R"({"Result":"18/05/2036"})"},
+      // Result dates in JSON are ISO 8601, with or without --iso.
+      {{"easter", "2009"}, R"({"Result":"2009-04-12"})"},
+      {{"easter", "1000", "--iso"}, R"({"Result":"1000-03-30"})"},
+      {{"easter", "1943"}, R"({"Result":"1943-04-25"})"},
+      {{"easter", "1818"}, R"({"Result":"1818-03-22"})"},
+      {{"add", "31/01/2008", "1", "m"}, R"({"Result":"2008-02-29"})"},
+      {{"add", "30/11/2009", "+1", "q"}, R"({"Result":"2010-02-28"})"},
+      {{"add", "15/03/2009", "-2", "ww"}, R"({"Result":"2009-03-01"})"},
+      {{"add", "1/1/2009", "-1", "d"}, R"({"Result":"2008-12-31"})"},
+      {{"add", "01/01/2009", "9999", "d"}, R"({"Result":"2036-05-18"})"},
+      {{"add", "31/12/2300", "-1", "d"}, R"({"Result":"2300-12-30"})"},
       {{"addtime", "23:59:59", "00:00:01"}, R"({"Result":"00:00:00"})"},
       {{"addtime", "01:00:00", "-02:00:00"}, R"({"Result":"23:00:00"})"},
       {{"addtime", "10:00:00", "+00:150:200"}, R"({"Result":"12:33:20"})"},
       {{"addtime", "00:00:00", "+00:75:00"}, R"({"Result":"01:15:00"})"},
-      {{"workday", "24/12/2009", "1"}, R"({"Result":"28/12/2009"})"},
-      {{"workday", "05/01/2009", "-1", "--saturday-holiday"}, R"({"Result":"02/01/2009"})"},
+      {{"workday", "24/12/2009", "1"}, R"({"Result":"2009-12-28"})"},
+      {{"workday", "05/01/2009", "-1", "--saturday-holiday"}, R"({"Result":"2009-01-02"})"},
   };
   for (const JsonCase& c : cases) {
     std::vector<std::string> args = c.args;
     args.push_back("--json");
     const ToolRun run = RunTool(args);
-    const std::string what = c.args[0] + " " + c.args[1];
-    EXPECT_EQ(run.exitCode, 0) << what << ": " << run.err;
-    EXPECT_EQ(run.out, std::string(c.json) + "\n") << what;
-    EXPECT_EQ(run.err, "") << what;
+    EXPECT_EQ(run.exitCode, 0) << Joined(c.args) << ": " << run.err;
+    EXPECT_EQ(run.out, std::string(c.json) + "\n") << Joined(c.args);
+    EXPECT_EQ(run.err, "") << Joined(c.args);
   }
 }
 
@@ -121,95 +138,253 @@ TEST(Tool, ReadableWithTheWindowsCaptionsAndPatterns) {
   EXPECT_EQ(RunTool({"time", "22:00:00", "02:00:00"}).out,
             "ore             04\nminuti          00\nsecondi         00\n\n"
             "totale ore      04\ntotale minuti   240\ntotale secondi  14.400\n");
-  EXPECT_EQ(RunTool({"easter", "2009"}).out, "12/04/2009\n");
   EXPECT_EQ(RunTool({"addtime", "00:00:00", "+00:999:999"}).out, "16:55:39\n");
 }
 
-struct ErrorCase {
-  std::vector<std::string> args;
-  std::string message;
-};
-
-TEST(Tool, InputErrorsGiveTheSystemsMessageAndExitOne) {
-  const std::string incomplete(kIncompleteDataMessage);
-  const std::string accumulator(kAccumulatorInvalidDateMessage);
-  const ErrorCase cases[] = {
-      {{"date", "35/01/2009", "01/02/2009"}, incomplete},
-      {{"date", "00/01/2009", "01/02/2009"}, incomplete},
-      {{"date", "01/13/2009", "01/02/2009"}, incomplete},
-      {{"date", "01/01/2101", "01/02/2009"}, incomplete},
-      {{"date", "01/01/20090", "01/02/2009"}, incomplete},
-      {{"date", "1/1", "01/02/2009"}, incomplete},
-      {{"date", "a1/01/2009", "01/02/2009"}, incomplete},
-      {{"date", "31/04/2009", "01/02/2009"}, InvalidDateMessage(kStartDateBox)},
-      {{"date", "31/02/2009", "31/02/2009"}, InvalidDateMessage(kStartDateBox)},
-      {{"date", "01/01/2009", "29/02/2009"}, InvalidDateMessage(kEndDateBox)},
-      {{"date", "01/01/0999", "01/01/2009"}, InvalidYearMessage(kStartDateBox)},
-      {{"date", "31/04/2009", "35/01/2009"}, incomplete},  // the fill check comes first
-      {{"datetime", "01/01/2009", "02/01/2009 10:00:00"}, incomplete},
-      {{"datetime", "01/01/2009 24:00:00", "02/01/2009 10:00:00"}, incomplete},
-      {{"datetime", "01/01/2009 10:60:00", "02/01/2009 10:00:00"}, incomplete},
-      {{"datetime", "01/01/2009 10:00:0059", "02/01/2009 10:00:00"}, incomplete},
-      {{"time", "10:00:00", "10:00"}, incomplete},
-      {{"easter", "2101"}, incomplete},
-      {{"easter", "0999"}, InvalidYearMessage(kStartDateBox)},
-      {{"add", "31/04/2009", "1", "d"}, accumulator},
-      {{"add", "32/01/2009", "1", "d"}, accumulator},
-      {{"add", "01/01/2009", "", "d"}, accumulator},
-      {{"add", "01/01/2009", "10000", "d"}, accumulator},  // the amount box holds 4 digits
-      {{"add", "01/01/2009", "100", "q"}, accumulator},
-      {{"add", "01/01/2301", "1", "d"}, std::string(kAccumulatorYearLimitMessage)},
-      {{"add", "31/12/2300", "1", "d"}, std::string(kAccumulatorYearLimitMessage)},
-      {{"add", "01/01/0100", "-1", "d"}, accumulator},
-      {{"addtime", "24:00:00", "01:00:00"}, incomplete},
-      {{"addtime", "10:75:00", "01:00:00"}, incomplete},
-      {{"addtime", "10:00:00", "24:00:00"}, incomplete},
-      {{"addtime", "10:00:00", "01:1000:00"}, incomplete},
-      {{"workday", "01/01/0999", "1"}, InvalidYearMessage(kStartDateBox)},
-      {{"workday", "31/02/2009", "1"}, InvalidDateMessage(kStartDateBox)},
-      {{"workday", "01/01/2101", "1"}, incomplete},
-      {{"workday", "31/12/2100", "1"}, InvalidYearMessage(kEndDateBox)},
-      {{"workday", "02/01/1000", "-5"}, InvalidYearMessage(kEndDateBox)},
-      {{"workday", "02/01/2009", "-99999999999999999999"}, InvalidYearMessage(kEndDateBox)},
+TEST(Tool, ResultDatesAsTheWindowWritesThemOrAsIso) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"easter", "2009"}, "12/04/2009\n"},
+      {{"easter", "2009", "--iso"}, "2009-04-12\n"},
+      {{"add", "31/01/2009", "1", "m"}, "28/02/2009\n"},
+      {{"add", "2009-01-31", "1", "m", "--iso"}, "2009-02-28\n"},
+      {{"workday", "24/12/2009", "1"}, "28/12/2009\n"},
+      {{"workday", "--iso", "24/12/2009", "1"}, "2009-12-28\n"},
   };
-  for (const ErrorCase& c : cases) {
-    const ToolRun run = RunTool(c.args);
-    std::string what;
-    for (const std::string& a : c.args) what += a + " ";
-    EXPECT_EQ(run.exitCode, 1) << what;
-    EXPECT_EQ(run.err, c.message + "\n") << what;
-    EXPECT_EQ(run.out, "") << what;
+  for (const auto& [args, out] : cases) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 0) << Joined(args) << run.err;
+    EXPECT_EQ(run.out, out) << Joined(args);
   }
 }
 
-TEST(Tool, UsageErrorsExitTwoWithAnItalianUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"tomorrow"},
-      {"date", "01/01/2009"},
-      {"date", "01/01/2009", "02/01/2009", "03/01/2009"},
-      {"date", "01/01/2009", "02/01/2009", "--datetime"},
-      {"datetime", "01/01/2009 10:00:00", "02/01/2009 10:00:00", "--whole-day"},
-      {"time", "10:00:00", "11:00:00", "--saturday-holiday"},
-      {"easter", "2009", "--verbose"},
-      {"add", "01/01/2009", "1", "y"},
-      {"workday", "01/01/2009", "due"},
-      {"batch", "--datetime", "--whole-day"},
-      {"batch", "a.csv", "b.csv"},
+// Wherever dd/mm/yyyy is taken, yyyy-mm-dd gives the very same output, and
+// yyyy-mm-ddThh:mm:ss (or with a blank) wherever a date and time is.
+TEST(Tool, IsoInputGivesTheSameAsTheWindowsForm) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {{"date", "2009-01-01", "2009-12-31"}, {"date", "01/01/2009", "31/12/2009"}},
+      {{"date", "2005-01-01", "2005-12-31", "--whole-day", "--json"},
+       {"date", "01/01/2005", "31/12/2005", "--whole-day", "--json"}},
+      {{"date", "2009-1-5", "2009-03-1"}, {"date", "5/1/2009", "1/03/2009"}},
+      {{"datetime", "2009-01-01T08:00:00", "2009-01-03 16:00:00"},
+       {"datetime", "01/01/2009 08:00:00", "03/01/2009 16:00:00"}},
+      {{"datetime", "2000-01-01T00:00:00", "2009-01-01T00:00:00", "--json"},
+       {"datetime", "01/01/2000 00:00:00", "01/01/2009 00:00:00", "--json"}},
+      {{"add", "2009-01-31", "1", "m"}, {"add", "31/01/2009", "1", "m"}},
+      {{"workday", "2009-12-24", "1", "--saturday-holiday"},
+       {"workday", "24/12/2009", "1", "--saturday-holiday"}},
+      // Refused alike, with the same message.
+      {{"date", "2009-02-31", "2009-03-01"}, {"date", "31/02/2009", "01/03/2009"}},
+      {{"date", "2009-01-35", "2009-03-01"}, {"date", "35/01/2009", "01/03/2009"}},
+      {{"date", "0999-01-01", "2009-03-01"}, {"date", "01/01/0999", "01/03/2009"}},
+      {{"date", "2009-01", "2009-03-01"}, {"date", "01/2009", "01/03/2009"}},
   };
-  for (const std::vector<std::string>& args : cases) {
-    const ToolRun run = RunTool(args);
-    std::string what;
-    for (const std::string& a : args) what += a + " ";
-    EXPECT_EQ(run.exitCode, 2) << what;
-    EXPECT_EQ(run.err.rfind("quorvane-calc: ", 0), 0u) << what << run.err;
-    EXPECT_NE(run.err.find("uso: quorvane-calc"), std::string::npos) << what << run.err;
-    EXPECT_EQ(run.out, "") << what;
+  for (const auto& [iso, windows] : cases) {
+    const ToolRun a = RunTool(iso);
+    const ToolRun b = RunTool(windows);
+    EXPECT_EQ(a.exitCode, b.exitCode) << Joined(iso);
+    EXPECT_EQ(a.out, b.out) << Joined(iso);
+    EXPECT_EQ(a.err, b.err) << Joined(iso);
   }
+  const std::string periods =
+      "01/01/2005,31/12/2005\n15/01/2009,10/03/2009\n31/02/2009,01/03/2009\n";
+  const std::string isoPeriods =
+      "2005-01-01,2005-12-31\n2009-01-15,2009-03-10\n2009-02-31,2009-03-01\n";
+  const ToolRun windows = RunTool({"batch"}, periods);
+  const ToolRun iso = RunTool({"batch"}, isoPeriods);
+  // The same figures and errors; only the fields as given differ.
+  auto figuresOf = [](std::string csv) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < csv.size()) {
+      const std::size_t end = csv.find('\n', at);
+      std::string line = csv.substr(at, end - at);
+      for (int i = 0; i < 3; ++i) line.erase(0, line.find(',') + 1);
+      out += line + "\n";
+      at = end + 1;
+    }
+    return out;
+  };
+  EXPECT_EQ(iso.exitCode, windows.exitCode);
+  EXPECT_EQ(figuresOf(iso.out), figuresOf(windows.out));
+}
+
+// Every message: the program's name, the text (the window's own where it has
+// one, its line breaks plain LF), the argument at fault, one LF at the end.
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string message;
+  std::string argument;
+};
+
+std::string Expected(const ErrorCase& c) {
+  std::string text = "quorvane-calc: ";
+  for (char ch : c.message) {
+    if (ch != '\r') text += ch;
+  }
+  if (!c.argument.empty()) text += " (" + c.argument + ")";
+  return text + "\n";
+}
+
+TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
+  const std::string incomplete(kIncompleteDataMessage);
+  const std::string accumulator(kAccumulatorInvalidDateMessage);
+  const std::string yearLimit(kAccumulatorYearLimitMessage);
+  const std::string easterYears = "l'anno deve essere un numero da 1000 a 2100, non ";
+  const std::string resultYears = "il risultato cade fuori dagli anni da 100 a 9999";
+  const std::string deadlineYears = "la data raggiunta cade fuori dagli anni da 1000 a 2100";
+  const ErrorCase cases[] = {
+      {{"date", "35/01/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "00/01/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "01/13/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "01/01/2101", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "01/01/20090", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "1/1", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "a1/01/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"date", "01/01/2009", "2009-02"}, incomplete, "fine"},
+      {{"date", "1/1", "2009"}, incomplete, "inizio e fine"},
+      {{"date", "31/04/2009", "01/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
+      {{"date", "31/02/2009", "31/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
+      {{"date", "01/01/2009", "29/02/2009"}, InvalidDateMessage(kEndDateBox), "fine"},
+      {{"date", "01/01/0999", "01/01/2009"}, InvalidYearMessage(kStartDateBox), "inizio"},
+      {{"date", "01/01/2009", "0999-01-01"}, InvalidYearMessage(kEndDateBox), "fine"},
+      {{"date", "31/04/2009", "35/01/2009"}, incomplete, "fine"},  // the fill check comes first
+      {{"datetime", "01/01/2009", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"datetime", "01/01/2009 24:00:00", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"datetime", "01/01/2009 10:00:00", "02/01/2009 10:60:00"}, incomplete, "fine"},
+      {{"datetime", "01/01/2009 10:00:0059", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"datetime", "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"time", "10:00:00", "10:00"}, incomplete, "fine"},
+      {{"easter", "2101"}, easterYears + "'2101'", "anno"},
+      {{"easter", "0999"}, easterYears + "'0999'", "anno"},
+      {{"easter", "Pasqua"}, easterYears + "'Pasqua'", "anno"},
+      {{"easter", "20090"}, easterYears + "'20090'", "anno"},
+      {{"add", "31/04/2009", "1", "d"}, accumulator, "data"},
+      {{"add", "32/01/2009", "1", "d"}, accumulator, "data"},
+      {{"add", "2009-04-31", "1", "d"}, accumulator, "data"},
+      {{"add", "01/01/2009", "10000", "d"},
+       "troppe cifre per la casella della quantità: al massimo 4 per i giorni",
+       "N"},
+      {{"add", "01/01/2009", "-1000", "ww"},
+       "troppe cifre per la casella della quantità: al massimo 3 per le settimane",
+       "N"},
+      {{"add", "01/01/2009", "100", "q"},
+       "troppe cifre per la casella della quantità: al massimo 2 per i trimestri",
+       "N"},
+      {{"add", "01/01/2301", "1", "d"}, yearLimit, "data"},
+      {{"add", "31/12/2300", "1", "d"}, yearLimit, "N"},
+      {{"add", "01/01/0100", "-1", "d"}, resultYears, "N"},
+      {{"addtime", "24:00:00", "01:00:00"}, incomplete, "ora"},
+      {{"addtime", "10:75:00", "01:00:00"}, incomplete, "ora"},
+      {{"addtime", "10:00", "01:00:00"}, incomplete, "ora"},
+      {{"addtime", "10:00:00", "24:00:00"}, incomplete, "tempo"},
+      {{"addtime", "10:00:00", "01:1000:00"}, incomplete, "tempo"},
+      {{"workday", "01/01/0999", "1"}, InvalidYearMessage(kStartDateBox), "data"},
+      {{"workday", "31/02/2009", "1"}, InvalidDateMessage(kStartDateBox), "data"},
+      {{"workday", "01/01/2101", "1"}, incomplete, "data"},
+      {{"workday", "31/12/2100", "1"}, deadlineYears, "N"},
+      {{"workday", "02/01/1000", "-5"}, deadlineYears, "N"},
+      {{"workday", "02/01/2009", "-99999999999999999999"}, deadlineYears, "N"},
+  };
+  for (const ErrorCase& c : cases) {
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 1) << Joined(c.args);
+    EXPECT_EQ(run.err, Expected(c)) << Joined(c.args);
+    EXPECT_EQ(run.out, "") << Joined(c.args);
+  }
+}
+
+// One message in full, as a user reads it in a terminal.
+TEST(Tool, AMessageOfTheWindowOnStandardError) {
+  const ToolRun run = RunTool({"date", "01/01/2009", "35/02/2009"});
+  EXPECT_EQ(run.err,
+            "quorvane-calc:       - Impossibile eseguire il calcolo: dati incompleti -  \n"
+            "Verificare di aver inserito le date e/o le ore dove richiesto\n"
+            "e riprovare. (fine)\n");
+}
+
+TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "manca il comando"},
+      {{"tomorrow"}, "comando sconosciuto 'tomorrow'"},
+      {{"date", "01/01/2009"}, "numero di argomenti errato per il comando date"},
+      {{"date", "01/01/2009", "02/01/2009", "03/01/2009"},
+       "numero di argomenti errato per il comando date"},
+      {{"date", "01/01/2009", "02/01/2009", "--datetime"},
+       "opzione non valida per il comando date: --datetime"},
+      {{"date", "01/01/2009", "02/01/2009", "--iso"},
+       "opzione non valida per il comando date: --iso"},
+      {{"datetime", "01/01/2009 10:00:00", "02/01/2009 10:00:00", "--whole-day"},
+       "opzione non valida per il comando datetime: --whole-day"},
+      {{"time", "10:00:00", "11:00:00", "--saturday-holiday"},
+       "opzione non valida per il comando time: --saturday-holiday"},
+      {{"easter", "2009", "--verbose"}, "opzione non valida per il comando easter: --verbose"},
+      {{"easter", "2009", "--json=yes"}, "l'opzione --json non vuole un valore"},
+      {{"add", "01/01/2009", "1", "y"}, "unità non valida 'y' (d, ww, m oppure q)"},
+      {{"add", "01/01/2009", "dieci", "d"}, "N deve essere un numero intero, non 'dieci'"},
+      {{"add", "01/01/2009", "", "d"}, "N deve essere un numero intero, non ''"},
+      {{"workday", "01/01/2009", "due"},
+       "N deve essere un numero intero di giorni lavorativi, non 'due'"},
+      {{"batch", "--datetime", "--whole-day"}, "--whole-day non si usa con --datetime"},
+      {{"batch", "a.csv", "b.csv"}, "numero di argomenti errato per il comando batch"},
+      {{"batch", "--delimiter"}, "manca il valore dell'opzione --delimiter"},
+      {{"batch", "--delimiter", "|"}, "separatore non valido '|' (',', ';' oppure tab)"},
+      {{"batch", "--delimiter=:"}, "separatore non valido ':' (',', ';' oppure tab)"},
+  };
+  for (const auto& [args, reason] : cases) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2) << Joined(args);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "quorvane-calc: " + reason + "\n")
+        << Joined(args);
+    EXPECT_NE(run.err.find("\nuso: quorvane-calc"), std::string::npos) << Joined(args) << run.err;
+    EXPECT_EQ(run.out, "") << Joined(args);
+  }
+}
+
+TEST(Tool, HelpAndVersionSucceedAnywhereOnTheLine) {
+  const ToolRun version = RunTool({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "quorvane-calc (Quorvane) " QUORVANE_VERSION "\n");
+  EXPECT_EQ(RunTool({"easter", "2009", "--version"}).out, version.out);
+
   const ToolRun help = RunTool({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("batch [--datetime] [--whole-day] [--saturday-holiday] [FILE]"),
-            std::string::npos);
+  EXPECT_EQ(help.err, "");
+  for (const char* text :
+       {"batch [FILE] [--whole-day] [--saturday-holiday] [--datetime] [--delimiter CAR] [--json]",
+        "date INIZIO FINE [--whole-day] [--saturday-holiday] [--json]", "aaaa-mm-ggThh:mm:ss",
+        "Stato di uscita:", "  3  un file non può essere letto"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
+  const ToolRun easter = RunTool({"easter", "-h"});
+  EXPECT_EQ(easter.exitCode, 0);
+  EXPECT_EQ(easter.out.rfind("uso: quorvane-calc easter ANNO [--json] [--iso]\n", 0), 0u)
+      << easter.out;
+  // After "--" nothing is an option: the help is not asked for, and "--help"
+  // is a file name that does not exist.
+  const ToolRun literal = RunTool({"batch", "--", "--help"});
+  EXPECT_EQ(literal.exitCode, 3);
+  EXPECT_EQ(literal.err.rfind("quorvane-calc: impossibile aprire il file '--help': ", 0), 0u)
+      << literal.err;
+}
+
+// A file saved as CSV by a spreadsheet with Italian settings: ";", a header,
+// quoted dates, CR LF.
+TEST(Tool, BatchReadsAnItalianSpreadsheetFile) {
+  const TempFile file(
+      "Inizio;Fine\r\n"
+      "\"01/01/2005\";\"31/12/2005\"\r\n"
+      "\"15/01/2009\";\"10/03/2009\"\r\n"
+      ";\r\n"
+      "\"2009-12-24\";\"2010-01-07\"\r\n");
+  const ToolRun run = RunTool({"batch", file.path()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "line;start;end;Years;Months;Days;TotalDays;Weeks;WorkingDays;Saturdays;Sundays;"
+            "Holidays;error\n"
+            "2;01/01/2005;31/12/2005;0;11;30;364;52;303;52;52;9;\n"
+            "3;15/01/2009;10/03/2009;0;1;26;54;8;46;8;8;0;\n"
+            "5;2009-12-24;2010-01-07;0;0;14;14;2;8;2;2;4;\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(Tool, BatchMixingGoodAndBadLinesFromAFile) {
@@ -223,37 +398,95 @@ TEST(Tool, BatchMixingGoodAndBadLinesFromAFile) {
   const ToolRun run = RunTool({"batch", "--saturday-holiday", file.path()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
-            "Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error\n"
-            "0,11,30,364,52,252,52,52,8,\n"
-            ",,,,,,,,,\"riga 3: Nella casella 'Data inizio' è stata immessa una data non valida! "
-            "Verificare i dati e riprovare.\"\n"
-            ",,,,,,,,,\"riga 4: La riga deve contenere due campi, inizio e fine, separati da una "
-            "virgola.\"\n"
-            "0,0,1,1,0,1,0,0,0,\n");
+            "\xEF\xBB\xBF"
+            "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
+            "Holidays,error\n"
+            "1,01/01/2005,31/12/2005,0,11,30,364,52,252,52,52,8,\n"
+            "3,31/02/2009,01/03/2009,,,,,,,,,,\"Nella casella 'Data inizio' è stata immessa una "
+            "data non valida! Verificare i dati e riprovare.\"\n"
+            "4,01/01/2009 02/01/2009,,,,,,,,,,,\"La riga deve contenere due campi, inizio e fine, "
+            "separati da una virgola.\"\n"
+            "5, 31/12/2008 , 01/01/2009 ,0,0,1,1,0,1,0,0,0,\n");
   EXPECT_EQ(run.err, "") << "no progress when standard error is not a terminal";
 }
 
 TEST(Tool, BatchFromStandardInput) {
   const ToolRun good =
-      RunTool({"batch", "--datetime"}, "01/01/2009 14:00:00,03/01/2009 16:00:00\n");
+      RunTool({"batch", "--datetime"}, "2009-01-01T14:00:00,03/01/2009 16:00:00\n");
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_EQ(good.out,
-            "Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,"
-            "Hours,Minutes,Seconds,TotalHours,TotalMinutes,TotalSeconds,error\n"
-            "0,0,2,2,0,2,1,0,0,2,0,0,50,3000,180000,\n");
+            "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
+            "Holidays,Hours,Minutes,Seconds,TotalHours,TotalMinutes,TotalSeconds,error\n"
+            "1,2009-01-01T14:00:00,03/01/2009 16:00:00,0,0,2,2,0,2,1,0,0,2,0,0,50,3000,180000,\n");
   const ToolRun empty = RunTool({"batch", "-"}, "");
   EXPECT_EQ(empty.exitCode, 0);
   EXPECT_EQ(empty.out,
-            "Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error\n");
+            "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
+            "Holidays,error\n");
+  const ToolRun json =
+      RunTool({"batch", "--json", "--delimiter", "tab"}, "Inizio\tFine\n01/01/2009\t02/01/2009\n");
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_EQ(
+      json.out,
+      "{\"line\":2,\"start\":\"01/01/2009\",\"end\":\"02/01/2009\",\"Years\":0,\"Months\":0,"
+      "\"Days\":1,\"TotalDays\":1,\"Weeks\":0,\"WorkingDays\":0,\"Saturdays\":0,\"Sundays\":0,"
+      "\"Holidays\":1,\"error\":null}\n");
 }
 
-TEST(Tool, BatchOfAMissingFileFails) {
-  const ToolRun run = RunTool({"batch", "/nonexistent/periodi.csv"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(
-      run.err.rfind("quorvane-calc: impossibile aprire il file '/nonexistent/periodi.csv'", 0), 0u)
-      << run.err;
-  EXPECT_EQ(run.out, "");
+// Each exit status with its cause.
+TEST(Tool, ExitStatus) {
+  const TempFile good("01/01/2009,02/01/2009\n");
+  const TempFile bad("01/01/2009,31/02/2009\n");
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"easter", "2009"}, 0},
+      {{"batch", good.path()}, 0},
+      {{"easter", "2101"}, 1},
+      {{"batch", bad.path()}, 1},
+      {{"easter"}, 2},
+      {{"batch", "--delimiter", "x", good.path()}, 2},
+      {{"batch", "/nonexistent/periodi.csv"}, 3},
+      {{"batch", "/"}, 3},
+  };
+  for (const auto& [args, status] : cases) {
+    EXPECT_EQ(RunTool(args).exitCode, status) << Joined(args);
+  }
+}
+
+TEST(Tool, FilesThatCannotBeReadAreNamedWithTheReason) {
+  const std::pair<std::string, int> cases[] = {
+      {"/nonexistent/periodi.csv", ENOENT},
+      {"/", EISDIR},
+  };
+  for (const auto& [path, error] : cases) {
+    const ToolRun run = RunTool({"batch", path});
+    EXPECT_EQ(run.exitCode, 3) << path;
+    const std::string verb = error == ENOENT ? "aprire" : "leggere";
+    EXPECT_EQ(run.err, "quorvane-calc: impossibile " + verb + " il file '" + path +
+                           "': " + std::strerror(error) + "\n")
+        << path;
+  }
+}
+
+// A full device: every command reports the place and the reason, and exits 3.
+TEST(Tool, ResultsThatCannotBeWrittenExitThree) {
+  const TempFile input("01/01/2009,02/01/2009\n");
+  const std::vector<std::string> cases[] = {
+      {"easter", "2009"},
+      {"date", "01/01/2009", "02/01/2009"},
+      {"addtime", "10:00:00", "01:00:00"},
+      {"batch", input.path()},
+      {"batch", "--json", input.path()},
+      {"--version"},
+      {"--help"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const ToolRun run = RunTool(args, testing::RunOptions{{}, "/dev/full"});
+    EXPECT_EQ(run.exitCode, 3) << Joined(args);
+    EXPECT_EQ(run.err, std::string("quorvane-calc: impossibile scrivere i risultati su "
+                                   "'/dev/full': ") +
+                           std::strerror(ENOSPC) + "\n")
+        << Joined(args);
+  }
 }
 
 // The integer values of a flat JSON object of the tool.
@@ -286,22 +519,21 @@ TEST(Tool, BatchAgreesWithDateOnARandomSample) {
   const char* columns[] = {"Years",       "Months",    "Days",    "TotalDays", "Weeks",
                            "WorkingDays", "Saturdays", "Sundays", "Holidays"};
   std::string input;
-  std::vector<std::string> expected;
-  for (int i = 0; i < 12; ++i) {
+  std::string wanted =
+      "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
+      "Holidays,error\n";
+  for (int i = 1; i <= 12; ++i) {
     const std::string start = randomDate(), end = randomDate();
     const ToolRun single = RunTool({"date", start, end, "--json", "--saturday-holiday"});
     ASSERT_EQ(single.exitCode, 0) << single.err;
     const auto values = JsonIntegers(single.out);
-    std::string line;
+    std::string line = std::to_string(i) + "," + start + "," + end + ",";
     for (const char* column : columns) line += values.at(column) + ",";
-    expected.push_back(line);
+    wanted += line + "\n";
     input += start + "," + end + "\n";
   }
   const ToolRun batch = RunTool({"batch", "--saturday-holiday"}, input);
   ASSERT_EQ(batch.exitCode, 0) << batch.err;
-  std::string wanted =
-      "Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error\n";
-  for (const std::string& line : expected) wanted += line + "\n";
   EXPECT_EQ(batch.out, wanted);
 }
 
@@ -316,21 +548,20 @@ TEST(Tool, WorkdayAgreesWithTheDayCountsOfDate) {
                         {"07/01/1999", -300, true}, {"01/03/1700", -1, false}};
   for (const Step& s : steps) {
     auto withOption = [&s](std::vector<std::string> args) {
-      args.push_back("--json");
       if (s.saturday) args.push_back("--saturday-holiday");
       return args;
     };
-    const ToolRun step = RunTool(withOption({"workday", s.from, std::to_string(s.n)}));
+    const ToolRun step = RunTool(withOption({"workday", s.from, std::to_string(s.n), "--iso"}));
     ASSERT_EQ(step.exitCode, 0) << s.from << " " << s.n << ": " << step.err;
-    const std::string reached = step.out.substr(11, 10);  // {"Result":"dd/mm/yyyy"}
+    const std::string reached = step.out.substr(0, 10);
     // date counts from its start date up to the day before its end date, and
     // with --whole-day up to the end date itself.
     std::vector<std::string> count;
     if (s.n > 0) {
       const std::string next = RunTool({"add", s.from, "1", "d"}).out.substr(0, 10);
-      count = withOption({"date", next, reached, "--whole-day"});
+      count = withOption({"date", next, reached, "--whole-day", "--json"});
     } else {
-      count = withOption({"date", reached, s.from});
+      count = withOption({"date", reached, s.from, "--json"});
     }
     const ToolRun counted = RunTool(count);
     ASSERT_EQ(counted.exitCode, 0) << counted.err;

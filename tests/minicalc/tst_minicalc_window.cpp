@@ -32,6 +32,23 @@ const QString kHelpQuarters = QStringLiteral(
 
 const QStringList kToday = {"05", "01", "2009"};
 
+// The shown controls that lie over `control`: those after it, or after one of
+// its containers, among the children of the same parent, where they overlap.
+QStringList CoveringControls(QWidget* control, QWidget* window) {
+  QStringList covering;
+  const QRect area(control->mapTo(window, QPoint()), control->size());
+  for (QWidget* level = control; level != window; level = level->parentWidget()) {
+    const QObjectList& siblings = level->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+      const auto* above = qobject_cast<QWidget*>(siblings[i]);
+      if (!above || above->isWindow() || !above->isVisible()) continue;
+      if (QRect(above->mapTo(window, QPoint()), above->size()).intersects(area))
+        covering << above->objectName() + QStringLiteral(" over ") + control->objectName();
+    }
+  }
+  return covering;
+}
+
 }  // namespace
 
 class TestMiniCalcWindow : public QObject {
@@ -261,6 +278,72 @@ class TestMiniCalcWindow : public QObject {
       if (const auto* box = f.Box(step.focus)) QCOMPARE(box->selectedText(), box->text());
     }
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
+  }
+
+  // Tab follows the layout from the start to the amount, "=", the choices
+  // and the buttons below; of an option group it reaches one option.
+  void tabGoesThroughTheModeInLayoutOrder_data() {
+    QTest::addColumn<bool>("dateMode");
+    QTest::addColumn<QStringList>("stops");  // from the focus the mode opens with, round to it
+    QTest::newRow("time") << false
+                          << QStringList{"txtCalc(1)", "txtCalc(2)", "optSomma(1)", "txtCalc(3)",
+                                         "txtCalc(4)", "txtCalc(5)", "cmdSommaOre", "optFormat(0)",
+                                         "cmdClear",   "cmdChiudi",  "optBase(0)",  "txtCalc(0)"};
+    QTest::newRow("date") << true
+                          << QStringList{"cmdSommaData", "optTipoDati(0)", "cmdClear",
+                                         "cmdChiudi",    "optBase(1)",     "txtData(0)",
+                                         "txtData(1)",   "txtData(2)",     "optSommaData(1)",
+                                         "txtSommaDati"};
+  }
+
+  void tabGoesThroughTheModeInLayoutOrder() {
+    QFETCH(bool, dateMode);
+    QFETCH(QStringList, stops);
+    Fixture f;
+    QVERIFY(f.Ready());
+    if (dateMode) f.Click("optBase(1)");
+    QCOMPARE(f.Focused(), stops.last());
+    QStringList forward;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+      f.Press(Qt::Key_Tab);
+      forward << f.Focused();
+    }
+    QCOMPARE(forward, stops);
+    // Shift+Tab walks the same stops backwards.
+    QStringList backward;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+      f.Press(Qt::Key_Backtab);
+      backward.prepend(f.Focused());
+    }
+    stops.prepend(stops.takeLast());
+    QCOMPARE(backward, stops);
+  }
+
+  // Later controls of the layout lie over earlier ones: no frame, shape or
+  // picture lies over a box, button or option, hiding it or taking its clicks.
+  void everyControlLiesOnTop() {
+    Fixture f;
+    QVERIFY(f.Ready());
+    const struct {
+      const char* mode;
+      const char* overFrame;  // an option drawn over the frame of its group
+    } modes[] = {{"optBase(0)", "optSomma(0)"}, {"optBase(1)", "optSommaData(0)"}};
+    for (const auto& mode : modes) {
+      f.Click(mode.mode);
+      QStringList seen;
+      for (QWidget* control : f.window->findChildren<QWidget*>()) {
+        if (!qobject_cast<EntryField*>(control) && !qobject_cast<QAbstractButton*>(control))
+          continue;
+        if (!control->isVisible()) continue;
+        seen << control->objectName();
+        const QString context = QStringLiteral("%1 in %2").arg(control->objectName(), mode.mode);
+        const QStringList covering = CoveringControls(control, f.window.data());
+        QVERIFY2(covering.isEmpty(), qPrintable(covering.join(QStringLiteral(", "))));
+        const QPoint centre = control->mapTo(f.window.data(), control->rect().center());
+        QVERIFY2(f.window->childAt(centre) == control, qPrintable(context));
+      }
+      QVERIFY2(seen.contains(mode.overFrame), mode.overFrame);
+    }
   }
 
   void closesWithChiudiEscAndTheCloseBox() {

@@ -79,8 +79,15 @@ void Type(const QString& keys) {
   Shooter::Settle();
 }
 
+// A box that has the focus already is double-clicked, which selects its
+// digits: a single click would only place the cursor in a full box.
 void FocusAndType(QWidget* window, const char* name, const QString& keys) {
-  Click(window, name);
+  if (QWidget* box = Find(window, name); box && box->hasFocus()) {
+    QTest::mouseDClick(box, Qt::LeftButton);
+    Shooter::Settle();
+  } else {
+    Click(window, name);
+  }
   Type(keys);
 }
 
@@ -177,6 +184,10 @@ void ShootMiniCalc(Shooter& shooter, frmMain& main) {
     return;
   }
   shooter.Shoot(QStringLiteral("minicalc-01-time-start"), calc);
+  // Keys go to the active window's focus, as a user's do.
+  calc->activateWindow();
+  if (!QTest::qWaitForWindowActive(calc))
+    std::fprintf(stderr, "shoot_windows: the calculator did not become active\n");
   FocusAndType(calc, "txtCalc(0)", QStringLiteral("013000"));
   FocusAndType(calc, "txtCalc(3)", QStringLiteral("004530"));
   Click(calc, "cmdSommaOre");
@@ -197,7 +208,8 @@ int CompareFolders(const QString& first, const QString& second) {
   int different = 0;
   for (const QString& name : names) {
     const QImage a = QImage(first + QLatin1Char('/') + name).convertToFormat(QImage::Format_ARGB32);
-    const QImage b = QImage(second + QLatin1Char('/') + name).convertToFormat(QImage::Format_ARGB32);
+    const QImage b =
+        QImage(second + QLatin1Char('/') + name).convertToFormat(QImage::Format_ARGB32);
     if (b.isNull() || a.size() != b.size()) {
       std::printf("%s: %s\n", qPrintable(name), b.isNull() ? "missing" : "size differs");
       ++different;
@@ -243,7 +255,8 @@ int main(int argc, char* argv[]) {
   auto main = std::make_unique<frmMain>();
   main->show();
   main->activateWindow();
-  if (!QTest::qWaitForWindowActive(main.get())) std::fprintf(stderr, "shoot_windows: the main window did not become active\n");
+  if (!QTest::qWaitForWindowActive(main.get()))
+    std::fprintf(stderr, "shoot_windows: the main window did not become active\n");
   ShootMainWindow(shooter, *main);
   ShootAbout(shooter, *main);
   ShootMiniCalc(shooter, *main);

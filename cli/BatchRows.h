@@ -1,0 +1,114 @@
+// One line of a batch to its output row: the step that depends on nothing but
+// the line, its number and the batch's format, so that lines can be turned
+// into rows in any order and the rows written in input order.
+//
+// CSV, the input's delimiter between the fields:
+//   line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error
+//   1,01/01/2005,31/12/2005,0,11,30,364,52,303,52,52,9,
+//   3,31/02/2009,01/03/2009,,,,,,,,,,"Nella casella 'Data inizio' è stata immessa ..."
+// (with date-and-time periods Hours,...,TotalSeconds follow Holidays).
+// JSON Lines, one object a line:
+//   {"line":1,"start":"01/01/2005","end":"31/12/2005","Years":0,...,"Holidays":9,"error":null}
+//   {"line":3,"start":"31/02/2009","end":"01/03/2009","error":"Nella casella ..."}
+//
+// The start and end are the input's fields as given (quotes undone); the
+// error is the window's message on one line, or the batch's own for a line
+// that is no period at all.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "FieldInput.h"
+#include "quorvane/CalcCommand.h"
+
+namespace quorvane::cli {
+
+struct BatchOptions {
+  bool dateTime = false;  // the "Data+Ora" mode and its six extra columns
+  bool wholeDay = false;  // the whole-day option of the "Data" mode
+  bool saturdayIsHoliday = false;
+  bool json = false;  // JSON Lines instead of CSV
+};
+
+// The batch's own messages, for lines that are not a period at all.
+inline constexpr std::string_view kLongLineMessage =
+    "La riga è troppo lunga per contenere un periodo.";
+inline constexpr std::string_view kQuotingMessage =
+    "Un campo tra virgolette non è chiuso correttamente.";
+// "La riga deve contenere due campi, inizio e fine, separati da una virgola."
+// with the name of the delimiter.
+std::string FieldCountMessage(char delimiter);
+
+// A growing block of output bytes.
+class ByteBuffer {
+ public:
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {data_.get(), size_}; }
+  void Clear() { size_ = 0; }
+  // Room for n more bytes at the end, which Commit then takes.
+  char* Reserve(std::size_t n) {
+    if (capacity_ - size_ < n) Grow(n);
+    return data_.get() + size_;
+  }
+  void Commit(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+  void Append(std::string_view bytes);
+
+ private:
+  void Grow(std::size_t n);
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+enum class RowKind {
+  Blank,  // no row: a blank line, or one of empty fields as a spreadsheet writes an empty row
+  Good,
+  Failed,
+};
+
+// True for a line that names the columns rather than holding a period: no
+// digit in it, and neither field is "oggi" or "adesso".
+bool IsHeaderLine(std::string_view line, char delimiter);
+
+class RowMaker {
+ public:
+  RowMaker(const BatchOptions& options, char delimiter, const NowTexts& now);
+  RowMaker(const RowMaker&) = delete;
+  RowMaker& operator=(const RowMaker&) = delete;
+
+  // Appends the row of line number `number` (its text without the line end)
+  // to out. tooLong: the line went on beyond what was kept of it.
+  RowKind Append(std::uint64_t number, std::string_view line, bool tooLong, ByteBuffer& out);
+
+  // The CSV header line; empty for JSON Lines.
+  std::string Header() const;
+
+ private:
+  // fullShape: start and end are dates (or dates and times) with every digit
+  // in place, which need no quotes or escapes.
+  void WriteStart(std::uint64_t number, std::string_view start, std::string_view end,
+                  bool fullShape, ByteBuffer& out);
+  RowKind WriteFailed(std::uint64_t number, std::string_view start, std::string_view end,
+                      bool fullShape, const std::string& tail, ByteBuffer& out);
+  void WriteFigures(const CalcFigures& figures, ByteBuffer& out);
+  std::string ErrorTail(std::string_view message) const;
+
+  BatchOptions options_;
+  char delimiter_;
+  const NowTexts& now_;
+  CalcInput input_;
+  std::string scratch_[2];
+  // What follows the start and end of a failed row, made once for each
+  // message: a bad line costs no more than a good one. Indexed by CalcError.
+  std::array<std::string, 6> calcErrorTails_;
+  std::string fieldCountTail_;
+  std::string longLineTail_;
+  std::string quotingTail_;
+  std::string goodTail_;  // after the figures of a good row
+};
+
+}  // namespace quorvane::cli

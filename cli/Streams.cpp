@@ -1,0 +1,50 @@
+#include "Streams.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quorvane::cli {
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+ReadResult ReadSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, size);
+    if (got >= 0) return {static_cast<std::size_t>(got), 0};
+    if (errno != EINTR) return {0, errno};
+  }
+}
+
+std::string StreamPlace(int fd, std::string_view filePrefix, std::string_view fallback) {
+  // Only files and devices have a path worth naming; a pipe's "pipe:[1234]"
+  // tells the user nothing.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+    return std::string(fallback);
+  }
+  char path[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), path, sizeof path);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path || path[0] != '/') {
+    return std::string(fallback);
+  }
+  std::string place(filePrefix);
+  place += '\'';
+  place.append(path, static_cast<std::size_t>(length));
+  place += '\'';
+  return place;
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,59 @@
+// The date accumulator panel: a running date in txtData(0..2) (day, month,
+// year), an amount in txtSommaDati, and its "=" (cmdSommaData), which makes
+// the result the new start:
+//
+//   31/01/2009  "+"  1 month  "="  ->  28/02/2009, the amount kept for the next "="
+//
+// Add or subtract and the unit (days, weeks, months, quarters) are the mode
+// bar's choices. The year box takes no year beyond 2300: it says so and
+// resets the panel.
+#pragma once
+
+#include "AccumulatorPanel.h"
+
+class QPushButton;
+
+namespace quorvane::forms {
+class FormControls;
+}
+
+namespace quorvane::minicalc {
+
+class ModeBar;
+
+class DateAccumulator : public AccumulatorPanel {
+  Q_OBJECT
+
+ public:
+  DateAccumulator(const forms::FormControls& controls, const ModeBar& choices);
+
+  // Today's date into the date boxes, the year first, then month and day.
+  void WriteToday();
+
+  // The amount box set for the unit ("0000" days, "000" weeks or months,
+  // "00" quarters, as long as it may be typed), today's date, the focus to
+  // the amount.
+  void Reset() override;
+  void FocusAmount() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void txtData_Change(int index);
+  void txtData_LostFocus(int index);
+  void cmdSommaData_Click();
+  void RefuseYearAboveLimit();
+
+  const ModeBar& choices_;
+  std::array<forms::EntryField*, 3> txtData_{};
+  forms::EntryField* txtSommaDati_ = nullptr;
+  QPushButton* cmdSommaData_ = nullptr;
+
+  // Why the last date box lost the focus: leaving the window is not leaving the box.
+  int lastFocusOutReason_ = 0;
+  // Reset writes the year box, whose check may call Reset again.
+  bool resetting_ = false;
+};
+
+}  // namespace quorvane::minicalc

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The bash completion of quorvane-calc, sourced into this shell and asked as
+# bash asks it: COMP_WORDS and COMP_CWORD set, COMPREPLY read back. Then its
+# lists of commands and options against what the tool's own help names.
+#
+#   completion_test.sh COMPLETION_SCRIPT PATH_TO_QUORVANE_CALC
+set -uo pipefail
+
+script=$1
+tool=$2
+# shellcheck source=/dev/null
+source "$script" || exit 1
+
+failures=0
+
+# complete WORD... : the completions of the last word, blank-separated.
+complete_words() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMP_LINE="$*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _quorvane_calc
+  echo "${COMPREPLY[*]}"
+}
+
+# expect "EXPECTED" WORD...
+expect() {
+  local wanted=$1 got
+  shift
+  got=$(complete_words "$@")
+  if [[ $got != "$wanted" ]]; then
+    echo "FAIL: $*| gives '$got', not '$wanted'"
+    failures=$((failures + 1))
+  fi
+}
+
+commands="date datetime time easter add addtime workday batch"
+expect "$commands" quorvane-calc ""
+expect "easter" quorvane-calc ea
+expect "add addtime" quorvane-calc add
+expect "--help --version" quorvane-calc -
+expect "--whole-day --saturday-holiday --json --help" quorvane-calc date --
+expect "--saturday-holiday --json --help" quorvane-calc date --whole-day 01/01/2009 --
+expect "--json --iso --help" quorvane-calc easter 2009 --
+expect "--datetime --delimiter" quorvane-calc batch --d
+expect "--json --help" quorvane-calc batch --delimiter ';' --whole-day --saturday-holiday \
+  --datetime --
+expect ", \\; tab" quorvane-calc batch --delimiter ""
+expect "tab" quorvane-calc batch --delimiter t
+expect "\\;" quorvane-calc batch --delimiter ";"
+expect "tab" quorvane-calc batch --delimiter = t
+expect "tab" quorvane-calc batch --delimiter=t
+expect "d ww m q" quorvane-calc add 01/01/2009 5 ""
+expect "ww" quorvane-calc add 01/01/2009 -5 w
+expect "d ww m q" quorvane-calc add --json 01/01/2009 5 ""
+expect "oggi" quorvane-calc date o
+expect "adesso" quorvane-calc date 01/01/2009 a
+expect "oggi adesso" quorvane-calc workday ""
+expect "adesso" quorvane-calc time ""
+expect "adesso" quorvane-calc datetime "01/01/2009 10:00:00" ""
+# File names and plain values are the shell's own completion.
+expect "" quorvane-calc batch --delimiter ";" per
+expect "" quorvane-calc easter 20
+expect "" quorvane-calc date 01/01/2009 02/01/2009 ""
+expect "" quorvane-calc batch -- --
+
+# The commands of the help, and each command's options as its help names them.
+help_commands=$("$tool" --help | sed -n '/^Comandi:/,/^$/p' | grep -E '^  [a-z]+ ' |
+  awk '{print $1}' | tr '\n' ' ')
+if [[ $help_commands != "$commands " ]]; then
+  echo "FAIL: the help names the commands '$help_commands', the completion '$commands'"
+  failures=$((failures + 1))
+fi
+for command in $commands; do
+  from_help=$("$tool" "$command" --help | head -1 | grep -oE -- '--[a-z-]+' | sort | tr '\n' ' ')
+  from_completion=$(complete_words quorvane-calc "$command" -- | tr ' ' '\n' | grep -v '^--help$' |
+    sort | tr '\n' ' ')
+  if [[ $from_help != "$from_completion" ]]; then
+    echo "FAIL: $command --help names '$from_help', the completion offers '$from_completion'"
+    failures=$((failures + 1))
+  fi
+done
+
+# Loaded as bash-completion loads it: the function is bound to the command.
+if ! complete -p quorvane-calc 2>/dev/null | grep -q -- '-F _quorvane_calc'; then
+  echo "FAIL: the script does not bind _quorvane_calc to quorvane-calc"
+  failures=$((failures + 1))
+fi
+
+if ((failures)); then
+  echo "$failures failures"
+  exit 1
+fi
+echo "ok"

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""quorvane-calc batch --json read back with Python's own json module.
+
+Every output line must be one JSON object that a standard parser takes, and
+hold what the CSV output of the same file holds: the line number, the two
+fields as given (bytes that are not UTF-8 as U+FFFD), the figures and the
+error.
+
+    json_lines_test.py PATH_TO_QUORVANE_CALC
+"""
+import csv
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+FIGURES = ["Years", "Months", "Days", "TotalDays", "Weeks", "WorkingDays",
+           "Saturdays", "Sundays", "Holidays"]
+TIME_FIGURES = ["Hours", "Minutes", "Seconds", "TotalHours", "TotalMinutes", "TotalSeconds"]
+
+# (name, options, file content)
+CASES = [
+    ("spreadsheet", [],
+     b'\xef\xbb\xbfInizio;Fine\r\n"01/01/2005";"31/12/2005"\r\n\r\n'
+     b'"15/01/2009";"10/03/2009"\r\n31/02/2009;01/03/2009\r\n'),
+    ("quotes and escapes", [],
+     b'01/01/2009,"a ""quoted"" \\ end"\n"back\\slash",x\n'
+     b'"tab\there",02/01/2009\n"\x01control",02/01/2009\n'),
+    ("other encodings", [],
+     b'01/01/2009,caff\xe8\n\x93virgolette\x94,02/01/2009\n'),
+    ("line ends", [], b'01/01/2009,02/01/2009\r05/01/2009,2009-01-09\r\rx\r'),
+    ("date and time", ["--datetime"],
+     b'2009-01-01T08:00:00,03/01/2009 16:00:00\n01/01/2009,03/01/2009\n'),
+    ("tab chosen", ["--delimiter", "tab", "--saturday-holiday"],
+     b'01/01/2009\t31/12/2009\n'),
+]
+
+
+def run(tool, args, path):
+    done = subprocess.run([tool, "batch", *args, path], capture_output=True, check=False)
+    if done.returncode not in (0, 1):
+        raise AssertionError(f"exit status {done.returncode}: {done.stderr!r}")
+    return done.stdout
+
+
+def main():
+    tool = sys.argv[1]
+    failures = 0
+    for name, options, content in CASES:
+        with tempfile.NamedTemporaryFile(delete=False) as f:
+            f.write(content)
+            path = f.name
+        try:
+            json_out = run(tool, options + ["--json"], path)
+            csv_out = run(tool, options, path)
+        finally:
+            os.unlink(path)
+        delimiter = "\t" if "tab" in options else (";" if b";" in content.split(b"\n")[0] else ",")
+        text = csv_out.decode("utf-8", errors="replace").lstrip("\ufeff")
+        rows = list(csv.DictReader(io.StringIO(text, newline=""), delimiter=delimiter))
+        figures = FIGURES + (TIME_FIGURES if "--datetime" in options else [])
+        lines = json_out.split(b"\n")
+        if lines[-1] != b"":
+            print(f"{name}: the output does not end with a line feed")
+            failures += 1
+        lines = lines[:-1]
+        if len(lines) != len(rows):
+            print(f"{name}: {len(lines)} JSON lines for {len(rows)} CSV rows")
+            failures += 1
+            continue
+        for line, row in zip(lines, rows):
+            try:
+                obj = json.loads(line.decode("utf-8"))
+            except (UnicodeDecodeError, json.JSONDecodeError) as e:
+                print(f"{name}: not a JSON line: {line!r}: {e}")
+                failures += 1
+                continue
+            expected = {"line": int(row["line"]), "start": row["start"], "end": row["end"]}
+            if row["error"]:
+                expected["error"] = row["error"]
+            else:
+                expected.update({k: int(row[k]) for k in figures})
+                expected["error"] = None
+            if obj != expected or list(obj) != list(expected):
+                print(f"{name}: {obj!r}\n  instead of {expected!r}")
+                failures += 1
+    if failures:
+        print(f"{failures} failures")
+        return 1
+    print(f"ok: {len(CASES)} files")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
