@@ -241,15 +241,25 @@ constexpr MainControl kControls[] = {
 };
 // clang-format on
 
+// Each place in the tab order is taken once, from 1 up without a gap, so
+// that the order does not hang on the order of the rows.
+constexpr bool TabPlacesTakenOnce() {
+  int places = 0;
+  for (const MainControl& row : kControls) places += row.tab > 0 ? 1 : 0;
+  for (int place = 1; place <= places; ++place) {
+    int taken = 0;
+    for (const MainControl& row : kControls) taken += row.tab == place ? 1 : 0;
+    if (taken != 1) return false;
+  }
+  return true;
+}
+static_assert(TabPlacesTakenOnce());
+
 std::size_t IndexOf(MainPart part) {
   return static_cast<std::size_t>(part);
 }
 
 }  // namespace
-
-std::span<const MainControl> MainControlTable() {
-  return kControls;
-}
 
 MainControls::MainControls(QWidget* form) {
   // Parents come before their children, whatever part owns them.

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "FormTable.h"
@@ -34,9 +33,6 @@ struct MainControl {
   int tab;  // place in the tab order from 1; 0: not placed by the table
   forms::ControlSpec spec;
 };
-
-// Every control of the window, bottom to top.
-std::span<const MainControl> MainControlTable();
 
 class MainControls {
  public:

@@ -402,6 +402,18 @@ bool PerpetualCalendar::IsOpen() const {
   return panel_ && !panel_->isHidden();
 }
 
+bool PerpetualCalendar::IsShadowShown() const {
+  return shadow_ && !shadow_->isHidden();
+}
+
+QString PerpetualCalendar::CaptionText() const {
+  return Caption()->text();
+}
+
+int PerpetualCalendar::ScrollPosition() const {
+  return Scroll()->value();
+}
+
 QLabel* PerpetualCalendar::Cell(int k) const {
   EnsureBuilt();
   return k >= 1 && k <= kCells ? cells_[k - 1] : nullptr;

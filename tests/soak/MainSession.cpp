@@ -743,10 +743,10 @@ void MainSession::CheckResults(bool eventDone) {
 void MainSession::CheckCalendar(bool eventDone) {
   quorvane::PerpetualCalendar* calendar = window_->Calendar();
   const bool open = calendar->IsOpen();
-  if (calendar->Shadow()->isHidden() != calendar->Panel()->isHidden())
+  if (calendar->IsShadowShown() != calendar->IsOpen())
     journal_.Fail(QStringLiteral("the calendar's shadow is %1 and the panel %2")
-                      .arg(calendar->Shadow()->isHidden() ? "hidden" : "shown",
-                           calendar->Panel()->isHidden() ? "hidden" : "shown"));
+                      .arg(calendar->IsShadowShown() ? "shown" : "hidden",
+                           calendar->IsOpen() ? "shown" : "hidden"));
 
   if (eventDone) {
     if (open && lastCause_ > lastOpen_)
@@ -762,9 +762,9 @@ void MainSession::CheckCalendar(bool eventDone) {
     journal_.Fail(QStringLiteral("the calendar shows month %1").arg(month));
     return;
   }
-  if (calendar->Scroll()->value() != month)
+  if (calendar->ScrollPosition() != month)
     journal_.Fail(QStringLiteral("the scroll bar stands at %1 for month %2")
-                      .arg(calendar->Scroll()->value())
+                      .arg(calendar->ScrollPosition())
                       .arg(month));
   const std::optional<quorvane::SerialDate> first = quorvane::MakeDate(year, month, 1);
   if (!first) {
@@ -774,9 +774,9 @@ void MainSession::CheckCalendar(bool eventDone) {
   const QString caption =
       Qt8(quorvane::FormatValue(*first, " mmm yyyy", quorvane::forms::UserFormatLocale()))
           .toUpper();
-  if (calendar->Caption()->text() != caption)
+  if (calendar->CaptionText() != caption)
     journal_.Fail(QStringLiteral("the calendar's caption is %1 for %2/%3")
-                      .arg(Quoted(calendar->Caption()->text()))
+                      .arg(Quoted(calendar->CaptionText()))
                       .arg(month)
                       .arg(year));
   const double firstCell =
