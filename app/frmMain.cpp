@@ -19,7 +19,6 @@
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
 #include "entry/DateTimeEntry.h"
-#include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "modes/ModeBar.h"
 #include "results/ResultPanel.h"

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <string>
+#include <utility>
 
 #include "EntryField.h"
 #include "MainControls.h"
