@@ -164,7 +164,7 @@ void MainSession::BeforeSwitch() {
   expectedSwitchBeeps_ = 0;
   for (int i = 0; i < 6; ++i)
     if (!Get<QLineEdit>("txtData", i)->text().isEmpty()) ++expectedSwitchBeeps_;
-  if (Get<QLineEdit>("txtTime", 0)->isEnabled() && !Get<QLineEdit>("txtTime", 0)->text().isEmpty())
+  if (Get<QLineEdit>("txtTime(0)")->isEnabled() && !Get<QLineEdit>("txtTime(0)")->text().isEmpty())
     ++expectedSwitchBeeps_;
   beepsAtSwitch_ = platform_.beeps;
   soundsAtSwitch_ = static_cast<int>(platform_.sounds.size());
@@ -331,8 +331,8 @@ void MainSession::TypeWholeEntry() {
     }
   };
   const CalcMode mode = window_->Modes().Mode();
-  if (mode != CalcMode::TimeOnly) type(Get<QLineEdit>("txtData", 0), date() + date());
-  if (mode != CalcMode::DateOnly) type(Get<QLineEdit>("txtTime", 0), time() + time());
+  if (mode != CalcMode::TimeOnly) type(Get<QLineEdit>("txtData(0)"), date() + date());
+  if (mode != CalcMode::DateOnly) type(Get<QLineEdit>("txtTime(0)"), time() + time());
 }
 
 void MainSession::Click(QWidget* control) {
@@ -432,7 +432,7 @@ void MainSession::TypeKey() {
 
 void MainSession::ExpectPress(QWidget* control) {
   if (!quorvane::forms::ActsAsButton(control) || !control->isEnabled()) return;
-  if (control == Get<quorvane::forms::Picture>("picToolBarra", 1)) aboutAllowed_ = true;
+  if (control == Get<quorvane::forms::Picture>("picToolBarra(1)")) aboutAllowed_ = true;
   quorvane::PerpetualCalendar* calendar = window_->Calendar();
   for (int k = 1; k <= quorvane::PerpetualCalendar::kCells; ++k) {
     if (control != calendar->Cell(k)) continue;
@@ -446,8 +446,7 @@ void MainSession::ExpectPress(QWidget* control) {
 
 void MainSession::ClickField() {
   const int i = random_.Below(12);
-  QLineEdit* field = i < 6 ? static_cast<QLineEdit*>(Get<QLineEdit>("txtData", i))
-                           : static_cast<QLineEdit*>(Get<QLineEdit>("txtTime", i - 6));
+  QLineEdit* field = i < 6 ? Get<QLineEdit>("txtData", i) : Get<QLineEdit>("txtTime", i - 6);
   if (field->hasFocus() && random_.Chance(0.5)) {
     journal_.Note(QStringLiteral("double-click %1").arg(NameOf(field)));
     QTest::mouseDClick(field, Qt::LeftButton);
@@ -852,9 +851,8 @@ void MainSession::CheckEventEffects() {
     }
     for (const QString& text : ActualLabels())
       if (!text.isEmpty()) journal_.Fail(QStringLiteral("a mode change left a result shown"));
-    QWidget* first = window_->Modes().Mode() == CalcMode::TimeOnly
-                         ? static_cast<QWidget*>(Get<QLineEdit>("txtTime", 0))
-                         : static_cast<QWidget*>(Get<QLineEdit>("txtData", 0));
+    QWidget* first =
+        Get(window_->Modes().Mode() == CalcMode::TimeOnly ? "txtTime(0)" : "txtData(0)");
     if (Active() && QApplication::focusWidget() != first)
       journal_.Fail(QStringLiteral("after the mode change the focus is on %1, not %2")
                         .arg(NameOf(QApplication::focusWidget()), NameOf(first)));
