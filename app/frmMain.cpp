@@ -1,27 +1,33 @@
-// Loading and closing the main window.
+// The main window: its parts wired together, loading and closing, and the
+// keys it sees before the focused control.
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QLineEdit>
+#include <QScreen>
 #include <QShowEvent>
 
-#include "CTooltip.h"
-#include "EntryField.h"
+#include "BusyPointer.h"
 #include "HandCursor.h"
-#include "Picture.h"
+#include "MainControls.h"
+#include "Platform.h"
 #include "ProgramIcon.h"
 #include "StatusBar.h"
+#include "Twips.h"
+#include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
-#include "explanations/ResultExplanations.h"
-#include "frmMiniCalc.h"
+#include "entry/DateTimeEntry.h"
 #include "help/ShowHelp.h"
+#include "modes/ModeBar.h"
+#include "results/ResultPanel.h"
 #include "statusbar/StatusClock.h"
+#include "summary/CalculationSummary.h"
+#include "toolbar/Toolbar.h"
+
+using quorvane::CalcMode;
+using quorvane::MainPart;
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,41 +36,66 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   // The program sets its icon on the application once; a window made
   // without it (as in the tests) still shows the icon.
   if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(quorvane::ProgramIcon());
-  BuildLayout();
+  SetLooks();
+  const quorvane::MainControls controls(this);
+  BuildParts(controls);
   Form_Load();
-  SetTabOrder();
-  ConnectHandlers();
+  SetTabOrder(controls.TabStops());
+  summary_ = std::make_unique<quorvane::CalculationSummary>(this, *entry_, *modes_, *results_);
   // Key preview for the Enter-as-Tab rule.
   qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
   qApp->removeEventFilter(this);
-  // Deleting the controls moves the focus from one field to the next; the
-  // handlers must not run then, when the window's members are gone.
-  for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
-  // The parts hold pointers into the window's controls: they go first.
-  explanations_.reset();
+  // The parts hold pointers into the window's controls and handle their
+  // signals: they go first, so that no handler runs while deleting the
+  // controls moves the focus from one field to the next. The balloons, which
+  // watch the whole application, go before the rest.
+  summary_.reset();
+  results_->StopExplaining();
   calendar_.reset();
   status_.reset();
-  tooltip_.reset();
+  tools_.reset();
+  modes_.reset();
+  results_.reset();
+  entry_.reset();
 }
 
 QString frmMain::CaptionText() {
   return QStringLiteral("Quorvane %1.%2").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR);
 }
 
-QWidget* frmMain::Control(const char* name) const {
-  return controls_.Find(name);
-}
-
-QLabel* frmMain::lblLabel(int i) const {
-  if (i < 0 || i >= static_cast<int>(lblLabel_.size())) return nullptr;
-  return lblLabel_[static_cast<std::size_t>(i)];
-}
-
 frmMiniCalc* frmMain::MiniCalc() const {
-  return miniCalc_.data();
+  return tools_->MiniCalc();
+}
+
+void frmMain::SetLooks() {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Quorvane"));
+  QPalette back = palette();
+  back.setColor(QPalette::Window, quorvane::forms::ParseColor(quorvane::kFormBackground));
+  setPalette(back);
+  setAutoFillBackground(true);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(quorvane::forms::PointsToPixels(8.25));
+  setFont(font);
+}
+
+void frmMain::BuildParts(const quorvane::MainControls& controls) {
+  entry_ = std::make_unique<quorvane::DateTimeEntry>(
+      controls.Of(MainPart::Entry),
+      quorvane::DateTimeEntry::Hooks{
+          .clearResults = [this] { ClearResults(); },
+          .hideCalendar = [this] { HideCalendar(); },
+          .openCalendar = [this](int side, QWidget* dateBox) { OpenCalendar(side, dateBox); }});
+  results_ = std::make_unique<quorvane::ResultPanel>(controls.Of(MainPart::Results));
+  modes_ = std::make_unique<quorvane::ModeBar>(
+      controls.Of(MainPart::Modes), *entry_, *results_,
+      quorvane::ModeBar::Hooks{.hideCalendar = [this] { HideCalendar(); },
+                               .calculate = [this] { cmdCalcola_Click(); }});
+  tools_ = std::make_unique<quorvane::Toolbar>(this, controls.Of(MainPart::Toolbar), windowState_,
+                                               [this] { HideCalendar(); });
 }
 
 void frmMain::Form_Load() {
@@ -74,39 +105,29 @@ void frmMain::Form_Load() {
 
   // 2. The status bar with its panels and the toolbar pictures.
   status_ = std::make_unique<quorvane::StatusClock>(this);
-  status_->InitStatusBar({picToolBarra_[0], picToolBarra_[1], picToolBarra_[2], picToolBarra_[3]});
+  status_->InitStatusBar(tools_->Pictures());
 
   // 3.-4. Hand cursors on the buttons, the pushpin and the toolbar.
   quorvane::SetHandCursor(this);
-  imgOnTop_->setCursor(quorvane::HandCursor());
-  SetPushpinPicture(false);
-  for (Picture* picture : picToolBarra_) picture->setCursor(quorvane::HandCursor());
+  tools_->Load();
 
   // 5. The balloon that explains the totals.
-  tooltip_ = std::make_unique<quorvane::CTooltip>();
-  tooltip_->SetStyle(1);
-  tooltip_->SetIcon(1);
-  tooltip_->SetDelayTime(20);
-  explanations_ = std::make_unique<quorvane::ResultExplanations>(this, tooltip_.get(), chkDayInt_,
-                                                                 chkWorkSat_, windowState_);
-  explanations_->Watch({lblTotali_[0], lblTotali_[1], lblTotali_[2], lblTotali_[3], lblTotali_[4],
-                        lblTotali_[5], lblTotali_[6], lblTotali_[7], lblTotali_[8]},
-                       imgBorder_);
+  results_->ExplainTotals(
+      this, modes_->Frame(), [this] { return modes_->Ticks(); }, windowState_);
 
   // 6. The calendar, hidden, on the current month.
   calendar_ = std::make_unique<quorvane::PerpetualCalendar>(this);
-  calendar_->Attach({txtData_[0], txtData_[1], txtData_[2], txtData_[3], txtData_[4], txtData_[5]},
-                    picOption_, [this] { ClearResults(); });
+  calendar_->Attach(entry_->DateFields(), modes_->Bar(), [this] { ClearResults(); });
   calendar_->PrepareCalendar(-1);
 
   // 7. The gradient fills the mode bar but for its last row and column.
-  imgGradiente_->setGeometry(0, -1, picOption_->width() - 1, picOption_->height() - 1);
+  modes_->FitGradient();
 
   // 8. The time-only mode.
-  SelectMode(CalcMode::TimeOnly);
+  modes_->SelectMode(CalcMode::TimeOnly);
 
   // 9. The frame around the time area.
-  imgBorder_->setGeometry(imgBorder_->x(), 115, imgBorder_->width(), 107);
+  modes_->FrameTimeArea();
 
   // 10. The version in the caption.
   setWindowTitle(CaptionText());
@@ -125,8 +146,7 @@ void frmMain::Form_Unload() {
   } catch (...) {
   }
   try {
-    explanations_.reset();
-    tooltip_.reset();
+    results_->StopExplaining();
   } catch (...) {
   }
   try {
@@ -138,38 +158,64 @@ void frmMain::Form_Unload() {
   emit Unloaded();
 }
 
-void frmMain::ConnectHandlers() {
-  for (int i = 0; i < 6; ++i) {
-    EntryField* date = txtData_[static_cast<std::size_t>(i)];
-    connect(date, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
-    connect(date, &EntryField::gotFocus, this, [this, i] { txtData_GotFocus(i); });
-    connect(date, &EntryField::lostFocus, this, [this, i] { txtData_LostFocus(i); });
-    EntryField* time = txtTime_[static_cast<std::size_t>(i)];
-    connect(time, &QLineEdit::textChanged, this, [this, i] { txtTime_Change(i); });
-    connect(time, &EntryField::gotFocus, this, [this, i] { txtTime_GotFocus(i); });
-    connect(time, &EntryField::lostFocus, this, [this, i] { txtTime_LostFocus(i); });
+void frmMain::SetTabOrder(const std::vector<QWidget*>& tableStops) {
+  // The table's order first: the fields, the buttons, the options, the
+  // pushpin and "Calcola"; then the toolbar in the status bar. Opening the
+  // calendar gives the focus to the mode bar, which is no tab stop itself:
+  // from there Tab goes on into the open calendar (the month bar, then the
+  // day cells), and past it to the options; the calendar, made at its first
+  // use, puts itself there. A closed calendar is hidden and Tab skips it.
+  QWidget* previous = nullptr;
+  auto chain = [&previous](QWidget* next) {
+    if (!next) return;
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  };
+  for (QWidget* stop : tableStops) chain(stop);
+  for (QWidget* picture : tools_->TabStops()) chain(picture);
+}
+
+void frmMain::CentreOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void frmMain::ClearResults() {
+  results_->Clear();
+}
+
+void frmMain::HideCalendar() {
+  if (calendar_) calendar_->Hide();
+}
+
+void frmMain::OpenCalendar(int side, QWidget* dateBox) {
+  if (calendar_) calendar_->cmdNowData_Click(side, dateBox);
+}
+
+void frmMain::cmdCalcola_Click() {
+  HideCalendar();
+  quorvane::CalcInput input;
+  input.mode = modes_->Mode();
+  input.dateFields = quorvane::ToFieldTexts(entry_->DateTexts());
+  input.timeFields = quorvane::ToFieldTexts(entry_->TimeTexts());
+  input.wholeDay = modes_->Ticks().wholeDay;
+  input.saturdayIsHoliday = modes_->SaturdayIsHoliday();
+  input.now = quorvane::Now();
+  quorvane::CalcOutcome outcome;
+  {
+    quorvane::BusyPointer busy;
+    outcome = quorvane::FormatFigures(quorvane::CalculateFigures(input, &busy),
+                                      quorvane::forms::UserFormatLocale());
   }
-  for (int i = 0; i < 3; ++i) {
-    connect(optDataTime_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
-            [this, i](bool checked) {
-              if (checked) optDataTime_Click(i);
-            });
+  if (!outcome.Ok()) {
+    quorvane::CurrentPlatform().ShowMessage(this, QString::fromStdString(*outcome.message),
+                                            quorvane::MessageIcon::Information);
+    return;
   }
-  connect(chkDayInt_, &QCheckBox::toggled, this, [this] { chkDayInt_Click(); });
-  connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { chkWorkSat_Click(); });
-  connect(cmdCalcola_, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
-  for (int i = 0; i < 2; ++i) {
-    connect(cmdNowData_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { cmdNowData_Click(i); });
-    connect(cmdNowTime_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { cmdNowTime_Click(i); });
-  }
-  for (int i = 0; i < 4; ++i) {
-    connect(picToolBarra_[static_cast<std::size_t>(i)], &Picture::clicked, this,
-            [this, i] { picToolBarra_Click(i); });
-  }
-  connect(imgOnTop_, &Picture::clicked, this, [this] { imgOnTop_Click(); });
-  ConnectSummary();
+  results_->Show(outcome.result);
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -192,10 +238,43 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // means the summary.
     const auto* control = qobject_cast<QWidget*>(watched);
     if (key->matches(QKeySequence::Copy) && control && control->window() == this) {
-      CopySummary();
+      summary_->CopySummary();
       return true;
     }
     if (Form_KeyPress(watched, key->key())) return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool frmMain::Form_KeyPress(QObject* watched, int key) {
+  if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+    if (!modes_->IsModeOption(watched)) return false;
+    // An arrow selects the next mode option and only then gives it the
+    // focus, which would take the focus back from the mode's first field
+    // where the switch has just put it. The option gets the key here, and the
+    // switch's focus move comes last, as after a click.
+    static bool forwarding = false;
+    if (forwarding) return false;
+    const CalcMode before = modes_->Mode();
+    QKeyEvent arrow(QEvent::KeyPress, key, QGuiApplication::keyboardModifiers());
+    forwarding = true;
+    QApplication::sendEvent(watched, &arrow);
+    forwarding = false;
+    if (modes_->Mode() != before) {
+      if (modes_->Mode() == CalcMode::TimeOnly) {
+        entry_->FocusFirstTimeField();
+      } else {
+        entry_->FocusFirstDateField();
+      }
+    }
+    return true;
+  }
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box || box->window() != this || !box->hasFocus()) return false;
+  // Enter in a text box moves on like Tab; a Tab keystroke, so that the
+  // focus goes where Tab would take it.
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QApplication::sendEvent(box, &tab);
+  return true;
 }

@@ -18,6 +18,7 @@
 #include "Platform.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "entry/DateTimeEntry.h"
 #include "quorvane/Format.h"
 #include "quorvane/Holidays.h"
 #include "quorvane/TextConversions.h"
@@ -160,11 +161,6 @@ void SetBold(QWidget* widget, bool bold) {
   widget->setFont(font);
 }
 
-// The month and year a side's fields may open the calendar on.
-bool IsCorrect(int month, int year) {
-  return month >= 1 && month <= 12 && year >= 1000 && year <= 2100;
-}
-
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), text.size());
 }
@@ -275,7 +271,7 @@ void PerpetualCalendar::PrepareCalendar(int side) {
         // side opens the current month like any other unusable one.
         const std::optional<std::int16_t> month = ToInteger(monthText);
         const std::optional<std::int16_t> year = ToInteger(yearText);
-        if (month && year && IsCorrect(*month, *year)) {
+        if (month && year && DateTimeEntry::IsCorrect(*month, *year)) {
           calendarMonth_ = *month;
           calendarYear_ = *year;
         }
@@ -404,6 +400,18 @@ void PerpetualCalendar::Hide() {
 
 bool PerpetualCalendar::IsOpen() const {
   return panel_ && !panel_->isHidden();
+}
+
+bool PerpetualCalendar::IsShadowShown() const {
+  return shadow_ && !shadow_->isHidden();
+}
+
+QString PerpetualCalendar::CaptionText() const {
+  return Caption()->text();
+}
+
+int PerpetualCalendar::ScrollPosition() const {
+  return Scroll()->value();
 }
 
 QLabel* PerpetualCalendar::Cell(int k) const {

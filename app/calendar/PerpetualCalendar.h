@@ -25,6 +25,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -81,7 +82,13 @@ class PerpetualCalendar : public QObject {
 
   // Closes the panel and its shadow.
   void Hide();
+  // The panel is shown; its shadow on its own tells whether it went along.
   bool IsOpen() const;
+  bool IsShadowShown() const;
+  // The month and year shown, as the caption writes them (" MAR 2009").
+  QString CaptionText() const;
+  // Where the month bar stands: the months are 1..12, 0 and 13 step the year.
+  int ScrollPosition() const;
 
   int CalendarMonth() const { return calendarMonth_; }
   int CalendarYear() const { return calendarYear_; }

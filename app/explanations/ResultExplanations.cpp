@@ -1,11 +1,11 @@
 #include "ResultExplanations.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
+#include <utility>
 
 #include "CTooltip.h"
 #include "WindowState.h"
@@ -38,10 +38,6 @@ constexpr Explanation kExplanations[kTotals] = {
     {"Totale secondi", "Intervallo di tempo complessivo, espresso in secondi,",
      "tra  'Inizio ' e  'Fine'"},
 };
-
-bool IsTicked(const QCheckBox* box) {
-  return box && box->isChecked();
-}
 
 }  // namespace
 
@@ -79,14 +75,10 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked) {
   return first + QLatin1String(kLineBreak) + second;
 }
 
-ResultExplanations::ResultExplanations(QWidget* form, CTooltip* tooltip, QCheckBox* chkDayInt,
-                                       QCheckBox* chkWorkSat, const WindowState& state)
-    : QObject(form),
-      form_(form),
-      tooltip_(tooltip),
-      chkDayInt_(chkDayInt),
-      chkWorkSat_(chkWorkSat),
-      state_(state) {}
+ResultExplanations::ResultExplanations(QWidget* form, CTooltip* tooltip,
+                                       std::function<DateOptions()> options,
+                                       const WindowState& state)
+    : QObject(form), form_(form), tooltip_(tooltip), options_(std::move(options)), state_(state) {}
 
 ResultExplanations::~ResultExplanations() {
   if (watching_ && qApp) qApp->removeEventFilter(this);
@@ -114,7 +106,8 @@ void ResultExplanations::lblTotali_MouseMove(int index) {
   flags_[index] = true;
   if (!tooltip_) return;
   tooltip_->SetTitle(ExplanationTitle(index));
-  tooltip_->SetTipText(ExplanationText(index, IsTicked(chkDayInt_), IsTicked(chkWorkSat_)));
+  const DateOptions ticked = options_ ? options_() : DateOptions{};
+  tooltip_->SetTipText(ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday));
   tooltip_->Create(form_, state_.onTop);
 }
 

@@ -11,16 +11,16 @@
 //   straight back to box 0 -> nothing: flag 0 is still set, box 2's balloon stays
 //   over the background   -> balloon destroyed, all flags clear
 //
-// The two date options are read from their check boxes when a balloon is
-// built, whether they are enabled or not; so is the pushpin, which keeps the
-// balloon above other windows as it keeps the main window.
+// The two date options are read when a balloon is built, whether their check
+// boxes are enabled or not; so is the pushpin, which keeps the balloon above
+// other windows as it keeps the main window.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
-class QCheckBox;
 class QLabel;
 class QWidget;
 
@@ -31,6 +31,12 @@ struct WindowState;
 
 inline constexpr int kTotals = 9;
 
+// The ticks of the two date options.
+struct DateOptions {
+  bool wholeDay = false;           // "Calcola la data 'Fine' come giorno intero"
+  bool saturdayIsHoliday = false;  // "Calcola il sabato come festivo"
+};
+
 // Title and text of the explanation of total box index (0..8); the text's two
 // lines, where it has two, are joined by "\r\n".
 QString ExplanationTitle(int index);
@@ -40,7 +46,7 @@ class ResultExplanations : public QObject {
   Q_OBJECT
 
  public:
-  ResultExplanations(QWidget* form, CTooltip* tooltip, QCheckBox* chkDayInt, QCheckBox* chkWorkSat,
+  ResultExplanations(QWidget* form, CTooltip* tooltip, std::function<DateOptions()> options,
                      const WindowState& state);
   ~ResultExplanations() override;
 
@@ -61,8 +67,7 @@ class ResultExplanations : public QObject {
 
   QWidget* form_;
   CTooltip* tooltip_;
-  QCheckBox* chkDayInt_;
-  QCheckBox* chkWorkSat_;
+  std::function<DateOptions()> options_;
   const WindowState& state_;
   std::array<QLabel*, kTotals> totals_{};
   QWidget* imgBorder_ = nullptr;

@@ -97,10 +97,10 @@ void AccessibilityTest::everyOperableControlHasAName() {
     case Scene::MainDateTime:
     case Scene::MainDateCalendar:
       main = std::make_unique<MainWindowFixture>();
-      if (shown == Scene::MainDateTime) main->window->SelectMode(CalcMode::DateAndTime);
+      if (shown == Scene::MainDateTime) main->window->Modes().SelectMode(CalcMode::DateAndTime);
       if (shown == Scene::MainDateCalendar) {
-        main->window->SelectMode(CalcMode::DateOnly);
-        main->window->cmdNowData_Click(0);
+        main->window->Modes().SelectMode(CalcMode::DateOnly);
+        main->window->Entry().cmdNowData_Click(0);
         QVERIFY(main->window->Calendar()->IsOpen());
       }
       window = main->window.get();
@@ -198,8 +198,8 @@ void AccessibilityTest::picturesActAsNamedButtons() {
 
 void AccessibilityTest::valueLabelsReadTheirValue() {
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::DateOnly);
-  f.Focus(f.window->txtData(0));
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  f.Focus(f.Get("txtData(0)"));
   f.Type("0101200531122005");
   f.window->cmdCalcola_Click();
   const struct {
@@ -207,10 +207,10 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
     const char* name;
     const char* description;
   } boxes[] = {
-      {f.window->lblDati(1), "11", "mesi"},
-      {f.window->lblTotali(0), "364", "Totale giorni"},
-      {f.window->lblTotali(5), "09", "Totale festivi"},
-      {f.window->lblWeekDay(0), "Sabato", "giorno della settimana inizio"},
+      {f.Get("lblDati(1)"), "11", "mesi"},
+      {f.Get("lblTotali(0)"), "364", "Totale giorni"},
+      {f.Get("lblTotali(5)"), "09", "Totale festivi"},
+      {f.Get("lblWeekDay(0)"), "Sabato", "giorno della settimana inizio"},
   };
   for (const auto& box : boxes) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box.box);
@@ -220,7 +220,7 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
   }
   // The calendar's day cells carry their full date; it opens on the month of
   // the end date, December 2005, whose first row starts on Monday 28 November.
-  f.window->cmdNowData_Click(1);
+  f.window->Entry().cmdNowData_Click(1);
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.window->Calendar()->Cell(9));
   QCOMPARE(cell->text(QAccessible::Name), QString("6"));
   QCOMPARE(cell->text(QAccessible::Description), QString("martedì 6 dicembre 2005"));
@@ -251,7 +251,7 @@ void AccessibilityTest::calculatorLabelsReadTheirValue() {
 
 void AccessibilityTest::pushpinTellsItsState() {
   MainWindowFixture f;
-  QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.window->imgOnTop());
+  QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.Get("imgOnTop"));
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
   // Pressed through its action, as a screen reader presses it.
   pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

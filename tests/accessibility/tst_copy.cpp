@@ -77,9 +77,9 @@ void CopyTest::nothingWhileTheResultsAreBlank() {
   f.Type("2200");  // half a start time, no result
   PressKey(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard(f.platform), kBefore);
-  QVERIFY(f.window->SummaryText().isEmpty());
+  QVERIFY(f.window->Summary().SummaryText().isEmpty());
   // The menu still shows what it would do, greyed.
-  RightClick(f.window->lblDati(3));
+  RightClick(f.Get("lblDati(3)"));
   QAction* copy = PoppedUpCopy();
   QVERIFY(copy);
   QCOMPARE(copy->text(), QString("Copia riepilogo"));
@@ -137,19 +137,22 @@ void CopyTest::summaryOfACalculation() {
   MainWindowFixture f;
   ResetClipboard(f.platform);
   frmMain& w = *f.window;
-  w.SelectMode(static_cast<CalcMode>(mode));
-  w.chkDayInt()->setChecked(wholeDay);
-  w.chkWorkSat()->setChecked(saturday);
-  f.Focus(mode == int(CalcMode::TimeOnly) ? static_cast<QWidget*>(w.txtTime(0)) : w.txtData(0));
+  w.Modes().SelectMode(static_cast<CalcMode>(mode));
+  w.Modes().TickWholeDay(wholeDay);
+  w.Modes().TickSaturdayIsHoliday(saturday);
+  f.Focus(f.Get(mode == int(CalcMode::TimeOnly) ? "txtTime(0)" : "txtData(0)"));
   f.Type(keys);
   w.cmdCalcola_Click();
-  QVERIFY(!w.lblTotali(mode == int(CalcMode::TimeOnly) ? 6 : 0)->text().isEmpty());
+  QVERIFY(!w.Results()
+               .Text(mode == int(CalcMode::TimeOnly) ? quorvane::Figure::TotalHours
+                                                     : quorvane::Figure::TotalDays)
+               .isEmpty());
 
   // Ctrl+C from whichever control has the focus: a field, then "Calcola".
   PressKey(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard(f.platform), summary);
   ResetClipboard(f.platform);
-  w.cmdCalcola()->setFocus();
+  f.Get("cmdCalcola")->setFocus();
   PressKey(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard(f.platform), summary);
 }
@@ -159,8 +162,7 @@ void CopyTest::contextMenuOfTheResultBoxes() {
   ResetClipboard(f.platform);
   f.Type("080000173000");
   f.window->cmdCalcola_Click();
-  for (QWidget* box : {static_cast<QWidget*>(f.window->lblDati(3)),
-                       static_cast<QWidget*>(f.window->lblTotali(8))}) {
+  for (QWidget* box : {f.Get("lblDati(3)"), f.Get("lblTotali(8)")}) {
     ResetClipboard(f.platform);
     RightClick(box);
     QAction* copy = PoppedUpCopy();
@@ -168,11 +170,11 @@ void CopyTest::contextMenuOfTheResultBoxes() {
     QVERIFY(copy->isEnabled());
     copy->trigger();
     ClosePopup();
-    QCOMPARE(Clipboard(f.platform), f.window->SummaryText());
+    QCOMPARE(Clipboard(f.platform), f.window->Summary().SummaryText());
     QVERIFY(Clipboard(f.platform).endsWith("Totale secondi\t34.200\n"));
   }
   // Any change blanks the results, and with them the summary.
-  f.Focus(f.window->txtTime(0));
+  f.Focus(f.Get("txtTime(0)"));
   f.Type("1");
   ResetClipboard(f.platform);
   PressKey(Qt::Key_C, Qt::ControlModifier);

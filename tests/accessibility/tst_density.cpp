@@ -80,20 +80,21 @@ void DensityTest::layoutDoublesAsAWhole() {
   // twice the device pixels.
   const QSize inner(frmMain::kClientWidth, frmMain::kModeBarBottom + quorvane::StatusBar::kHeight);
   QCOMPARE(f.window->size(), inner);
-  QCOMPARE(f.window->imgOnTop()->geometry(), QRect(285, 14, 32, 32));
+  QCOMPARE(f.Get("imgOnTop")->geometry(), QRect(285, 14, 32, 32));
   QCOMPARE(f.window->grab().toImage().size(), inner * 2);
 }
 
 void DensityTest::picturesComeAtTwiceTheirPixels() {
   MainWindowFixture f;
   // The buttons' symbols are drawn from their vectors at the screen's density.
-  for (QPushButton* button : {f.window->cmdNowData(0), f.window->cmdNowTime(0)}) {
+  for (QPushButton* button :
+       {f.Get<QPushButton>("cmdNowData(0)"), f.Get<QPushButton>("cmdNowTime(0)")}) {
     const QPixmap symbol = button->icon().pixmap(button->iconSize(), 2.0);
     QCOMPARE(symbol.size(), button->iconSize() * 2);
   }
   // The pictures paint their vectors into twice the pixels: the pushpin's
   // pin shows sharp edges where a stretched 32-pixel picture would blur.
-  const QImage pin = f.window->imgOnTop()->grab().toImage();
+  const QImage pin = f.Get("imgOnTop")->grab().toImage();
   QCOMPARE(pin.size(), QSize(64, 64));
   QCOMPARE(pin.devicePixelRatio(), 2.0);
   // The hand cursor keeps its size.
@@ -114,11 +115,11 @@ void DensityTest::noTextIsCut() {
   QFETCH(QString, window);
   if (window == "main") {
     MainWindowFixture f;
-    f.window->SelectMode(CalcMode::DateAndTime);
-    f.Focus(f.window->txtData(0));
+    f.window->Modes().SelectMode(CalcMode::DateAndTime);
+    f.Focus(f.Get("txtData(0)"));
     f.Type("0101200903012009\r080000160000");
     f.window->cmdCalcola_Click();
-    QCOMPARE(f.window->lblTotali(8)->text(), QString("201.600"));
+    QCOMPARE(f.window->Results().Text(quorvane::Figure::TotalSeconds), QString("201.600"));
     const QStringList cut = CutTexts(f.window.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
   } else if (window.startsWith("calculator")) {

@@ -23,13 +23,13 @@ namespace {
 
 // Tab reaches the selected mode option, the arrows choose another one.
 void ChooseMode(MainWindowFixture& f, CalcMode mode) {
-  for (int step = 0; step < 3 && f.window->Mode() != mode; ++step) {
-    const int selected = static_cast<int>(f.window->Mode());
+  for (int step = 0; step < 3 && f.window->Modes().Mode() != mode; ++step) {
+    const int selected = static_cast<int>(f.window->Modes().Mode());
     QVERIFY(TabTo(QStringLiteral("optDataTime(%1)").arg(selected)));
     // Left to right the options are "Data", "Data+Ora", "Ora".
     PressKey(static_cast<int>(mode) > selected ? Qt::Key_Left : Qt::Key_Right);
   }
-  QCOMPARE(f.window->Mode(), mode);
+  QCOMPARE(f.window->Modes().Mode(), mode);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void KeyboardTest::dateModeAndOptionByKeysOnly() {
   f.Type("0101200531122005");
   QVERIFY(TabTo("chkWorkSat"));
   PressKey(Qt::Key_Space);
-  QVERIFY(f.window->SaturdayIsHoliday());
+  QVERIFY(f.window->Modes().SaturdayIsHoliday());
   QVERIFY(TabTo("cmdCalcola"));
   PressKey(Qt::Key_Space);
   // 2005 without its last day: 52 Saturdays and 52 Sundays, and 8 of its
@@ -136,7 +136,7 @@ void KeyboardTest::calendarByKeysOnly() {
 void KeyboardTest::calendarStepsMonthsFromTheDays() {
   MainWindowFixture f;
   ChooseMode(f, CalcMode::DateOnly);
-  f.window->cmdNowData_Click(0);
+  f.window->Entry().cmdNowData_Click(0);
   quorvane::PerpetualCalendar* calendar = f.window->Calendar();
   QVERIFY(TabTo("GIORNO(8)"));  // today, Monday 5 January 2009
   PressKey(Qt::Key_End);        // 31 January

@@ -11,10 +11,15 @@ namespace quorvane::test {
 
 namespace {
 
-template <class Get>
-QString Joined(int count, Get get) {
+template <class Texts>
+QString Joined(const Texts& texts) {
+  return QStringList(texts.begin(), texts.end()).join(QLatin1Char('|'));
+}
+
+QString SlotTexts(const quorvane::ResultPanel& results, int first, int count) {
   QStringList texts;
-  for (int i = 0; i < count; ++i) texts << get(i);
+  for (int slot = first; slot < first + count; ++slot)
+    texts << results.Text(static_cast<quorvane::Figure>(slot));
   return texts.join(QLatin1Char('|'));
 }
 
@@ -61,19 +66,19 @@ QString MainWindowFixture::FocusName() {
 }
 
 QString MainWindowFixture::DateTexts() const {
-  return Joined(6, [this](int i) { return window->txtData(i)->text(); });
+  return Joined(window->Entry().DateTexts());
 }
 
 QString MainWindowFixture::TimeTexts() const {
-  return Joined(6, [this](int i) { return window->txtTime(i)->text(); });
+  return Joined(window->Entry().TimeTexts());
 }
 
 QString MainWindowFixture::PeriodTexts() const {
-  return Joined(6, [this](int i) { return window->lblDati(i)->text(); });
+  return SlotTexts(window->Results(), 0, 6);
 }
 
 QString MainWindowFixture::TotalTexts() const {
-  return Joined(9, [this](int i) { return window->lblTotali(i)->text(); });
+  return SlotTexts(window->Results(), 6, 9);
 }
 
 void MainWindowFixture::Focus(QWidget* field) {

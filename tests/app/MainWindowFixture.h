@@ -3,9 +3,13 @@
 // that types into whichever control has the focus, as a user does.
 //
 //   MainWindowFixture f;                 // Italian locale, 5 January 2009 12:00
-//   f.window->SelectMode(quorvane::CalcMode::DateOnly);
+//   f.window->Modes().SelectMode(quorvane::CalcMode::DateOnly);
 //   f.Type("29");                        // into txtData(0), which has the focus
 //   QCOMPARE(f.FocusName(), QString("txtData(1)"));
+//
+// The window's parts answer for what they show; a control that a test clicks,
+// focuses or looks at as a user would is found by its name, as a user finds
+// it by its place: f.Get<QPushButton>("cmdCalcola"), f.Get("txtTime", 3).
 #pragma once
 
 #include <QCheckBox>
@@ -19,7 +23,12 @@
 #include "Picture.h"
 
 #include "RecordingPlatform.h"
+#include "entry/DateTimeEntry.h"
 #include "frmMain.h"
+#include "modes/ModeBar.h"
+#include "results/ResultPanel.h"
+#include "summary/CalculationSummary.h"
+#include "toolbar/Toolbar.h"
 
 namespace quorvane::test {
 
@@ -45,6 +54,20 @@ class MainWindowFixture {
 
   // Gives the field the focus as a click would, and waits until it has it.
   void Focus(QWidget* field);
+
+  // The main window's control of that name ("cmdCalcola", "txtData(3)"), not
+  // one of a window it opened; a warning and nullptr when there is none.
+  template <class T = QWidget>
+  T* Get(const QString& name) const {
+    for (T* control : window->findChildren<T*>(name))
+      if (control->window() == window.get()) return control;
+    qWarning("the main window has no control %s", qPrintable(name));
+    return nullptr;
+  }
+  template <class T = QWidget>
+  T* Get(const char* array, int index) const {
+    return Get<T>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+  }
 
   ScopedPlatform platform;
   std::unique_ptr<frmMain> window;

@@ -9,6 +9,7 @@
 #include "quorvane/Messages.h"
 
 using quorvane::CalcMode;
+using quorvane::Figure;
 using quorvane::MessageIcon;
 using quorvane::test::MainWindowFixture;
 
@@ -16,10 +17,9 @@ namespace {
 
 // Types the keys from the mode's first field; "\r" moves on like Tab.
 void Enter(MainWindowFixture& f, CalcMode mode, bool wholeDay, const QString& keys) {
-  f.window->SelectMode(mode);
-  if (wholeDay) f.window->chkDayInt()->setChecked(true);
-  f.Focus(mode == CalcMode::TimeOnly ? static_cast<QWidget*>(f.window->txtTime(0))
-                                     : f.window->txtData(0));
+  f.window->Modes().SelectMode(mode);
+  if (wholeDay) f.window->Modes().TickWholeDay(true);
+  f.Focus(f.Get(mode == CalcMode::TimeOnly ? "txtTime(0)" : "txtData(0)"));
   f.Type(keys);
 }
 
@@ -85,12 +85,12 @@ void CalculationTest::figures() {
   MainWindowFixture f;
   Enter(f, static_cast<CalcMode>(mode), wholeDay, keys);
 
-  QTest::mouseClick(f.window->cmdCalcola(), Qt::LeftButton);
+  QTest::mouseClick(f.Get("cmdCalcola"), Qt::LeftButton);
 
   QCOMPARE(f.platform->messages.size(), 0);
   QTEST(f.PeriodTexts(), "period");
   QTEST(f.TotalTexts(), "totals");
-  QTEST(f.window->lblWeekDay(0)->text() + "|" + f.window->lblWeekDay(1)->text(), "weekdays");
+  QTEST(f.window->Results().Weekday(0) + "|" + f.window->Results().Weekday(1), "weekdays");
 }
 
 void CalculationTest::messagesChangeNothingElse_data() {
@@ -128,9 +128,9 @@ void CalculationTest::messagesChangeNothingElse() {
   MainWindowFixture f;
   Enter(f, static_cast<CalcMode>(mode), false, keys);
   // Figures of an earlier run, which a refused calculation leaves alone.
-  for (int i = 0; i < 6; ++i) f.window->lblDati(i)->setText(QString("d%1").arg(i));
-  for (int i = 0; i < 9; ++i) f.window->lblTotali(i)->setText(QString("t%1").arg(i));
-  f.window->lblWeekDay(0)->setText("Lunedì");
+  for (int i = 0; i < 6; ++i) f.Get<QLabel>("lblDati", i)->setText(QString("d%1").arg(i));
+  for (int i = 0; i < 9; ++i) f.Get<QLabel>("lblTotali", i)->setText(QString("t%1").arg(i));
+  f.Get<QLabel>("lblWeekDay(0)")->setText("Lunedì");
   const QString dates = f.DateTexts();
   const QString times = f.TimeTexts();
   QWidget* focused = QApplication::focusWidget();
@@ -143,8 +143,8 @@ void CalculationTest::messagesChangeNothingElse() {
   QCOMPARE(f.platform->messages[0].owner.data(), static_cast<QWidget*>(f.window.get()));
   QCOMPARE(f.PeriodTexts(), QString("d0|d1|d2|d3|d4|d5"));
   QCOMPARE(f.TotalTexts(), QString("t0|t1|t2|t3|t4|t5|t6|t7|t8"));
-  QCOMPARE(f.window->lblWeekDay(0)->text(), QString("Lunedì"));
-  QCOMPARE(f.window->lblWeekDay(1)->text(), QString());
+  QCOMPARE(f.window->Results().Weekday(0), QString("Lunedì"));
+  QCOMPARE(f.window->Results().Weekday(1), QString());
   QCOMPARE(f.DateTexts(), dates);
   QCOMPARE(f.TimeTexts(), times);
   QCOMPARE(QApplication::focusWidget(), focused);
@@ -153,18 +153,18 @@ void CalculationTest::messagesChangeNothingElse() {
 void CalculationTest::unfilledSlotsKeepTheirText() {
   MainWindowFixture f;
   Enter(f, CalcMode::TimeOnly, false, "220000020000");
-  f.window->lblDati(0)->setText("kept");
-  f.window->lblTotali(0)->setText("kept");
+  f.Get<QLabel>("lblDati(0)")->setText("kept");
+  f.Get<QLabel>("lblTotali(0)")->setText("kept");
   f.window->cmdCalcola_Click();
-  QCOMPARE(f.window->lblDati(0)->text(), QString("kept"));
-  QCOMPARE(f.window->lblTotali(0)->text(), QString("kept"));
-  QCOMPARE(f.window->lblDati(3)->text(), QString("04"));
+  QCOMPARE(f.window->Results().Text(Figure::Years), QString("kept"));
+  QCOMPARE(f.window->Results().Text(Figure::TotalDays), QString("kept"));
+  QCOMPARE(f.window->Results().Text(Figure::Hours), QString("04"));
 }
 
 void CalculationTest::calculationClosesTheCalendar() {
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::DateOnly);
-  f.window->cmdNowData_Click(0);
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  f.window->Entry().cmdNowData_Click(0);
   QVERIFY(f.window->Calendar()->IsOpen());
   f.window->cmdCalcola_Click();  // refused: the fields are empty
   QCOMPARE(f.platform->messages.size(), 1);
@@ -185,7 +185,7 @@ void CalculationTest::busyPointerIsRestored() {
   Enter(f, CalcMode::DateOnly, false, "0101100031122100");
   f.window->cmdCalcola_Click();
   QCOMPARE(f.platform->messages.size(), 0);
-  QCOMPARE(f.window->lblTotali(0)->text(), QString("402.131"));
+  QCOMPARE(f.window->Results().Text(Figure::TotalDays), QString("402.131"));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

@@ -9,6 +9,8 @@
 #include "MainWindowFixture.h"
 
 using quorvane::CalcMode;
+using quorvane::Figure;
+using quorvane::forms::EntryField;
 using quorvane::test::MainWindowFixture;
 
 class EntryFieldsTest : public QObject {
@@ -79,8 +81,8 @@ void EntryFieldsTest::typing() {
   QFETCH(int, beeps);
 
   MainWindowFixture f;
-  f.window->SelectMode(static_cast<CalcMode>(mode));
-  f.Focus(f.window->Control(start.toLatin1().constData()));
+  f.window->Modes().SelectMode(static_cast<CalcMode>(mode));
+  f.Focus(f.Get(start));
   f.platform->beeps = 0;
 
   f.Type(keys);
@@ -117,72 +119,74 @@ void EntryFieldsTest::pastedTextObeysTheChangeRules() {
   QFETCH(int, beeps);
 
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::DateOnly);
-  f.Focus(f.window->txtData(0));
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  EntryField* day = f.Get<EntryField>("txtData(0)");
+  f.Focus(day);
   f.platform->beeps = 0;
   QApplication::clipboard()->setText(clipboard);
   // The clipboard keys are refused; the context menu's paste is not.
-  QTest::keyClick(f.window->txtData(0), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(f.window->txtData(0)->text(), QString());
-  f.window->txtData(0)->paste();
+  QTest::keyClick(day, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(day->text(), QString());
+  day->paste();
 
-  QCOMPARE(f.window->txtData(0)->text(), text);
+  QCOMPARE(day->text(), text);
   QCOMPARE(MainWindowFixture::FocusName(), focus);
   QCOMPARE(f.platform->beeps, beeps);
 }
 
 void EntryFieldsTest::dayKeepsOneDigitWhenTheFocusGoesElsewhere() {
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::DateOnly);
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.Type("5");
-  f.Focus(f.window->txtData(4));
-  QCOMPARE(f.window->txtData(0)->text(), QString("5"));
-  f.Focus(f.window->txtData(1));
-  QCOMPARE(f.window->txtData(0)->text(), QString("05"));
+  f.Focus(f.Get("txtData(4)"));
+  QCOMPARE(f.window->Entry().DateTexts()[0], QString("5"));
+  f.Focus(f.Get("txtData(1)"));
+  QCOMPARE(f.window->Entry().DateTexts()[0], QString("05"));
 }
 
 void EntryFieldsTest::textWrittenByCodeIsNeverCut() {
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::TimeOnly);
-  f.window->txtTime(5)->setText("00059");
-  QCOMPARE(f.window->txtTime(5)->text(), QString("00059"));
+  f.window->Modes().SelectMode(CalcMode::TimeOnly);
+  f.Get<EntryField>("txtTime(5)")->setText("00059");
+  QCOMPARE(f.window->Entry().TimeTexts()[5], QString("00059"));
   QCOMPARE(f.platform->beeps, 0);
 }
 
 void EntryFieldsTest::focusSelectsTheWholeText() {
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::DateOnly);
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.Type("1203");
-  f.Focus(f.window->txtData(0));
-  QCOMPARE(f.window->txtData(0)->selectedText(), QString("12"));
+  EntryField* day = f.Get<EntryField>("txtData(0)");
+  f.Focus(day);
+  QCOMPARE(day->selectedText(), QString("12"));
   f.Type("2");  // replaces the selection
-  QCOMPARE(f.window->txtData(0)->text(), QString("2"));
+  QCOMPARE(day->text(), QString("2"));
 }
 
 void EntryFieldsTest::currentTimeFillsOneSideFromOneClockReading() {
   MainWindowFixture f;
   f.platform->SetNow(39818.0 + (9 * 3600 + 5 * 60 + 7) / 86400.0);  // 5 January 2009, 09:05:07
   f.platform->step = 1.0 / 86400;  // a second passes at every reading
-  f.window->lblTotali(6)->setText("sentinel");
+  f.Get<QLabel>("lblTotali(6)")->setText("sentinel");
 
-  QTest::mouseClick(f.window->cmdNowTime(0), Qt::LeftButton);
+  QTest::mouseClick(f.Get("cmdNowTime(0)"), Qt::LeftButton);
   QCOMPARE(f.TimeTexts(), QString("09|05|07|||"));
   QCOMPARE(MainWindowFixture::FocusName(), QString("txtTime(3)"));
-  QCOMPARE(f.window->lblTotali(6)->text(), QString());
+  QCOMPARE(f.window->Results().Text(Figure::TotalHours), QString());
 
-  QTest::mouseClick(f.window->cmdNowTime(1), Qt::LeftButton);
+  QTest::mouseClick(f.Get("cmdNowTime(1)"), Qt::LeftButton);
   QCOMPARE(f.TimeTexts(), QString("09|05|07|09|05|08"));
   QCOMPARE(f.platform->beeps, 0);
 }
 
 void EntryFieldsTest::disabledTimeFieldsNeverBeep() {
   MainWindowFixture f;
-  f.window->SelectMode(CalcMode::DateOnly);
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.platform->beeps = 0;
-  for (int i = 0; i < 6; ++i) f.window->txtTime(i)->setText(QString());
-  f.window->txtTime(3)->setText("99");
+  for (int i = 0; i < 6; ++i) f.Get<EntryField>("txtTime", i)->setText(QString());
+  f.Get<EntryField>("txtTime(3)")->setText("99");
   QCOMPARE(f.platform->beeps, 0);
-  QCOMPARE(f.window->txtTime(3)->text(), QString("99"));
+  QCOMPARE(f.window->Entry().TimeTexts()[3], QString("99"));
 }
 
 void EntryFieldsTest::isCorrect_data() {
@@ -201,7 +205,8 @@ void EntryFieldsTest::isCorrect() {
   QFETCH(int, month);
   QFETCH(int, year);
   QFETCH(bool, correct);
-  QCOMPARE(frmMain::IsCorrect(static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)),
+  QCOMPARE(quorvane::DateTimeEntry::IsCorrect(static_cast<std::int16_t>(month),
+                                              static_cast<std::int16_t>(year)),
            correct);
 }
 

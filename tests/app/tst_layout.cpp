@@ -36,7 +36,7 @@ void LayoutTest::windowFrame() {
   QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
   QVERIFY(!w.windowIcon().isNull());
   // Everything down to the mode bar shows; the parked controls do not.
-  QCOMPARE(w.picOption()->geometry(), QRect(0, 227, 481, 60));
+  QCOMPARE(f.Get("picOption")->geometry(), QRect(0, 227, 481, 60));
   w.Calendar()->EnsureBuilt();  // made at its first use
   for (const char* parked : {"picCalendario", "shpShadow"}) {
     QWidget* control = w.findChild<QWidget*>(parked);
@@ -102,7 +102,7 @@ void LayoutTest::accessibleNames() {
   QFETCH(QString, name);
   QFETCH(QString, description);
   MainWindowFixture f;
-  QWidget* widget = f.window->Control(control.toLatin1().constData());
+  QWidget* widget = f.Get(control);
   QVERIFY(widget);
   QCOMPARE(widget->objectName(), control);
   // Result boxes have no fixed name: screen readers read the value they show.
@@ -114,28 +114,26 @@ void LayoutTest::looks() {
   MainWindowFixture f;
   frmMain& w = *f.window;
   const QColor red(Qt::red);
-  for (QWidget* control :
-       {static_cast<QWidget*>(w.lblTotali(4)), static_cast<QWidget*>(w.lblTotali(5)),
-        static_cast<QWidget*>(w.lblLabel(19)), static_cast<QWidget*>(w.lblLabel(20))})
-    QCOMPARE(control->palette().color(QPalette::Active, QPalette::WindowText), red);
+  for (const char* name : {"lblTotali(4)", "lblTotali(5)", "lblLabel(19)", "lblLabel(20)"})
+    QCOMPARE(f.Get(name)->palette().color(QPalette::Active, QPalette::WindowText), red);
   for (int i = 0; i < 9; ++i) {
-    QLabel* box = w.lblTotali(i);
+    QLabel* box = f.Get<QLabel>("lblTotali", i);
     QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(box->autoFillBackground());
     QVERIFY(box->frameShape() != QFrame::NoFrame);
     QVERIFY(box->alignment() & Qt::AlignHCenter);
   }
-  QCOMPARE(w.lblDati(0)->font().pixelSize(), 13);  // Arial 9.75
-  QCOMPARE(w.lblDati(3)->font().pixelSize(), 12);  // Arial 9
-  QVERIFY(w.lblSeparatore(4)->font().bold());
-  QCOMPARE(w.lblSeparatore(4)->text(), QString(":"));
-  QCOMPARE(w.lblSeparatore(0)->text(), QString("/"));
-  QCOMPARE(w.lblDati(3)->toolTip(), QString("Totale ore tra 'Inizio ' e 'Fine'"));
-  QCOMPARE(w.lblLabel(0)->text(), QString("Inzio  (hh mm ss)"));
-  QCOMPARE(w.lblLabel(1)->text(), QString("Fine   (hh mm ss)"));
-  QCOMPARE(w.optDataTime(1)->toolTip(),
+  QCOMPARE(f.Get("lblDati(0)")->font().pixelSize(), 13);  // Arial 9.75
+  QCOMPARE(f.Get("lblDati(3)")->font().pixelSize(), 12);  // Arial 9
+  QVERIFY(f.Get("lblSeparatore(4)")->font().bold());
+  QCOMPARE(f.Get<QLabel>("lblSeparatore(4)")->text(), QString(":"));
+  QCOMPARE(f.Get<QLabel>("lblSeparatore(0)")->text(), QString("/"));
+  QCOMPARE(f.Get("lblDati(3)")->toolTip(), QString("Totale ore tra 'Inizio ' e 'Fine'"));
+  QCOMPARE(f.Get<QLabel>("lblLabel(0)")->text(), QString("Inzio  (hh mm ss)"));
+  QCOMPARE(f.Get<QLabel>("lblLabel(1)")->text(), QString("Fine   (hh mm ss)"));
+  QCOMPARE(f.Get("optDataTime(1)")->toolTip(),
            QString("Consente di eseguire calcoli tra date e  tempo (ore, minuti e secondi)"));
-  QCOMPARE(w.imgOnTop()->geometry(), QRect(285, 14, 32, 32));
+  QCOMPARE(f.Get("imgOnTop")->geometry(), QRect(285, 14, 32, 32));
   QCOMPARE(w.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
   // The fields come first in the tab order.
   const auto nextTabStop = [](QWidget* from) {
@@ -143,9 +141,9 @@ void LayoutTest::looks() {
     while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
     return next;
   };
-  QWidget* stop = w.txtData(0);
-  for (int i = 1; i < 6; ++i) QCOMPARE((stop = nextTabStop(stop)), w.txtData(i));
-  QCOMPARE(nextTabStop(stop), static_cast<QWidget*>(w.txtTime(0)));
+  QWidget* stop = f.Get("txtData(0)");
+  for (int i = 1; i < 6; ++i) QCOMPARE((stop = nextTabStop(stop)), f.Get("txtData", i));
+  QCOMPARE(nextTabStop(stop), f.Get("txtTime(0)"));
 }
 
 QTEST_MAIN(LayoutTest)
@@ -173,9 +171,10 @@ void LayoutTest::picturesDrawnAheadMatchTheirVectors() {
     QSvgRenderer vectors(":/" + match.captured(1) + ".svg");
     QVERIFY2(vectors.isValid(), qPrintable(path));
     const QImage drawn = quorvane::DrawVectors(vectors, size, ratio);
-    const QImage ahead = quorvane::forms::PrerenderedPicture(":/" + match.captured(1) + ".svg", size, ratio)
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage ahead =
+        quorvane::forms::PrerenderedPicture(":/" + match.captured(1) + ".svg", size, ratio)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(ahead.size(), drawn.size());
     QVERIFY2(ahead == drawn, qPrintable(path));
     ++pictures;

@@ -5,6 +5,8 @@
 #include "calendar/PerpetualCalendar.h"
 
 using quorvane::CalcMode;
+using quorvane::Figure;
+using quorvane::forms::EntryField;
 using quorvane::test::MainWindowFixture;
 
 namespace {
@@ -64,57 +66,58 @@ void ModesTest::modeSwitch() {
   MainWindowFixture f;
   frmMain& w = *f.window;
   // Start from another mode with input and results on the screen.
-  w.SelectMode(mode == 1 ? CalcMode::DateOnly : CalcMode::DateAndTime);
-  w.txtData(0)->setText("12");
-  w.lblDati(0)->setText("05");
-  w.lblWeekDay(0)->setText("Lunedì");
-  w.cmdNowData_Click(1);
+  w.Modes().SelectMode(mode == 1 ? CalcMode::DateOnly : CalcMode::DateAndTime);
+  f.Get<EntryField>("txtData(0)")->setText("12");
+  f.Get<QLabel>("lblDati(0)")->setText("05");
+  f.Get<QLabel>("lblWeekDay(0)")->setText("Lunedì");
+  w.Entry().cmdNowData_Click(1);
   f.platform->sounds.clear();
 
-  w.optDataTime(mode)->click();
+  f.Get<QRadioButton>("optDataTime", mode)->click();
 
-  const QString dateFields = EnabledMap(0, 5, [&](int i) { return w.txtData(i); }) +
-                             EnabledMap(0, 1, [&](int i) { return w.cmdNowData(i); });
-  const QString timeFields = EnabledMap(0, 5, [&](int i) { return w.txtTime(i); }) +
-                             EnabledMap(0, 1, [&](int i) { return w.cmdNowTime(i); });
-  const QString captions = EnabledMap(0, 7, [&](int i) { return w.lblLabel(i); }) +
-                           EnabledMap(10, 20, [&](int i) { return w.lblLabel(i); });
-  const QString options = EnabledMap(0, 0, [&](int) { return w.chkDayInt(); }) +
-                          EnabledMap(0, 0, [&](int) { return w.lblChekBox(0); }) +
-                          EnabledMap(0, 0, [&](int) { return w.chkWorkSat(); }) +
-                          EnabledMap(1, 1, [&](int i) { return w.lblChekBox(i); });
+  const auto named = [&f](const char* array) {
+    return [&f, array](int i) { return f.Get(array, i); };
+  };
+  const auto single = [&f](const char* name) { return [&f, name](int) { return f.Get(name); }; };
+  const QString dateFields =
+      EnabledMap(0, 5, named("txtData")) + EnabledMap(0, 1, named("cmdNowData"));
+  const QString timeFields =
+      EnabledMap(0, 5, named("txtTime")) + EnabledMap(0, 1, named("cmdNowTime"));
+  const QString captions =
+      EnabledMap(0, 7, named("lblLabel")) + EnabledMap(10, 20, named("lblLabel"));
+  const QString options =
+      EnabledMap(0, 0, single("chkDayInt")) + EnabledMap(0, 0, single("lblChekBox(0)")) +
+      EnabledMap(0, 0, single("chkWorkSat")) + EnabledMap(1, 1, named("lblChekBox"));
   QTEST(dateFields, "dateFields");
   QTEST(timeFields, "timeFields");
   QTEST(captions, "captions");
-  QTEST(EnabledMap(0, 8, [&](int i) { return w.lblTotali(i); }), "totals");
-  QTEST(EnabledMap(0, 7, [&](int i) { return w.lblSeparatore(i); }), "separators");
+  QTEST(EnabledMap(0, 8, named("lblTotali")), "totals");
+  QTEST(EnabledMap(0, 7, named("lblSeparatore")), "separators");
   QTEST(options, "options");
-  QCOMPARE(EnabledMap(0, 5, [&](int i) { return w.lblDati(i); }), QString("111111"));
+  QCOMPARE(EnabledMap(0, 5, named("lblDati")), QString("111111"));
   QCOMPARE(f.DateTexts(), QString("|||||"));
   QTEST(f.TimeTexts(), "times");
   QTEST(MainWindowFixture::FocusName(), "focus");
-  QTEST(w.imgBorder()->geometry(), "border");
+  QTEST(f.Get("imgBorder")->geometry(), "border");
   QFETCH(int, picture);
-  for (int i = 0; i < 3; ++i) QCOMPARE(w.imgTipoCalcolo(i)->isVisible(), i == picture);
+  for (int i = 0; i < 3; ++i) QCOMPARE(f.Get("imgTipoCalcolo", i)->isVisible(), i == picture);
   QCOMPARE(f.PeriodTexts(), QString("|||||"));
-  QCOMPARE(w.lblWeekDay(0)->text(), QString());
+  QCOMPARE(w.Results().Weekday(0), QString());
   QCOMPARE(f.platform->sounds, QList<int>{202});
   QVERIFY(!w.Calendar()->IsOpen());
-  QCOMPARE(w.Mode(), static_cast<CalcMode>(mode));
+  QCOMPARE(w.Modes().Mode(), static_cast<CalcMode>(mode));
 }
 
 void ModesTest::switchBeepsOncePerFieldItEmpties() {
   MainWindowFixture f;
   frmMain& w = *f.window;
-  w.SelectMode(CalcMode::DateAndTime);
-  w.txtData(0)->setText("1");
-  w.txtData(4)->setText("1");
-  w.txtTime(0)->setText("1");
-  w.txtTime(5)->setText("1");
+  w.Modes().SelectMode(CalcMode::DateAndTime);
+  for (const char* field : {"txtData(0)", "txtData(4)", "txtTime(0)", "txtTime(5)"})
+    f.Get<EntryField>(field)->setText("1");
   f.platform->beeps = 0;
   f.platform->sounds.clear();
 
-  w.SelectMode(CalcMode::DateOnly);
+  w.Modes().SelectMode(CalcMode::DateOnly);
 
   // Two date fields, and the first time field while the time fields were on.
   QCOMPARE(f.platform->beeps, 3);
@@ -125,13 +128,13 @@ void ModesTest::loadingLeavesTheTimeOnlyLayout() {
   MainWindowFixture f;
   frmMain& w = *f.window;
   QCOMPARE(w.windowTitle(), QString("Quorvane 2.0"));
-  QCOMPARE(w.Mode(), CalcMode::TimeOnly);
-  QVERIFY(w.optDataTime(0)->isChecked());
-  QCOMPARE(w.imgBorder()->geometry(), QRect(0, 115, 481, 107));
-  QVERIFY(!w.chkDayInt()->isChecked());
-  QVERIFY(!w.chkWorkSat()->isChecked());
-  QVERIFY(!w.SaturdayIsHoliday());
-  QCOMPARE(w.imgGradiente()->geometry(), QRect(0, -1, 480, 59));
+  QCOMPARE(w.Modes().Mode(), CalcMode::TimeOnly);
+  QVERIFY(f.Get<QRadioButton>("optDataTime(0)")->isChecked());
+  QCOMPARE(f.Get("imgBorder")->geometry(), QRect(0, 115, 481, 107));
+  QVERIFY(!w.Modes().Ticks().wholeDay);
+  QVERIFY(!w.Modes().Ticks().saturdayIsHoliday);
+  QVERIFY(!w.Modes().SaturdayIsHoliday());
+  QCOMPARE(f.Get("imgGradiente")->geometry(), QRect(0, -1, 480, 59));
   // The window ends at the status bar below the mode bar; the parked
   // calendar and toolbar pictures lie beyond it.
   QCOMPARE(w.size(), QSize(474, 287 + 22));
@@ -141,37 +144,38 @@ void ModesTest::loadingLeavesTheTimeOnlyLayout() {
 void ModesTest::dayIntShowsInTheEndHourAndRecomputes() {
   MainWindowFixture f;
   frmMain& w = *f.window;
-  w.SelectMode(CalcMode::DateOnly);
+  w.Modes().SelectMode(CalcMode::DateOnly);
   f.platform->sounds.clear();
+  QCheckBox* wholeDay = f.Get<QCheckBox>("chkDayInt");
 
-  w.chkDayInt()->click();  // empty fields: the results are blanked
+  wholeDay->click();  // empty fields: the results are blanked
   QCOMPARE(f.TimeTexts(), QString("00|00|00|24|00|00"));
   QCOMPARE(f.platform->sounds, QList<int>{202});
   QCOMPARE(f.PeriodTexts(), QString("|||||"));
 
   f.Type("0101200531122005");
-  w.chkDayInt()->click();
-  QCOMPARE(w.txtTime(3)->text(), QString("00"));
+  wholeDay->click();
+  QCOMPARE(w.Entry().TimeTexts()[3], QString("00"));
   QCOMPARE(f.PeriodTexts(), QString("00|11|30|||"));
-  QCOMPARE(w.lblTotali(0)->text(), QString("364"));
+  QCOMPARE(w.Results().Text(Figure::TotalDays), QString("364"));
 
-  w.chkDayInt()->click();
+  wholeDay->click();
   QCOMPARE(f.PeriodTexts(), QString("01|00|00|||"));
-  QCOMPARE(w.lblTotali(0)->text(), QString("365"));
+  QCOMPARE(w.Results().Text(Figure::TotalDays), QString("365"));
   QCOMPARE(f.platform->messages.size(), 0);
 }
 
 void ModesTest::dayIntTickSurvivesDateAndTime() {
   MainWindowFixture f;
   frmMain& w = *f.window;
-  w.SelectMode(CalcMode::DateOnly);
-  w.chkDayInt()->click();
-  w.SelectMode(CalcMode::DateAndTime);
-  QVERIFY(w.chkDayInt()->isChecked());
-  QVERIFY(!w.chkDayInt()->isEnabled());
-  QVERIFY(!w.lblChekBox(0)->isEnabled());
+  w.Modes().SelectMode(CalcMode::DateOnly);
+  f.Get<QCheckBox>("chkDayInt")->click();
+  w.Modes().SelectMode(CalcMode::DateAndTime);
+  QVERIFY(w.Modes().Ticks().wholeDay);
+  QVERIFY(!f.Get("chkDayInt")->isEnabled());
+  QVERIFY(!f.Get("lblChekBox(0)")->isEnabled());
   QCOMPARE(f.TimeTexts(), QString("|||||"));
-  w.SelectMode(CalcMode::DateOnly);
+  w.Modes().SelectMode(CalcMode::DateOnly);
   QCOMPARE(f.TimeTexts(), QString("00|00|00|24|00|00"));
 }
 
@@ -199,31 +203,32 @@ void ModesTest::workSatRecomputesOrBlanks() {
   QFETCH(QString, after);
   MainWindowFixture f;
   frmMain& w = *f.window;
-  w.SelectMode(static_cast<CalcMode>(mode));
+  w.Modes().SelectMode(static_cast<CalcMode>(mode));
   f.Type(keys);
   if (!before.isEmpty()) {
     w.cmdCalcola_Click();
     QCOMPARE(f.TotalTexts().section('|', 0, 5), before);
   } else {
-    for (int i = 0; i < 9; ++i) w.lblTotali(i)->setText("x");
+    for (int i = 0; i < 9; ++i) f.Get<QLabel>("lblTotali", i)->setText("x");
   }
   f.platform->sounds.clear();
+  QCheckBox* saturday = f.Get<QCheckBox>("chkWorkSat");
+  QWidget* saturdays = f.Get("lblTotali(3)");
+  QWidget* saturdaysCaption = f.Get("lblLabel(18)");
 
-  w.chkWorkSat()->click();
+  saturday->click();
 
   QCOMPARE(f.platform->sounds, QList<int>{202});
-  QVERIFY(w.SaturdayIsHoliday());
+  QVERIFY(w.Modes().SaturdayIsHoliday());
   QCOMPARE(f.TotalTexts().section('|', 0, before.isEmpty() ? 8 : 5), after);
-  QCOMPARE(w.lblTotali(3)->palette().color(QPalette::Active, QPalette::WindowText),
-           QColor(Qt::red));
-  QCOMPARE(w.lblLabel(18)->palette().color(QPalette::Active, QPalette::WindowText),
+  QCOMPARE(saturdays->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+  QCOMPARE(saturdaysCaption->palette().color(QPalette::Active, QPalette::WindowText),
            QColor(Qt::red));
 
-  w.chkWorkSat()->click();
-  QVERIFY(!w.SaturdayIsHoliday());
-  QCOMPARE(w.lblTotali(3)->palette().color(QPalette::Active, QPalette::WindowText),
-           QColor(Qt::black));
-  QCOMPARE(w.lblLabel(18)->palette().color(QPalette::Active, QPalette::WindowText),
+  saturday->click();
+  QVERIFY(!w.Modes().SaturdayIsHoliday());
+  QCOMPARE(saturdays->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+  QCOMPARE(saturdaysCaption->palette().color(QPalette::Active, QPalette::WindowText),
            QColor(Qt::black));
   if (!before.isEmpty()) QCOMPARE(f.TotalTexts().section('|', 0, 5), before);
   QCOMPARE(f.platform->messages.size(), 0);
@@ -231,18 +236,17 @@ void ModesTest::workSatRecomputesOrBlanks() {
 
 void ModesTest::enterActsAsTabInTextBoxesOnly() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
-  f.Focus(w.txtTime(4));
+  f.Focus(f.Get("txtTime(4)"));
   f.Type("\r");
   QCOMPARE(MainWindowFixture::FocusName(), QString("txtTime(5)"));
 
   // Enter on a button presses it as usual, and the focus stays there.
-  f.Focus(w.cmdCalcola());
+  f.Focus(f.Get("cmdCalcola"));
   f.platform->messages.clear();
-  QTest::keyClick(w.cmdCalcola(), Qt::Key_Return);
+  QTest::keyClick(f.Get("cmdCalcola"), Qt::Key_Return);
   QCOMPARE(MainWindowFixture::FocusName(), QString("cmdCalcola"));
-  f.Focus(w.optDataTime(0));
-  QTest::keyClick(w.optDataTime(0), Qt::Key_Return);
+  f.Focus(f.Get("optDataTime(0)"));
+  QTest::keyClick(f.Get("optDataTime(0)"), Qt::Key_Return);
   QCOMPARE(MainWindowFixture::FocusName(), QString("optDataTime(0)"));
 }
 
@@ -263,13 +267,13 @@ void ModesTest::arrowKeysSwitchTheModeLikeAClick() {
   QFETCH(int, key);
   MainWindowFixture f;
   frmMain& w = *f.window;
-  w.SelectMode(static_cast<CalcMode>(from));
-  f.Focus(w.optDataTime(from));
+  w.Modes().SelectMode(static_cast<CalcMode>(from));
+  f.Focus(f.Get("optDataTime", from));
   f.platform->sounds.clear();
 
-  QTest::keyClick(w.optDataTime(from), static_cast<Qt::Key>(key));
+  QTest::keyClick(f.Get("optDataTime", from), static_cast<Qt::Key>(key));
 
-  QTEST(static_cast<int>(w.Mode()), "mode");
+  QTEST(static_cast<int>(w.Modes().Mode()), "mode");
   // The switch puts the focus on the mode's first field, after the option
   // the arrow led to has taken it.
   QTEST(MainWindowFixture::FocusName(), "focus");

@@ -37,8 +37,8 @@ void CloseNextModal(std::function<void(QWidget*)> look) {
 
 // Opens the calendar, which every toolbar click closes first.
 void OpenCalendar(MainWindowFixture& f) {
-  f.window->SelectMode(CalcMode::DateOnly);
-  f.window->cmdNowData_Click(1);
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  f.window->Entry().cmdNowData_Click(1);
   QVERIFY(f.window->Calendar()->IsOpen());
 }
 
@@ -77,13 +77,13 @@ void ToolbarTest::toolbarSitsInTheStatusBar() {
   // Parts 8, 10, 9 and 7 hold the pictures 0 to 3.
   const int parts[] = {8, 10, 9, 7};
   for (int i = 0; i < 4; ++i) {
-    Picture* picture = f.window->picToolBarra(i);
+    Picture* picture = f.Get<Picture>("picToolBarra", i);
     QCOMPARE(picture->parentWidget(), bar->hwnd());
     QVERIFY(picture->isVisible());
     QVERIFY(bar->PartRect(parts[i]).contains(picture->geometry()));
     QCOMPARE(picture->cursor().shape(), quorvane::HandCursor().shape());
   }
-  QCOMPARE(f.window->picToolBarra(1)->toolTip(), QString("Informazioni sul programma"));
+  QCOMPARE(f.Get("picToolBarra(1)")->toolTip(), QString("Informazioni sul programma"));
 }
 
 void ToolbarTest::dateTimeSettingsStartTheFirstToolFound_data() {
@@ -107,7 +107,7 @@ void ToolbarTest::dateTimeSettingsStartTheFirstToolFound() {
   for (const QString& name : found) f.platform->executables[name] = "/usr/bin/" + name;
   OpenCalendar(f);
 
-  QTest::mouseClick(f.window->picToolBarra(0), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(0)"), Qt::LeftButton);
 
   QVERIFY(!f.window->Calendar()->IsOpen());
   QCOMPARE(f.platform->processes.size(), program.isEmpty() ? 0 : 1);
@@ -127,7 +127,7 @@ void ToolbarTest::aboutIsModal() {
     title = about->windowTitle();
     owner = about->parentWidget();
   });
-  QTest::mouseClick(f.window->picToolBarra(1), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(1)"), Qt::LeftButton);
   QCOMPARE(title, QString("Informazioni"));
   QCOMPARE(owner, static_cast<QWidget*>(f.window.get()));
   QVERIFY(!f.window->Calendar()->IsOpen());
@@ -138,13 +138,13 @@ void ToolbarTest::helpIsWrittenAndOpenedEachTime() {
   f.platform->tempFolder = temp_.path() + "/";
   OpenCalendar(f);
 
-  QTest::mouseClick(f.window->picToolBarra(2), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
   QVERIFY(!f.window->Calendar()->IsOpen());
   const QString page = quorvane::HelpPagePath();
   QVERIFY(page.startsWith(temp_.path()));
   QVERIFY(page.endsWith("/HelpQuorvane.htm"));
   QFile::remove(page);
-  QTest::mouseClick(f.window->picToolBarra(2), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
 
   QVERIFY(QFile::exists(page));
   QCOMPARE(f.platform->openedUrls,
@@ -159,7 +159,7 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   OpenCalendar(f);
   f.platform->sounds.clear();
 
-  QTest::mouseClick(f.window->picToolBarra(3), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QVERIFY(!f.window->Calendar()->IsOpen());
   QPointer<frmMiniCalc> calculator = f.window->MiniCalc();
   QVERIFY(calculator);
@@ -167,7 +167,7 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   QCOMPARE(calculator->parentWidget(), static_cast<QWidget*>(f.window.get()));
   QVERIFY(!calculator->isModal());
 
-  QTest::mouseClick(f.window->picToolBarra(3), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QCOMPARE(f.window->MiniCalc(), calculator.data());
   QCOMPARE(f.platform->sounds, (QList<int>{201, 201}));
   QCOMPARE(f.window->findChildren<frmMiniCalc*>().size(), 1);
@@ -175,7 +175,7 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
 
 void ToolbarTest::pushpinTwiceReturnsToTheStart() {
   MainWindowFixture f;
-  Picture* pin = f.window->imgOnTop();
+  Picture* pin = f.Get<Picture>("imgOnTop");
   QCOMPARE(pin->Source(), QString(":/core/icons/pushpin201.svg"));
   QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->cursor().shape(), quorvane::HandCursor().shape());
@@ -197,9 +197,9 @@ void ToolbarTest::pushpinTwiceReturnsToTheStart() {
 
 void ToolbarTest::windowsOpenedWhilePinnedStayOnTop() {
   MainWindowFixture f;
-  QTest::mouseClick(f.window->imgOnTop(), Qt::LeftButton);
+  QTest::mouseClick(f.Get("imgOnTop"), Qt::LeftButton);
   f.platform->topMostCalls.clear();
-  QTest::mouseClick(f.window->picToolBarra(3), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QCOMPARE(f.platform->topMostCalls.size(), 1);
   QCOMPARE(f.platform->topMostCalls[0].window.data(), static_cast<QWidget*>(f.window->MiniCalc()));
   QVERIFY(f.platform->topMostCalls[0].onTop);
@@ -210,7 +210,7 @@ void ToolbarTest::windowsOpenedWhilePinnedStayOnTop() {
                  f.platform->topMostCalls[1].window.data() == about &&
                  f.platform->topMostCalls[1].onTop;
   });
-  QTest::mouseClick(f.window->picToolBarra(1), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(1)"), Qt::LeftButton);
   QVERIFY(aboutOnTop);
 }
 
@@ -218,9 +218,9 @@ void ToolbarTest::closingTakesTheCalculatorAndTheHelpPage() {
   MainWindowFixture f;
   f.platform->tempFolder = temp_.path() + "/";
   QSignalSpy unloaded(f.window.get(), &frmMain::Unloaded);
-  QTest::mouseClick(f.window->picToolBarra(2), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
   const QString page = quorvane::HelpPagePath();
-  QTest::mouseClick(f.window->picToolBarra(3), Qt::LeftButton);
+  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QPointer<frmMiniCalc> calculator = f.window->MiniCalc();
   QVERIFY(calculator && calculator->isVisible());
 

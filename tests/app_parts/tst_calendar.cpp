@@ -140,7 +140,7 @@ void CalendarTest::grid() {
   quorvane::test::ScopedPlatform platform;
   TestForm t;
   t.calendar->DrawCalendar(month, year);
-  QCOMPARE(t.calendar->Caption()->text(), caption);
+  QCOMPARE(t.calendar->CaptionText(), caption);
   QCOMPARE(t.CellLooks(), looks);
   const QStringList texts = t.CellTexts();
   QCOMPARE(QStringList({texts[0], texts[6], texts[7], texts[41]}).join(u' '), first);
@@ -235,10 +235,10 @@ void CalendarTest::opening() {
     t.calendar->PrepareCalendar(side);
   else
     t.calendar->cmdNowData_Click(side, t.boxes[side]);
-  QCOMPARE(t.calendar->Caption()->text(), caption);
-  QCOMPARE(t.calendar->Scroll()->value(), t.calendar->CalendarMonth());
+  QCOMPARE(t.calendar->CaptionText(), caption);
+  QCOMPARE(t.calendar->ScrollPosition(), t.calendar->CalendarMonth());
   QCOMPARE(t.calendar->IsOpen(), side >= 0);
-  QCOMPARE(!t.calendar->Shadow()->isHidden(), side >= 0);
+  QCOMPARE(t.calendar->IsShadowShown(), side >= 0);
   QCOMPARE(t.clears, side >= 0 ? 1 : 0);
   if (side >= 0) QCOMPARE(t.calendar->CalendarSide(), side);
 }
@@ -297,8 +297,8 @@ void CalendarTest::stepping() {
   t.Open(0, month.toLatin1().constData(), year.toLatin1().constData());
   t.calendar->Scroll()->triggerAction(forward ? QAbstractSlider::SliderSingleStepAdd
                                               : QAbstractSlider::SliderSingleStepSub);
-  QCOMPARE(t.calendar->Caption()->text(), caption);
-  QCOMPARE(t.calendar->Scroll()->value(), t.calendar->CalendarMonth());
+  QCOMPARE(t.calendar->CaptionText(), caption);
+  QCOMPARE(t.calendar->ScrollPosition(), t.calendar->CalendarMonth());
   QVERIFY(t.calendar->IsOpen());
 }
 
@@ -321,7 +321,7 @@ void CalendarTest::pickingDay() {
   QCOMPARE(t.fields[5]->text(), QString("2009"));
   QCOMPARE(t.fields[0]->text() + t.fields[1]->text() + t.fields[2]->text(), QString("01071999"));
   QVERIFY(!t.calendar->IsOpen());
-  QVERIFY(t.calendar->Shadow()->isHidden());
+  QVERIFY(!t.calendar->IsShadowShown());
   QVERIFY(t.clears >= 1);
   QTRY_COMPARE(QApplication::focusWidget(), t.picOption);
   QVERIFY(!five->autoFillBackground());

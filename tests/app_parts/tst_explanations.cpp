@@ -54,8 +54,12 @@ struct TestForm {
     tooltip.SetStyle(1);
     tooltip.SetIcon(1);
     tooltip.SetDelayTime(20);
-    explanations =
-        std::make_unique<ResultExplanations>(&form, &tooltip, chkDayInt, chkWorkSat, state);
+    explanations = std::make_unique<ResultExplanations>(
+        &form, &tooltip,
+        [this] {
+          return quorvane::DateOptions{chkDayInt->isChecked(), chkWorkSat->isChecked()};
+        },
+        state);
     explanations->Watch(totals, imgBorder);
     form.show();
     // The toolkit drops a move to where the pointer already is; start elsewhere.

@@ -16,12 +16,15 @@
 #include "Picture.h"
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
+#include "entry/DateTimeEntry.h"
 #include "frmMain.h"
 #include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
+#include "modes/ModeBar.h"
 #include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
 #include "quorvane/TextConversions.h"
+#include "results/ResultPanel.h"
 
 namespace soak {
 
@@ -88,20 +91,21 @@ MainSession::MainSession(frmMain* window, quorvane::test::RecordingPlatform& pla
   // connected after the window's own handlers, so each runs once the
   // window's handling of the signal is over.
   for (int i = 0; i < 6; ++i)
-    connect(window_->txtData(i), &QLineEdit::textChanged, this,
+    connect(Get<QLineEdit>("txtData", i), &QLineEdit::textChanged, this,
             [this] { Cause("date field change"); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     for (int i = 0; i < 6; ++i)
-      if (now == window_->txtTime(i)) Cause("time field focus");
+      if (now == Get<QLineEdit>("txtTime", i)) Cause("time field focus");
   });
   for (int i = 0; i < 3; ++i) {
-    connect(window_->optDataTime(i), &QRadioButton::toggled, this, [this](bool checked) {
-      // The option left is unticked just before the new one's switch runs.
-      if (!checked) return BeforeSwitch();
-      modeChanged_ = true;
-      Cause("mode change");
-      AfterSwitch();
-    });
+    connect(Get<QRadioButton>("optDataTime", i), &QRadioButton::toggled, this,
+            [this](bool checked) {
+              // The option left is unticked just before the new one's switch runs.
+              if (!checked) return BeforeSwitch();
+              modeChanged_ = true;
+              Cause("mode change");
+              AfterSwitch();
+            });
   }
   // "Calcola" and the two options never beep, whatever they find.
   const auto counted = [this](QAbstractButton* button, const char* name) {
@@ -114,35 +118,36 @@ MainSession::MainSession(frmMain* window, quorvane::test::RecordingPlatform& pla
       beepsAtPress_ = -1;
     });
   };
-  counted(window_->cmdCalcola(), "cmdCalcola");
-  counted(window_->chkDayInt(), "chkDayInt");
-  counted(window_->chkWorkSat(), "chkWorkSat");
-  connect(window_->cmdCalcola(), &QPushButton::clicked, this, [this] {
+  counted(Get<QPushButton>("cmdCalcola"), "cmdCalcola");
+  counted(Get<QCheckBox>("chkDayInt"), "chkDayInt");
+  counted(Get<QCheckBox>("chkWorkSat"), "chkWorkSat");
+  connect(Get<QPushButton>("cmdCalcola"), &QPushButton::clicked, this, [this] {
     calcRan_ = true;
     Cause("calculation");
   });
-  connect(window_->chkDayInt(), &QCheckBox::toggled, this, [this] {
-    if (!window_->AreFieldsFilled(CalcMode::DateOnly)) return;
+  connect(Get<QCheckBox>("chkDayInt"), &QCheckBox::toggled, this, [this] {
+    if (!window_->Entry().IsFilled(CalcMode::DateOnly)) return;
     calcRan_ = true;
     Cause("calculation by the whole-day option");
   });
-  connect(window_->chkWorkSat(), &QCheckBox::toggled, this, [this] {
-    if (!window_->AreFieldsFilled(CalcMode::DateAndTime) ||
-        !window_->AreFieldsFilled(CalcMode::DateOnly))
+  connect(Get<QCheckBox>("chkWorkSat"), &QCheckBox::toggled, this, [this] {
+    if (!window_->Entry().IsFilled(CalcMode::DateAndTime) ||
+        !window_->Entry().IsFilled(CalcMode::DateOnly))
       return;
     calcRan_ = true;
     Cause("calculation by the Saturday option");
   });
   for (int i = 0; i < 2; ++i) {
-    connect(window_->cmdNowTime(i), &QPushButton::clicked, this, [this, i] {
+    connect(Get<QPushButton>("cmdNowTime", i), &QPushButton::clicked, this, [this, i] {
       nowTimeSide_ = i;
       Cause("current-time button");
     });
-    connect(window_->cmdNowData(i), &QPushButton::clicked, this, [this, i] { openedSide_ = i; });
+    connect(Get<QPushButton>("cmdNowData", i), &QPushButton::clicked, this,
+            [this, i] { openedSide_ = i; });
   }
   for (int i = 0; i < 4; ++i)
-    connect(window_->picToolBarra(i), &quorvane::forms::Picture::clicked, this,
-            [this] { Cause("toolbar click"); });
+    connect(Get<quorvane::forms::Picture>("picToolBarra", i), &quorvane::forms::Picture::clicked,
+            this, [this] { Cause("toolbar click"); });
   window_->Calendar()->Panel()->installEventFilter(this);
 }
 
@@ -158,8 +163,8 @@ void MainSession::BeforeSwitch() {
   // time fields are on (after it the others are already off).
   expectedSwitchBeeps_ = 0;
   for (int i = 0; i < 6; ++i)
-    if (!window_->txtData(i)->text().isEmpty()) ++expectedSwitchBeeps_;
-  if (window_->txtTime(0)->isEnabled() && !window_->txtTime(0)->text().isEmpty())
+    if (!Get<QLineEdit>("txtData", i)->text().isEmpty()) ++expectedSwitchBeeps_;
+  if (Get<QLineEdit>("txtTime(0)")->isEnabled() && !Get<QLineEdit>("txtTime(0)")->text().isEmpty())
     ++expectedSwitchBeeps_;
   beepsAtSwitch_ = platform_.beeps;
   soundsAtSwitch_ = static_cast<int>(platform_.sounds.size());
@@ -205,6 +210,19 @@ void MainSession::BeforeEvent() {
   calculatorExpected_ = false;
 }
 
+QWidget* MainSession::Find(const QString& name) const {
+  QPointer<QWidget>& found = controls_[name];
+  if (!found) {
+    for (QWidget* control : window_->findChildren<QWidget*>(name)) {
+      if (control->window() != window_) continue;
+      found = control;
+      break;
+    }
+    if (!found) journal_.Fail(QStringLiteral("the main window has no control %1").arg(name));
+  }
+  return found;
+}
+
 bool MainSession::Active() const {
   return QApplication::activeWindow() == window_;
 }
@@ -242,27 +260,27 @@ void MainSession::RandomEvent() {
     case 2:
       return PasteIntoField();
     case 3: {
-      QRadioButton* option = window_->optDataTime(random_.Below(3));
+      QRadioButton* option = Get<QRadioButton>("optDataTime", random_.Below(3));
       journal_.Note(QStringLiteral("click %1").arg(NameOf(option)));
       return Click(option);
     }
     case 4:
       return ClickCheckBox();
     case 5: {
-      QLabel* caption = window_->lblChekBox(random_.Below(2));
+      QLabel* caption = Get<QLabel>("lblChekBox", random_.Below(2));
       journal_.Note(QStringLiteral("click %1").arg(NameOf(caption)));
       return Click(caption);
     }
     case 6:
       journal_.Note(QStringLiteral("click cmdCalcola"));
-      return Click(window_->cmdCalcola());
+      return Click(Get<QPushButton>("cmdCalcola"));
     case 7: {
-      QPushButton* button = window_->cmdNowTime(random_.Below(2));
+      QPushButton* button = Get<QPushButton>("cmdNowTime", random_.Below(2));
       journal_.Note(QStringLiteral("click %1").arg(NameOf(button)));
       return Click(button);
     }
     case 8: {
-      QPushButton* button = window_->cmdNowData(random_.Below(2));
+      QPushButton* button = Get<QPushButton>("cmdNowData", random_.Below(2));
       journal_.Note(QStringLiteral("click %1").arg(NameOf(button)));
       return Click(button);
     }
@@ -283,7 +301,7 @@ void MainSession::RandomEvent() {
       return ClickToolbar(3);
     case 16:
       journal_.Note(QStringLiteral("click imgOnTop"));
-      return Click(window_->imgOnTop());
+      return Click(Get("imgOnTop"));
     default:
       return TypeWholeEntry();
   }
@@ -312,9 +330,9 @@ void MainSession::TypeWholeEntry() {
       QTest::keyClick(target ? target : window_, key.toLatin1());
     }
   };
-  const CalcMode mode = window_->Mode();
-  if (mode != CalcMode::TimeOnly) type(window_->txtData(0), date() + date());
-  if (mode != CalcMode::DateOnly) type(window_->txtTime(0), time() + time());
+  const CalcMode mode = window_->Modes().Mode();
+  if (mode != CalcMode::TimeOnly) type(Get<QLineEdit>("txtData(0)"), date() + date());
+  if (mode != CalcMode::DateOnly) type(Get<QLineEdit>("txtTime(0)"), time() + time());
 }
 
 void MainSession::Click(QWidget* control) {
@@ -414,7 +432,7 @@ void MainSession::TypeKey() {
 
 void MainSession::ExpectPress(QWidget* control) {
   if (!quorvane::forms::ActsAsButton(control) || !control->isEnabled()) return;
-  if (control == window_->picToolBarra(1)) aboutAllowed_ = true;
+  if (control == Get<quorvane::forms::Picture>("picToolBarra(1)")) aboutAllowed_ = true;
   quorvane::PerpetualCalendar* calendar = window_->Calendar();
   for (int k = 1; k <= quorvane::PerpetualCalendar::kCells; ++k) {
     if (control != calendar->Cell(k)) continue;
@@ -428,8 +446,7 @@ void MainSession::ExpectPress(QWidget* control) {
 
 void MainSession::ClickField() {
   const int i = random_.Below(12);
-  QLineEdit* field = i < 6 ? static_cast<QLineEdit*>(window_->txtData(i))
-                           : static_cast<QLineEdit*>(window_->txtTime(i - 6));
+  QLineEdit* field = i < 6 ? Get<QLineEdit>("txtData", i) : Get<QLineEdit>("txtTime", i - 6);
   if (field->hasFocus() && random_.Chance(0.5)) {
     journal_.Note(QStringLiteral("double-click %1").arg(NameOf(field)));
     QTest::mouseDClick(field, Qt::LeftButton);
@@ -443,8 +460,8 @@ void MainSession::PasteIntoField() {
   std::array<QLineEdit*, 12> enabled{};
   int count = 0;
   for (int i = 0; i < 6; ++i) {
-    if (window_->txtData(i)->isEnabled()) enabled[count++] = window_->txtData(i);
-    if (window_->txtTime(i)->isEnabled()) enabled[count++] = window_->txtTime(i);
+    if (Get<QLineEdit>("txtData", i)->isEnabled()) enabled[count++] = Get<QLineEdit>("txtData", i);
+    if (Get<QLineEdit>("txtTime", i)->isEnabled()) enabled[count++] = Get<QLineEdit>("txtTime", i);
   }
   if (count == 0) return;
   QLineEdit* field = enabled[random_.Below(count)];
@@ -461,7 +478,7 @@ void MainSession::PasteIntoField() {
 }
 
 void MainSession::ClickCheckBox() {
-  QCheckBox* box = random_.Chance(0.5) ? window_->chkDayInt() : window_->chkWorkSat();
+  QCheckBox* box = random_.Chance(0.5) ? Get<QCheckBox>("chkDayInt") : Get<QCheckBox>("chkWorkSat");
   journal_.Note(
       QStringLiteral("click %1 (%2)")
           .arg(NameOf(box))
@@ -503,7 +520,7 @@ void MainSession::ClickScrollArrow() {
 void MainSession::ClickBackground() {
   if (random_.Chance(0.5)) {
     journal_.Note(QStringLiteral("click picOption"));
-    Click(window_->picOption());
+    Click(Get("picOption"));
     return;
   }
   const QPoint point(random_.Below(window_->width()), random_.Below(frmMain::kModeBarBottom));
@@ -515,7 +532,7 @@ void MainSession::ClickToolbar(int index) {
   journal_.Note(QStringLiteral("click picToolBarra(%1)").arg(index));
   aboutAllowed_ = aboutRequired_ = index == 1;
   calculatorExpected_ = index == 3;
-  Click(window_->picToolBarra(index));
+  Click(Get<quorvane::forms::Picture>("picToolBarra", index));
 }
 
 // ---------------------------------------------------------------------------
@@ -523,24 +540,26 @@ void MainSession::ClickToolbar(int index) {
 
 quorvane::CalcInput MainSession::Input(quorvane::SerialDate now) const {
   quorvane::CalcInput input;
-  input.mode = window_->Mode();
-  for (int i = 0; i < 6; ++i) {
-    input.dateFields[static_cast<std::size_t>(i)] = Std(window_->txtData(i)->text());
-    input.timeFields[static_cast<std::size_t>(i)] = Std(window_->txtTime(i)->text());
+  input.mode = window_->Modes().Mode();
+  const std::array<QString, 6> dates = window_->Entry().DateTexts();
+  const std::array<QString, 6> times = window_->Entry().TimeTexts();
+  for (std::size_t i = 0; i < 6; ++i) {
+    input.dateFields[i] = Std(dates[i]);
+    input.timeFields[i] = Std(times[i]);
   }
-  input.wholeDay = window_->chkDayInt()->isChecked();
-  input.saturdayIsHoliday = window_->chkWorkSat()->isChecked();
+  input.wholeDay = window_->Modes().Ticks().wholeDay;
+  input.saturdayIsHoliday = window_->Modes().Ticks().saturdayIsHoliday;
   input.now = now;
   return input;
 }
 
 MainSession::Labels MainSession::ActualLabels() const {
   Labels labels;
-  for (int i = 0; i < 6; ++i) labels[static_cast<std::size_t>(i)] = window_->lblDati(i)->text();
-  for (int i = 0; i < 9; ++i)
-    labels[static_cast<std::size_t>(6 + i)] = window_->lblTotali(i)->text();
-  labels[15] = window_->lblWeekDay(0)->text();
-  labels[16] = window_->lblWeekDay(1)->text();
+  const quorvane::ResultPanel& results = window_->Results();
+  for (int slot = 0; slot < quorvane::kFigureCount; ++slot)
+    labels[static_cast<std::size_t>(slot)] = results.Text(static_cast<quorvane::Figure>(slot));
+  labels[15] = results.Weekday(0);
+  labels[16] = results.Weekday(1);
   return labels;
 }
 
@@ -571,9 +590,11 @@ QString MainSession::Describe(const Labels& labels) const {
 
 MainSession::Snapshot MainSession::Take() const {
   Snapshot snapshot;
-  for (int i = 0; i < 6; ++i) {
-    snapshot.fields[static_cast<std::size_t>(i)] = window_->txtData(i)->text();
-    snapshot.fields[static_cast<std::size_t>(6 + i)] = window_->txtTime(i)->text();
+  const std::array<QString, 6> dates = window_->Entry().DateTexts();
+  const std::array<QString, 6> times = window_->Entry().TimeTexts();
+  for (std::size_t i = 0; i < 6; ++i) {
+    snapshot.fields[i] = dates[i];
+    snapshot.fields[6 + i] = times[i];
   }
   snapshot.labels = ActualLabels();
   snapshot.focus = QApplication::focusWidget();
@@ -622,14 +643,14 @@ void MainSession::Check(bool eventDone) {
 
 void MainSession::CheckFields() {
   int selected = 0;
-  for (int i = 0; i < 3; ++i) selected += window_->optDataTime(i)->isChecked() ? 1 : 0;
+  for (int i = 0; i < 3; ++i) selected += Get<QRadioButton>("optDataTime", i)->isChecked() ? 1 : 0;
   if (selected != 1) journal_.Fail(QStringLiteral("%1 mode options are selected").arg(selected));
-  const CalcMode mode = window_->Mode();
+  const CalcMode mode = window_->Modes().Mode();
   const bool dates = mode != CalcMode::TimeOnly;
   const bool times = mode != CalcMode::DateOnly;
 
   for (int i = 0; i < 6; ++i) {
-    const QLineEdit* field = window_->txtData(i);
+    const QLineEdit* field = Get<QLineEdit>("txtData", i);
     const QString text = field->text();
     if (field->isEnabled() != dates)
       journal_.Fail(QStringLiteral("%1 is %2 in mode %3")
@@ -644,7 +665,7 @@ void MainSession::CheckFields() {
     }
   }
   for (int i = 0; i < 6; ++i) {
-    const QLineEdit* field = window_->txtTime(i);
+    const QLineEdit* field = Get<QLineEdit>("txtTime", i);
     const QString text = field->text();
     if (field->isEnabled() != times)
       journal_.Fail(QStringLiteral("%1 is %2 in mode %3")
@@ -656,7 +677,7 @@ void MainSession::CheckFields() {
                           .arg(NameOf(field), Quoted(text)));
     } else {
       const QString shown =
-          i == 3 && window_->chkDayInt()->isChecked() ? QStringLiteral("24") : QStringLiteral("00");
+          i == 3 && window_->Modes().Ticks().wholeDay ? QStringLiteral("24") : QStringLiteral("00");
       if (text != shown)
         journal_.Fail(QStringLiteral("disabled %1 holds %2 instead of %3")
                           .arg(NameOf(field), Quoted(text), Quoted(shown)));
@@ -668,13 +689,13 @@ void MainSession::CheckFields() {
       journal_.Fail(QStringLiteral("%1 is %2")
                         .arg(NameOf(control), control->isEnabled() ? "enabled" : "disabled"));
   };
-  expectEnabled(window_->chkDayInt(), mode == CalcMode::DateOnly);
-  expectEnabled(window_->chkWorkSat(), dates);
+  expectEnabled(Get<QCheckBox>("chkDayInt"), mode == CalcMode::DateOnly);
+  expectEnabled(Get<QCheckBox>("chkWorkSat"), dates);
   for (int i = 0; i < 2; ++i) {
-    expectEnabled(window_->cmdNowData(i), dates);
-    expectEnabled(window_->cmdNowTime(i), times);
+    expectEnabled(Get<QPushButton>("cmdNowData", i), dates);
+    expectEnabled(Get<QPushButton>("cmdNowTime", i), times);
   }
-  if (window_->SaturdayIsHoliday() != window_->chkWorkSat()->isChecked())
+  if (window_->Modes().SaturdayIsHoliday() != window_->Modes().Ticks().saturdayIsHoliday)
     journal_.Fail(QStringLiteral("SaturdayIsHoliday differs from the tick of chkWorkSat"));
 }
 
@@ -721,10 +742,10 @@ void MainSession::CheckResults(bool eventDone) {
 void MainSession::CheckCalendar(bool eventDone) {
   quorvane::PerpetualCalendar* calendar = window_->Calendar();
   const bool open = calendar->IsOpen();
-  if (calendar->Shadow()->isHidden() != calendar->Panel()->isHidden())
+  if (calendar->IsShadowShown() != calendar->IsOpen())
     journal_.Fail(QStringLiteral("the calendar's shadow is %1 and the panel %2")
-                      .arg(calendar->Shadow()->isHidden() ? "hidden" : "shown",
-                           calendar->Panel()->isHidden() ? "hidden" : "shown"));
+                      .arg(calendar->IsShadowShown() ? "shown" : "hidden",
+                           calendar->IsOpen() ? "shown" : "hidden"));
 
   if (eventDone) {
     if (open && lastCause_ > lastOpen_)
@@ -740,9 +761,9 @@ void MainSession::CheckCalendar(bool eventDone) {
     journal_.Fail(QStringLiteral("the calendar shows month %1").arg(month));
     return;
   }
-  if (calendar->Scroll()->value() != month)
+  if (calendar->ScrollPosition() != month)
     journal_.Fail(QStringLiteral("the scroll bar stands at %1 for month %2")
-                      .arg(calendar->Scroll()->value())
+                      .arg(calendar->ScrollPosition())
                       .arg(month));
   const std::optional<quorvane::SerialDate> first = quorvane::MakeDate(year, month, 1);
   if (!first) {
@@ -752,9 +773,9 @@ void MainSession::CheckCalendar(bool eventDone) {
   const QString caption =
       Qt8(quorvane::FormatValue(*first, " mmm yyyy", quorvane::forms::UserFormatLocale()))
           .toUpper();
-  if (calendar->Caption()->text() != caption)
+  if (calendar->CaptionText() != caption)
     journal_.Fail(QStringLiteral("the calendar's caption is %1 for %2/%3")
-                      .arg(Quoted(calendar->Caption()->text()))
+                      .arg(Quoted(calendar->CaptionText()))
                       .arg(month)
                       .arg(year));
   const double firstCell =
@@ -781,13 +802,13 @@ void MainSession::CheckCalendar(bool eventDone) {
                         .arg(calendar->CalendarSide())
                         .arg(openedSide_));
     const int side = openedSide_ == 1 ? 1 : 0;
-    const std::string monthText = Std(window_->txtData(side * 3 + 1)->text());
-    const std::string yearText = Std(window_->txtData(side * 3 + 2)->text());
+    const std::string monthText = Std(Get<QLineEdit>("txtData", side * 3 + 1)->text());
+    const std::string yearText = Std(Get<QLineEdit>("txtData", side * 3 + 2)->text());
     MonthYear expected{quorvane::MonthOf(eventNow_), quorvane::YearOf(eventNow_)};
     if (quorvane::IsNumericText(monthText) && quorvane::IsNumericText(yearText)) {
       const auto m = quorvane::ToInteger(monthText);
       const auto y = quorvane::ToInteger(yearText);
-      if (m && y && frmMain::IsCorrect(*m, *y)) expected = {*m, *y};
+      if (m && y && quorvane::DateTimeEntry::IsCorrect(*m, *y)) expected = {*m, *y};
     }
     if (MonthYear{month, year} != expected)
       journal_.Fail(QStringLiteral("the calendar opened on %1/%2 instead of %3/%4")
@@ -795,7 +816,7 @@ void MainSession::CheckCalendar(bool eventDone) {
                         .arg(year)
                         .arg(expected.month)
                         .arg(expected.year));
-    if (Active() && QApplication::focusWidget() != window_->picOption())
+    if (Active() && QApplication::focusWidget() != Get("picOption"))
       journal_.Fail(QStringLiteral("after opening the calendar the focus is on %1")
                         .arg(NameOf(QApplication::focusWidget())));
     journal_.Count(QStringLiteral("calendar openings"));
@@ -821,17 +842,17 @@ void MainSession::CheckEventEffects() {
   if (modeChanged_) {
     journal_.Count(QStringLiteral("mode changes"));
     for (int i = 0; i < 6; ++i) {
-      if (!window_->txtData(i)->text().isEmpty() ||
-          (window_->txtTime(i)->isEnabled() && !window_->txtTime(i)->text().isEmpty()))
-        journal_.Fail(
-            QStringLiteral("after the mode change the fields hold %1 and %2")
-                .arg(Quoted(window_->txtData(i)->text()), Quoted(window_->txtTime(i)->text())));
+      if (!Get<QLineEdit>("txtData", i)->text().isEmpty() ||
+          (Get<QLineEdit>("txtTime", i)->isEnabled() &&
+           !Get<QLineEdit>("txtTime", i)->text().isEmpty()))
+        journal_.Fail(QStringLiteral("after the mode change the fields hold %1 and %2")
+                          .arg(Quoted(Get<QLineEdit>("txtData", i)->text()),
+                               Quoted(Get<QLineEdit>("txtTime", i)->text())));
     }
     for (const QString& text : ActualLabels())
       if (!text.isEmpty()) journal_.Fail(QStringLiteral("a mode change left a result shown"));
-    QWidget* first = window_->Mode() == CalcMode::TimeOnly
-                         ? static_cast<QWidget*>(window_->txtTime(0))
-                         : static_cast<QWidget*>(window_->txtData(0));
+    QWidget* first =
+        Get(window_->Modes().Mode() == CalcMode::TimeOnly ? "txtTime(0)" : "txtData(0)");
     if (Active() && QApplication::focusWidget() != first)
       journal_.Fail(QStringLiteral("after the mode change the focus is on %1, not %2")
                         .arg(NameOf(QApplication::focusWidget()), NameOf(first)));
@@ -844,10 +865,10 @@ void MainSession::CheckEventEffects() {
                                  two(quorvane::MinuteOf(eventNow_)),
                                  two(quorvane::SecondOf(eventNow_))};
     for (int i = 0; i < 3; ++i)
-      if (window_->txtTime(base + i)->text() != expected[i])
+      if (Get<QLineEdit>("txtTime", base + i)->text() != expected[i])
         journal_.Fail(QStringLiteral("cmdNowTime(%1) left %2 in txtTime(%3), the clock says %4")
                           .arg(nowTimeSide_)
-                          .arg(Quoted(window_->txtTime(base + i)->text()))
+                          .arg(Quoted(Get<QLineEdit>("txtTime", base + i)->text()))
                           .arg(base + i)
                           .arg(expected[i]));
     journal_.Count(QStringLiteral("current times"));
@@ -856,12 +877,12 @@ void MainSession::CheckEventEffects() {
   if (pick_) {
     const QString expected[3] = {pick_->day, pick_->month, pick_->year};
     for (int i = 0; i < 3; ++i)
-      if (window_->txtData(pick_->base + i)->text() != expected[i])
+      if (Get<QLineEdit>("txtData", pick_->base + i)->text() != expected[i])
         journal_.Fail(QStringLiteral("the day picked left %1 in txtData(%2) instead of %3")
-                          .arg(Quoted(window_->txtData(pick_->base + i)->text()))
+                          .arg(Quoted(Get<QLineEdit>("txtData", pick_->base + i)->text()))
                           .arg(pick_->base + i)
                           .arg(expected[i]));
-    if (Active() && QApplication::focusWidget() != window_->picOption())
+    if (Active() && QApplication::focusWidget() != Get("picOption"))
       journal_.Fail(QStringLiteral("after a day was picked the focus is on %1")
                         .arg(NameOf(QApplication::focusWidget())));
     journal_.Count(QStringLiteral("days picked"));

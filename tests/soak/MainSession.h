@@ -18,6 +18,7 @@
 //    engine's words, and changed nothing after it.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -93,6 +94,18 @@ class MainSession : public QObject {
   void CheckCalendar(bool eventDone);
   void CheckEventEffects();
 
+  // The main window's control of that name, found once (the calculator,
+  // which the window owns, has controls of the same names).
+  QWidget* Find(const QString& name) const;
+  template <class T = QWidget>
+  T* Get(const QString& name) const {
+    return qobject_cast<T*>(Find(name));
+  }
+  template <class T = QWidget>
+  T* Get(const char* array, int index) const {
+    return Get<T>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+  }
+
   quorvane::CalcInput Input(quorvane::SerialDate now) const;
   Labels ActualLabels() const;
   // The labels the engine gives; nullopt with its message when it refuses.
@@ -106,6 +119,7 @@ class MainSession : public QObject {
   void AfterSwitch();
 
   frmMain* window_;
+  mutable QHash<QString, QPointer<QWidget>> controls_;  // by name, found in window_
   quorvane::test::RecordingPlatform& platform_;
   Random& random_;
   Journal& journal_;

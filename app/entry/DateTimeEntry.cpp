@@ -1,0 +1,287 @@
+#include "DateTimeEntry.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+#include <utility>
+
+#include "EntryField.h"
+#include "MainControls.h"
+#include "Platform.h"
+#include "UserLocale.h"
+#include "quorvane/FieldRules.h"
+#include "quorvane/Format.h"
+#include "quorvane/TextConversions.h"
+
+namespace quorvane {
+
+namespace {
+
+// The kind of a field by its change rules; forms::EntryField is the widget.
+using FieldKind = quorvane::EntryField;
+
+constexpr FieldKind kDateKinds[6] = {FieldKind::Day, FieldKind::Month, FieldKind::Year,
+                                     FieldKind::Day, FieldKind::Month, FieldKind::Year};
+constexpr FieldKind kTimeKinds[6] = {FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds,
+                                     FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds};
+
+std::string Utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// "7" -> "07"; a text FormatValue cannot read stays as it is.
+QString TwoDigits(const QString& text) {
+  const auto padded = FormatValue(Utf8(text), "00", forms::UserFormatLocale());
+  return padded ? QString::fromStdString(*padded) : text;
+}
+
+QString TwoDigits(int value) {
+  return QString::fromStdString(
+      FormatValue(static_cast<double>(value), "00", forms::UserFormatLocale()));
+}
+
+void Wipe(forms::EntryField* field) {
+  field->setText(QString());  // runs the field's change rules on the empty text
+  CurrentPlatform().Beep();
+}
+
+template <class Range>
+void SetEnabled(const Range& controls, bool enabled) {
+  for (QWidget* control : controls)
+    if (control) control->setEnabled(enabled);
+}
+
+template <std::size_t N>
+std::array<QString, 6> TextsOf(const std::array<forms::EntryField*, N>& fields) {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i]->text();
+  return texts;
+}
+
+}  // namespace
+
+FieldTexts ToFieldTexts(const std::array<QString, 6>& texts) {
+  FieldTexts fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = texts[i].toStdString();
+  return fields;
+}
+
+DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
+    : hooks_(std::move(hooks)) {
+  Collect(controls, "txtData", txtData_);
+  Collect(controls, "txtTime", txtTime_);
+  Collect(controls, "PicData", picData_);
+  Collect(controls, "lblSeparatore", lblSeparatore_);
+  Collect(controls, "lblLabel", timeCaptions_, 0);
+  Collect(controls, "lblLabel", dateCaptions_, 10);
+  Collect(controls, "cmdNowData", cmdNowData_);
+  Collect(controls, "cmdNowTime", cmdNowTime_);
+
+  // The captions above the boxes reach down into them; written from their
+  // top edge they keep their descenders.
+  for (QLabel* caption : {timeCaptions_[0], timeCaptions_[1], dateCaptions_[0], dateCaptions_[1]})
+    caption->setAlignment((caption->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+
+  // The "/" stand on the line of the digits beside them, which the fields
+  // centre in their height.
+  for (int i = 0; i <= 3; ++i) {
+    QLabel* slash = lblSeparatore_[static_cast<std::size_t>(i)];
+    slash->setFixedHeight(txtData_[0]->height());
+    slash->setAlignment(Qt::AlignCenter);
+  }
+
+  // Positions inside a bordered box count from the inside of its border.
+  for (QWidget* box : picData_) {
+    const int inset = static_cast<QFrame*>(box)->frameWidth();
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      child->move(child->pos() + QPoint(inset, inset));
+  }
+
+  for (int i = 0; i < 6; ++i) {
+    Field* date = txtData_[static_cast<std::size_t>(i)];
+    connect(date, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
+    connect(date, &Field::gotFocus, this, [this, i] { txtData_GotFocus(i); });
+    connect(date, &Field::lostFocus, this, [this, i] { txtData_LostFocus(i); });
+    Field* time = txtTime_[static_cast<std::size_t>(i)];
+    connect(time, &QLineEdit::textChanged, this, [this, i] { txtTime_Change(i); });
+    connect(time, &Field::gotFocus, this, [this, i] { txtTime_GotFocus(i); });
+    connect(time, &Field::lostFocus, this, [this, i] { txtTime_LostFocus(i); });
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(cmdNowData_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { cmdNowData_Click(i); });
+    connect(cmdNowTime_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { cmdNowTime_Click(i); });
+  }
+}
+
+bool DateTimeEntry::IsCorrect(std::int16_t Mese, std::int16_t Anno) {
+  return Mese >= 1 && Mese <= 12 && Anno >= 1000 && Anno <= 2100;
+}
+
+std::array<QString, 6> DateTimeEntry::DateTexts() const {
+  return TextsOf(txtData_);
+}
+
+std::array<QString, 6> DateTimeEntry::TimeTexts() const {
+  return TextsOf(txtTime_);
+}
+
+bool DateTimeEntry::IsFilled(CalcMode mode) const {
+  return AreFieldsFilled(mode, ToFieldTexts(DateTexts()), ToFieldTexts(TimeTexts()));
+}
+
+std::array<QLineEdit*, 6> DateTimeEntry::DateFields() const {
+  return {txtData_[0], txtData_[1], txtData_[2], txtData_[3], txtData_[4], txtData_[5]};
+}
+
+void DateTimeEntry::Disable() {
+  SetEnabled(lblSeparatore_, false);
+  SetEnabled(timeCaptions_, false);
+  SetEnabled(dateCaptions_, false);
+  SetEnabled(cmdNowData_, false);
+  SetEnabled(cmdNowTime_, false);
+  // Emptying a field that holds text runs its change rules (a beep).
+  for (Field* field : txtData_) {
+    field->setText(QString());
+    field->setEnabled(false);
+  }
+  for (Field* field : txtTime_) {
+    field->setText(QString());
+    field->setEnabled(false);
+  }
+}
+
+void DateTimeEntry::Enable(const Enabled& groups) {
+  SetEnabled(cmdNowTime_, groups.nowTimeButtons);
+  SetEnabled(cmdNowData_, groups.nowDateButtons);
+  SetEnabled(timeCaptions_, groups.timeCaptions);
+  SetEnabled(dateCaptions_, groups.dateCaptions);
+  for (int i = 4; i <= 7; ++i)
+    lblSeparatore_[static_cast<std::size_t>(i)]->setEnabled(groups.timeSeparators);
+  for (int i = 0; i <= 3; ++i)
+    lblSeparatore_[static_cast<std::size_t>(i)]->setEnabled(groups.dateSeparators);
+  if (groups.timeFields) {
+    SetEnabled(txtTime_, true);
+  } else {
+    // Disabled, they show the start and end of the day; their change rules
+    // do not test them.
+    for (Field* field : txtTime_) field->setText(QStringLiteral("00"));
+  }
+  SetEnabled(txtData_, groups.dateFields);
+}
+
+void DateTimeEntry::FocusFirstDateField() {
+  MoveFocusTo(txtData_[0]);
+}
+
+void DateTimeEntry::FocusFirstTimeField() {
+  MoveFocusTo(txtTime_[0]);
+}
+
+void DateTimeEntry::ShowWholeDay(bool wholeDay) {
+  txtTime_[3]->setText(wholeDay ? QStringLiteral("24") : QStringLiteral("00"));
+}
+
+void DateTimeEntry::ClearResults() {
+  if (hooks_.clearResults) hooks_.clearResults();
+}
+
+void DateTimeEntry::HideCalendar() {
+  if (hooks_.hideCalendar) hooks_.hideCalendar();
+}
+
+void DateTimeEntry::MoveFocusTo(QWidget* field) {
+  // A disabled field, or a window not shown yet, keeps the focus where it is.
+  if (field && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
+}
+
+void DateTimeEntry::txtData_Change(int index) {
+  Field* const field = txtData_[static_cast<std::size_t>(index)];
+  ClearResults();
+  HideCalendar();
+  if (!IsNumericText(Utf8(field->text()))) {
+    Wipe(field);
+    return;
+  }
+  // Out of range, "00" in a day or month, or beyond 16 bits: wiped. Each test
+  // sees the text as the one before left it, so a wiped field moves nowhere.
+  const FieldKind kind = kDateKinds[index];
+  if (!FieldKeepsText(kind, Utf8(field->text()))) Wipe(field);
+  const int full = kind == FieldKind::Year ? 4 : 2;
+  if (field->text().size() == full && index < 5)
+    MoveFocusTo(txtData_[static_cast<std::size_t>(index + 1)]);
+}
+
+void DateTimeEntry::txtTime_Change(int index) {
+  Field* const field = txtTime_[static_cast<std::size_t>(index)];
+  ClearResults();
+  // In "Data" the disabled fields hold "00" and "24", which are not tested.
+  if (!txtTime_[0]->isEnabled()) return;
+  if (!IsNumericText(Utf8(field->text()))) {
+    Wipe(field);
+    return;
+  }
+  if (!FieldKeepsText(kTimeKinds[index], Utf8(field->text()))) Wipe(field);
+  // Only the start seconds move on, to the end hours; the end seconds take up
+  // to four digits and stay.
+  if (field->text().size() == 2 && index != 5)
+    MoveFocusTo(txtTime_[static_cast<std::size_t>(index + 1)]);
+}
+
+void DateTimeEntry::txtData_GotFocus(int index) {
+  Field* const field = txtData_[static_cast<std::size_t>(index)];
+  focusedField_ = field;
+  // Entering a month pads its day, entering a year pads its month.
+  if (index != 0 && index != 3) {
+    Field* before = txtData_[static_cast<std::size_t>(index - 1)];
+    if (before->text().size() == 1) before->setText(TwoDigits(before->text()));
+  }
+  field->SelectWholeText();
+}
+
+void DateTimeEntry::txtTime_GotFocus(int index) {
+  Field* const field = txtTime_[static_cast<std::size_t>(index)];
+  focusedField_ = field;
+  HideCalendar();
+  field->SelectWholeText();
+}
+
+void DateTimeEntry::txtData_LostFocus(int index) {
+  Field* const field = txtData_[static_cast<std::size_t>(index)];
+  if (focusedField_ != field) return;
+  focusedField_ = nullptr;
+  // Months and years get their leading zero here; days only when their month
+  // field is entered.
+  if (index != 0 && index != 3 && field->text().size() == 1)
+    field->setText(TwoDigits(field->text()));
+}
+
+void DateTimeEntry::txtTime_LostFocus(int index) {
+  Field* const field = txtTime_[static_cast<std::size_t>(index)];
+  if (focusedField_ != field) return;
+  focusedField_ = nullptr;
+  if (field->text().size() == 1) field->setText(TwoDigits(field->text()));
+}
+
+void DateTimeEntry::cmdNowTime_Click(int index) {
+  HideCalendar();
+  const SerialDate now = Now();  // one reading for all three fields
+  const int hours = HourOf(now);
+  const int minutes = MinuteOf(now);
+  const int seconds = SecondOf(now);
+  ClearResults();
+  const std::size_t base = index == 1 ? 3 : 0;
+  // Each assignment runs the change rules, so the focus follows the fields.
+  txtTime_[base]->setText(TwoDigits(hours));
+  txtTime_[base + 1]->setText(TwoDigits(minutes));
+  txtTime_[base + 2]->setText(TwoDigits(seconds));
+}
+
+void DateTimeEntry::cmdNowData_Click(int index) {
+  if ((index == 0 || index == 1) && hooks_.openCalendar)
+    hooks_.openCalendar(index, picData_[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,213 @@
+#include "ModeBar.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <utility>
+
+#include "GenericBas.h"
+#include "MainControls.h"
+#include "Picture.h"
+#include "entry/DateTimeEntry.h"
+#include "results/ResultPanel.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kModes = 3;
+
+// What each mode enables, row by row in the order the switch applies them.
+struct ModeColumn {
+  bool sound;         // the click; "Data" gets it from chkDayInt_Click
+  bool nowTime;       // cmdNowTime(0..1)
+  bool nowData;       // cmdNowData(0..1)
+  bool timeCaptions;  // lblLabel(0..7)
+  bool dateCaptions;  // lblLabel(10..20)
+  bool workSatLabel;  // lblChekBox(1)
+  bool dayIntLabel;   // lblChekBox(0)
+  bool timeSeparators;
+  bool dateSeparators;
+  bool timeFields;   // enabled and empty; otherwise disabled and "00"
+  bool dateFields;   // enabled and empty; otherwise disabled and empty
+  bool dateTotals;   // lblTotali(0..5)
+  bool timeTotals;   // lblTotali(6..8)
+  bool focusOnDate;  // focus on txtData(0), else on txtTime(0)
+  bool dayInt;       // chkDayInt, then chkDayInt_Click
+  bool workSat;      // chkWorkSat
+  int borderHeight;  // imgBorder, pixels
+  int borderTop;
+};
+
+// clang-format off
+constexpr ModeColumn kModeTable[kModes] = {
+  // sound nowT  nowD  tCap  dCap  wsLb  diLb  tSep  dSep  tFld  dFld  dTot  tTot  fDat  dInt  wSat  h    top
+  {true,  true,  false, true,  false, false, false, true,  false, true,  false, false, true,  false, false, false, 107, 115},
+  {true,  true,  true,  true,  true,  true,  false, true,  true,  true,  true,  true,  true,  true,  false, true,  207, 10},
+  {false, false, true,  false, true,  true,  true,  false, true,  false, true,  true,  false, true,  true,  true,  107, 10},
+};
+// clang-format on
+
+// The frame around the time area once the window has loaded, pixels.
+constexpr int kLoadedBorderTop = 115;
+constexpr int kLoadedBorderHeight = 107;
+
+}  // namespace
+
+ModeBar::ModeBar(const forms::FormControls& controls, DateTimeEntry& entry, ResultPanel& results,
+                 Hooks hooks)
+    : entry_(entry), results_(results), hooks_(std::move(hooks)) {
+  picOption_ = controls.Find("picOption");
+  imgGradiente_ = controls.Get<forms::Picture>("imgGradiente");
+  imgBorder_ = controls.Get<forms::Picture>("imgBorder");
+  Collect(controls, "imgTipoCalcolo", imgTipoCalcolo_);
+  Collect(controls, "optDataTime", optDataTime_);
+  chkDayInt_ = controls.Get<QCheckBox>("chkDayInt");
+  chkWorkSat_ = controls.Get<QCheckBox>("chkWorkSat");
+  Collect(controls, "lblChekBox", lblChekBox_);
+  cmdCalcola_ = controls.Get<QPushButton>("cmdCalcola");
+
+  // The mode bar takes the focus after a date was picked in the calendar.
+  picOption_->setFocusPolicy(Qt::ClickFocus);
+
+  for (int i = 0; i < kModes; ++i) {
+    connect(optDataTime_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+            [this, i](bool checked) {
+              if (checked) optDataTime_Click(i);
+            });
+  }
+  connect(chkDayInt_, &QCheckBox::toggled, this, [this] { chkDayInt_Click(); });
+  connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { chkWorkSat_Click(); });
+  connect(cmdCalcola_, &QPushButton::clicked, this, [this] { Calculate(); });
+}
+
+void ModeBar::SelectMode(CalcMode mode) {
+  QRadioButton* option = optDataTime_[static_cast<std::size_t>(mode)];
+  if (option->isChecked()) {
+    optDataTime_Click(static_cast<int>(mode));
+  } else {
+    option->setChecked(true);  // its toggled signal runs the switch
+  }
+}
+
+CalcMode ModeBar::Mode() const {
+  for (int i = 0; i < kModes; ++i)
+    if (optDataTime_[static_cast<std::size_t>(i)]->isChecked()) return static_cast<CalcMode>(i);
+  return CalcMode::TimeOnly;
+}
+
+QString ModeBar::ModeName() const {
+  return optDataTime_[static_cast<std::size_t>(Mode())]->text();
+}
+
+void ModeBar::optDataTime_Click(int index) {
+  if (index < 0 || index >= kModes) return;
+  const ModeColumn& column = kModeTable[index];
+
+  if (hooks_.hideCalendar) hooks_.hideCalendar();
+
+  results_.Disable();
+  entry_.Disable();
+
+  for (QLabel* caption : lblChekBox_) caption->setEnabled(false);
+
+  for (forms::Picture* picture : imgTipoCalcolo_) picture->hide();
+  imgTipoCalcolo_[static_cast<std::size_t>(index)]->show();
+
+  if (column.sound) PlaySoundEffect(kSoundClick);
+  entry_.Enable({.nowTimeButtons = column.nowTime,
+                 .nowDateButtons = column.nowData,
+                 .timeCaptions = column.timeCaptions,
+                 .dateCaptions = column.dateCaptions,
+                 .timeSeparators = column.timeSeparators,
+                 .dateSeparators = column.dateSeparators,
+                 .timeFields = column.timeFields,
+                 .dateFields = column.dateFields});
+  results_.Enable({.timeCaptions = column.timeCaptions,
+                   .dateCaptions = column.dateCaptions,
+                   .dateTotals = column.dateTotals,
+                   .timeTotals = column.timeTotals});
+  lblChekBox_[1]->setEnabled(column.workSatLabel);
+  lblChekBox_[0]->setEnabled(column.dayIntLabel);
+  if (column.focusOnDate) {
+    entry_.FocusFirstDateField();
+  } else {
+    entry_.FocusFirstTimeField();
+  }
+  chkDayInt_->setEnabled(column.dayInt);
+  if (column.dayInt) chkDayInt_Click();
+  chkWorkSat_->setEnabled(column.workSat);
+  imgBorder_->setGeometry(imgBorder_->x(), column.borderTop, imgBorder_->width(),
+                          column.borderHeight);
+
+  results_.Clear();
+}
+
+void ModeBar::chkDayInt_Click() {
+  PlaySoundEffect(kSoundClick);
+  entry_.ShowWholeDay(chkDayInt_->isChecked());
+  if (entry_.IsFilled(CalcMode::DateOnly)) {
+    Calculate();
+  } else {
+    results_.Clear();
+  }
+}
+
+void ModeBar::chkWorkSat_Click() {
+  PlaySoundEffect(kSoundClick);
+  saturdayIsHoliday_ = chkWorkSat_->isChecked();
+  results_.ShowSaturdayAsHoliday(saturdayIsHoliday_);
+  if (entry_.IsFilled(CalcMode::DateAndTime) && entry_.IsFilled(CalcMode::DateOnly)) {
+    Calculate();
+  } else {
+    results_.Clear();
+  }
+}
+
+void ModeBar::Calculate() {
+  if (hooks_.calculate) hooks_.calculate();
+}
+
+DateOptions ModeBar::Ticks() const {
+  return {.wholeDay = chkDayInt_->isChecked(), .saturdayIsHoliday = chkWorkSat_->isChecked()};
+}
+
+void ModeBar::TickWholeDay(bool ticked) {
+  chkDayInt_->setChecked(ticked);
+}
+
+void ModeBar::TickSaturdayIsHoliday(bool ticked) {
+  chkWorkSat_->setChecked(ticked);
+}
+
+QStringList ModeBar::AppliedOptions() const {
+  // A tick the mode does not apply (its box disabled) is kept, not used.
+  QStringList applied;
+  const std::pair<const QCheckBox*, const QLabel*> options[] = {{chkDayInt_, lblChekBox_[0]},
+                                                                {chkWorkSat_, lblChekBox_[1]}};
+  for (const auto& [box, caption] : options)
+    if (box->isEnabled() && box->isChecked()) applied << caption->text();
+  return applied;
+}
+
+bool ModeBar::IsModeOption(const QObject* object) const {
+  return object &&
+         std::find(optDataTime_.begin(), optDataTime_.end(), object) != optDataTime_.end();
+}
+
+void ModeBar::FitGradient() {
+  imgGradiente_->setGeometry(0, -1, picOption_->width() - 1, picOption_->height() - 1);
+}
+
+void ModeBar::FrameTimeArea() {
+  imgBorder_->setGeometry(imgBorder_->x(), kLoadedBorderTop, imgBorder_->width(),
+                          kLoadedBorderHeight);
+}
+
+QWidget* ModeBar::Frame() const {
+  return imgBorder_;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,115 @@
+// The mode bar picOption with the three modes optDataTime(0..2), "Ora"
+// (TimeOnly), "Data+Ora" (DateAndTime) and "Data" (DateOnly), each with its
+// picture; "Calcola"; the two date options, chkDayInt ("Calcola la data
+// 'Fine' come giorno intero") and chkWorkSat ("Calcola il sabato come
+// festivo"); and the frame imgBorder behind the area the mode uses.
+//
+// Choosing a mode resets the window for it, as the mode table says: the
+// fields emptied, those of the mode enabled with their captions, buttons and
+// totals, the others disabled, the mode's picture shown, the frame moved
+// behind the active area, the focus on the mode's first field and the results
+// blanked. Ticking either option recomputes at once when the fields it needs
+// are filled and otherwise blanks the results.
+//
+//   SelectMode(CalcMode::DateOnly)  ->  txtData(0..5) enabled and empty,
+//                                       txtTime(0..5) disabled with "00",
+//                                       focus on txtData(0)
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "FormTable.h"
+#include "explanations/ResultExplanations.h"
+#include "quorvane/CalcCommand.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvane {
+
+class DateTimeEntry;
+class ResultPanel;
+
+namespace forms {
+class Picture;
+}
+
+class ModeBar : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the bar asks of the rest of the window.
+  struct Hooks {
+    std::function<void()> hideCalendar;
+    // "Calcola": cmdCalcola_Click.
+    std::function<void()> calculate;
+  };
+
+  // Takes the bar and the options from the window's table; the mode switch
+  // reaches the fields and the results through their parts.
+  ModeBar(const forms::FormControls& controls, DateTimeEntry& entry, ResultPanel& results,
+          Hooks hooks);
+
+  // As a click on the mode's option: the switch runs also when the mode is
+  // already selected.
+  void SelectMode(CalcMode mode);
+  CalcMode Mode() const;
+  // The caption of the selected option: "Ora", "Data+Ora" or "Data".
+  QString ModeName() const;
+
+  void optDataTime_Click(int index);
+  void chkDayInt_Click();
+  void chkWorkSat_Click();
+
+  // True while "Calcola il sabato come festivo" is ticked.
+  bool SaturdayIsHoliday() const { return saturdayIsHoliday_; }
+  // The ticks of the two options, applied by the mode or not.
+  DateOptions Ticks() const;
+  // Ticks or unticks an option as code does, also while its box is
+  // disabled; a change of the tick runs the box's handler.
+  void TickWholeDay(bool ticked);
+  void TickSaturdayIsHoliday(bool ticked);
+  // The captions of the options that the mode applies (their boxes enabled)
+  // and that are ticked.
+  QStringList AppliedOptions() const;
+
+  // One of the three mode options.
+  bool IsModeOption(const QObject* object) const;
+
+  // Loading: the gradient fills the bar but for its last row and column, and
+  // the frame surrounds the time area.
+  void FitGradient();
+  void FrameTimeArea();
+
+  // The bar, which takes the focus after a day was picked in the calendar.
+  QWidget* Bar() const { return picOption_; }
+  // The frame picture behind the active area.
+  QWidget* Frame() const;
+
+ private:
+  void Calculate();
+
+  DateTimeEntry& entry_;
+  ResultPanel& results_;
+  Hooks hooks_;
+
+  QWidget* picOption_ = nullptr;
+  forms::Picture* imgGradiente_ = nullptr;
+  forms::Picture* imgBorder_ = nullptr;
+  std::array<forms::Picture*, 3> imgTipoCalcolo_{};
+  std::array<QRadioButton*, 3> optDataTime_{};
+  QCheckBox* chkDayInt_ = nullptr;
+  QCheckBox* chkWorkSat_ = nullptr;
+  std::array<QLabel*, 2> lblChekBox_{};
+  QPushButton* cmdCalcola_ = nullptr;
+
+  bool saturdayIsHoliday_ = false;
+};
+
+}  // namespace quorvane

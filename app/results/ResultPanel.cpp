@@ -1,0 +1,138 @@
+#include "ResultPanel.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPoint>
+
+#include "CTooltip.h"
+#include "MainControls.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr const char* kBlack = "#000000";
+constexpr const char* kRed = "#FF0000";
+
+// Slots in order: lblDati(0..5), then lblTotali(0..8).
+constexpr int kPeriodSlots = 6;
+
+void SetTextColour(QWidget* widget, const char* colour) {
+  if (!widget) return;
+  QPalette palette = widget->palette();
+  const QColor value = forms::ParseColor(colour);
+  palette.setColor(QPalette::Active, QPalette::WindowText, value);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, value);
+  widget->setPalette(palette);
+}
+
+template <class Range>
+void SetEnabled(const Range& controls, bool enabled) {
+  for (QWidget* control : controls)
+    if (control) control->setEnabled(enabled);
+}
+
+}  // namespace
+
+ResultPanel::ResultPanel(const forms::FormControls& controls) {
+  Collect(controls, "lblDati", lblDati_);
+  Collect(controls, "lblTotali", lblTotali_);
+  Collect(controls, "lblWeekDay", lblWeekDay_);
+  Collect(controls, "lblLabel", timeCaptions_, 2);
+  Collect(controls, "lblLabel", dateCaptions_, 12);
+  saturdaysCaption_ = controls.Get<QLabel>("lblLabel", 18);
+
+  // The captions above the date totals reach down into their boxes; written
+  // from their top edge they keep their descenders.
+  for (int i = 15; i <= 20; ++i) {
+    QLabel* caption = dateCaptions_[static_cast<std::size_t>(i - 12)];
+    caption->setAlignment((caption->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  }
+}
+
+ResultPanel::~ResultPanel() = default;
+
+QLabel* ResultPanel::Box(int slot) const {
+  return slot < kPeriodSlots ? lblDati_[static_cast<std::size_t>(slot)]
+                             : lblTotali_[static_cast<std::size_t>(slot - kPeriodSlots)];
+}
+
+void ResultPanel::Show(const CalcResult& result) {
+  if (result.weekdayStart) lblWeekDay_[0]->setText(QString::fromStdString(*result.weekdayStart));
+  if (result.weekdayEnd) lblWeekDay_[1]->setText(QString::fromStdString(*result.weekdayEnd));
+  for (int slot = 0; slot < kFigureCount; ++slot) {
+    const auto figure = static_cast<Figure>(slot);
+    if (result.IsFilled(figure)) Box(slot)->setText(QString::fromStdString(result.Text(figure)));
+  }
+}
+
+void ResultPanel::Clear() {
+  for (QLabel* box : lblDati_) box->setText(QString());
+  for (QLabel* box : lblTotali_) box->setText(QString());
+  for (QLabel* name : lblWeekDay_) name->setText(QString());
+}
+
+QString ResultPanel::Text(Figure figure) const {
+  return Box(static_cast<int>(figure))->text();
+}
+
+QString ResultPanel::Weekday(int side) const {
+  return lblWeekDay_[side == 1 ? 1 : 0]->text();
+}
+
+std::vector<ResultPanel::ShownFigure> ResultPanel::ShownFigures() const {
+  std::vector<ShownFigure> shown;
+  for (int slot = 0; slot < kFigureCount; ++slot) {
+    const QLabel* box = Box(slot);
+    if (!box->text().isEmpty()) shown.push_back({box->accessibleDescription(), box->text()});
+  }
+  return shown;
+}
+
+void ResultPanel::Disable() {
+  SetEnabled(timeCaptions_, false);
+  SetEnabled(dateCaptions_, false);
+  SetEnabled(lblTotali_, false);
+}
+
+void ResultPanel::Enable(const Enabled& groups) {
+  SetEnabled(timeCaptions_, groups.timeCaptions);
+  SetEnabled(dateCaptions_, groups.dateCaptions);
+  for (int i = 0; i <= 5; ++i)
+    lblTotali_[static_cast<std::size_t>(i)]->setEnabled(groups.dateTotals);
+  for (int i = 6; i <= 8; ++i)
+    lblTotali_[static_cast<std::size_t>(i)]->setEnabled(groups.timeTotals);
+}
+
+void ResultPanel::ShowSaturdayAsHoliday(bool holiday) {
+  const char* colour = holiday ? kRed : kBlack;
+  SetTextColour(lblTotali_[3], colour);
+  SetTextColour(saturdaysCaption_, colour);
+}
+
+void ResultPanel::OfferMenu(std::function<void(const QPoint&)> show) {
+  for (int slot = 0; slot < kFigureCount; ++slot) {
+    QLabel* box = Box(slot);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [box, show](const QPoint& at) { show(box->mapToGlobal(at)); });
+  }
+}
+
+void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
+                                const WindowState& state) {
+  tooltip_ = std::make_unique<CTooltip>();
+  tooltip_->SetStyle(1);
+  tooltip_->SetIcon(1);
+  tooltip_->SetDelayTime(20);
+  explanations_ =
+      std::make_unique<ResultExplanations>(form, tooltip_.get(), std::move(options), state);
+  explanations_->Watch(lblTotali_, frame);
+}
+
+void ResultPanel::StopExplaining() {
+  explanations_.reset();
+  tooltip_.reset();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,93 @@
+// The results of the main window: the period lblDati(0..5) in years, months,
+// days, hours, minutes and seconds, the totals lblTotali(0..8), the weekday
+// names lblWeekDay(0..1) of the two dates, the captions of the boxes, and the
+// balloon that explains each total.
+//
+//   Show(result)  ->  the slots the calculation filled, and the weekdays of
+//                     the dates it read; a slot it left empty keeps its text
+//   Clear()       ->  every box and both weekday names empty (ClearResults)
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "FormTable.h"
+#include "explanations/ResultExplanations.h"
+#include "quorvane/CalcCommand.h"
+
+class QLabel;
+class QPoint;
+
+namespace quorvane {
+
+class CTooltip;
+struct WindowState;
+
+class ResultPanel : public QObject {
+  Q_OBJECT
+
+ public:
+  // What a mode enables; everything else stays as Disable left it.
+  struct Enabled {
+    bool timeCaptions;  // lblLabel(2..7)
+    bool dateCaptions;  // lblLabel(12..20)
+    bool dateTotals;    // lblTotali(0..5)
+    bool timeTotals;    // lblTotali(6..8)
+  };
+
+  // A figure on show: what it means (the box's description) and its text.
+  struct ShownFigure {
+    QString name;
+    QString text;
+  };
+
+  // Takes the boxes and their captions from the window's table.
+  explicit ResultPanel(const forms::FormControls& controls);
+  ~ResultPanel() override;
+
+  void Show(const CalcResult& result);
+  void Clear();
+
+  // The text of a slot: lblDati(0..5) are slots 0..5, lblTotali(0..8) 6..14.
+  QString Text(Figure figure) const;
+  // The weekday name under a date: 0 the start, 1 the end.
+  QString Weekday(int side) const;
+  // The boxes that show a text, in slot order.
+  std::vector<ShownFigure> ShownFigures() const;
+
+  void Disable();
+  void Enable(const Enabled& groups);
+  // Saturdays counted as holidays: "sabati" and its total in red like
+  // "domeniche" and "festivi", else in black.
+  void ShowSaturdayAsHoliday(bool holiday);
+
+  // A right click on a box asks for the menu there (global position).
+  void OfferMenu(std::function<void(const QPoint& globalPosition)> show);
+
+  // The balloons over the totals, built on the form with the window's one
+  // tooltip; the pointer over the frame picture or the background takes them
+  // away. The date options are read when a balloon is built.
+  void ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
+                     const WindowState& state);
+  // Releases the balloons and the tooltip.
+  void StopExplaining();
+
+ private:
+  QLabel* Box(int slot) const;
+
+  std::array<QLabel*, 6> lblDati_{};
+  std::array<QLabel*, kTotals> lblTotali_{};
+  std::array<QLabel*, 2> lblWeekDay_{};
+  std::array<QLabel*, 6> timeCaptions_{};  // lblLabel(2..7)
+  std::array<QLabel*, 9> dateCaptions_{};  // lblLabel(12..20)
+  QLabel* saturdaysCaption_ = nullptr;     // lblLabel(18), "sabati"
+
+  std::unique_ptr<CTooltip> tooltip_;
+  std::unique_ptr<ResultExplanations> explanations_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,90 @@
+#include "CalculationSummary.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+#include <array>
+
+#include "Platform.h"
+#include "entry/DateTimeEntry.h"
+#include "modes/ModeBar.h"
+#include "results/ResultPanel.h"
+
+namespace quorvane {
+
+namespace {
+
+QString Line(const QString& name, const QString& text) {
+  return name + QLatin1Char('\t') + text;
+}
+
+// One side's three fields: side 0 the start, 1 the end.
+QString Joined(const std::array<QString, 6>& texts, std::size_t side, QChar separator) {
+  QStringList parts;
+  for (std::size_t i = 3 * side; i < 3 * side + 3; ++i) parts << texts[i];
+  return parts.join(separator);
+}
+
+}  // namespace
+
+CalculationSummary::CalculationSummary(QWidget* form, const DateTimeEntry& entry,
+                                       const ModeBar& modes, ResultPanel& results)
+    : entry_(entry), modes_(modes), results_(results) {
+  menu_ = new QMenu(form);
+  menu_->setObjectName(QStringLiteral("mnuRiepilogo"));
+  copy_ = menu_->addAction(QStringLiteral("Copia riepilogo"));
+  copy_->setObjectName(QStringLiteral("mnuCopiaRiepilogo"));
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutVisibleInContextMenu(true);
+  connect(copy_, &QAction::triggered, this, [this] { CopySummary(); });
+  results.OfferMenu([this](const QPoint& at) { ShowMenu(at); });
+}
+
+QString CalculationSummary::SummaryText() const {
+  QStringList figures;
+  for (const ResultPanel::ShownFigure& figure : results_.ShownFigures())
+    figures << Line(figure.name, figure.text);
+  if (figures.isEmpty()) return {};
+
+  const CalcMode mode = modes_.Mode();
+  const std::array<QString, 6> dates = entry_.DateTexts();
+  const std::array<QString, 6> times = entry_.TimeTexts();
+  const auto value = [&](std::size_t side) {
+    const QString date = Joined(dates, side, QLatin1Char('/'));
+    const QString time = Joined(times, side, QLatin1Char(':'));
+    switch (mode) {
+      case CalcMode::TimeOnly:
+        return time;
+      case CalcMode::DateOnly:
+        return date;
+      case CalcMode::DateAndTime:
+        break;
+    }
+    return date + QLatin1Char(' ') + time;
+  };
+
+  QStringList lines;
+  lines << Line(QStringLiteral("Modalità"), modes_.ModeName());
+  lines << Line(QStringLiteral("Inizio"), value(0));
+  lines << Line(QStringLiteral("Fine"), value(1));
+  for (const QString& option : modes_.AppliedOptions())
+    lines << Line(QStringLiteral("Opzione"), option);
+  lines << figures;
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool CalculationSummary::CopySummary() {
+  const QString summary = SummaryText();
+  if (summary.isEmpty()) return false;
+  CurrentPlatform().SetClipboardText(summary);
+  return true;
+}
+
+void CalculationSummary::ShowMenu(const QPoint& globalPosition) {
+  // Offered while the results are blank too, greyed, so that the menu the
+  // user asked for still shows what it would do.
+  copy_->setEnabled(!SummaryText().isEmpty());
+  menu_->popup(globalPosition);
+}
+
+}  // namespace quorvane

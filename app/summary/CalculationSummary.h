@@ -1,0 +1,58 @@
+// The summary of a calculation that Ctrl+C and "Copia riepilogo" put on the
+// clipboard: one line per item, its name and its text apart by a tab, so that
+// it reads in a mail and falls into two columns in a spreadsheet:
+//
+//   Modalità\tData
+//   Inizio\t01/01/2009
+//   Fine\t31/12/2009
+//   Opzione\tCalcola il sabato come festivo
+//   mesi\t11
+//   giorni\t30
+//   Totale giorni\t364
+//   ...
+//
+// The fields as typed, the options that the mode applies, then every filled
+// figure, named by its meaning (the caption of a period box, the balloon
+// title of a total: the captions alone name two figures "giorni"). While the
+// results are blank the summary is empty and nothing is copied.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace quorvane {
+
+class DateTimeEntry;
+class ModeBar;
+class ResultPanel;
+
+class CalculationSummary : public QObject {
+  Q_OBJECT
+
+ public:
+  // Reads the window's parts; the result boxes offer the menu "mnuRiepilogo"
+  // with its one entry "Copia riepilogo" (Ctrl+C).
+  CalculationSummary(QWidget* form, const DateTimeEntry& entry, const ModeBar& modes,
+                     ResultPanel& results);
+
+  QString SummaryText() const;
+  // Puts the summary on the clipboard; false, and nothing copied, while the
+  // results are blank.
+  bool CopySummary();
+
+ private:
+  void ShowMenu(const QPoint& globalPosition);
+
+  const DateTimeEntry& entry_;
+  const ModeBar& modes_;
+  const ResultPanel& results_;
+  QMenu* menu_ = nullptr;
+  QAction* copy_ = nullptr;
+};
+
+}  // namespace quorvane

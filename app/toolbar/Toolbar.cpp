@@ -1,0 +1,129 @@
+#include "Toolbar.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "GenericBas.h"
+#include "HandCursor.h"
+#include "MainControls.h"
+#include "Picture.h"
+#include "Platform.h"
+#include "WindowState.h"
+#include "frmAbout.h"
+#include "frmMiniCalc.h"
+#include "help/ShowHelp.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr const char* kPinLying = ":/core/icons/pushpin201.svg";     // not kept on top
+constexpr const char* kPinStanding = ":/core/icons/pushpin202.svg";  // kept on top
+
+constexpr Toolbar::SettingsTool kSettingsTools[] = {
+    {"gnome-control-center", "datetime"},  // GNOME
+    {"systemsettings", "kcm_clock"},       // KDE Plasma
+    {"cinnamon-settings", "calendar"},     // Cinnamon
+    {"lxqt-admin-time", nullptr},          // LXQt
+    {"time-admin", nullptr},               // MATE, Xfce (system tools)
+};
+
+// Starts the first settings tool found, without waiting for it. Nothing
+// happens on a desktop that has none.
+void OpenDateTimeSettings() {
+  Platform& platform = CurrentPlatform();
+  for (const Toolbar::SettingsTool& tool : Toolbar::DateTimeSettingsTools()) {
+    const QString program = platform.FindExecutable(QString::fromLatin1(tool.program));
+    if (program.isEmpty()) continue;
+    QStringList arguments;
+    if (tool.argument) arguments << QString::fromLatin1(tool.argument);
+    platform.StartDetached(program, arguments);
+    return;
+  }
+}
+
+}  // namespace
+
+std::span<const Toolbar::SettingsTool> Toolbar::DateTimeSettingsTools() {
+  return kSettingsTools;
+}
+
+Toolbar::Toolbar(QWidget* form, const forms::FormControls& controls, WindowState& state,
+                 std::function<void()> hideCalendar)
+    : form_(form), state_(state), hideCalendar_(std::move(hideCalendar)) {
+  Collect(controls, "picToolBarra", picToolBarra_);
+  imgOnTop_ = controls.Get<forms::Picture>("imgOnTop");
+
+  for (int i = 0; i < 4; ++i) {
+    connect(picToolBarra_[static_cast<std::size_t>(i)], &forms::Picture::clicked, this,
+            [this, i] { picToolBarra_Click(i); });
+  }
+  connect(imgOnTop_, &forms::Picture::clicked, this, [this] { imgOnTop_Click(); });
+}
+
+void Toolbar::Load() {
+  imgOnTop_->setCursor(HandCursor());
+  SetPushpinPicture(false);
+  for (forms::Picture* picture : picToolBarra_) picture->setCursor(HandCursor());
+}
+
+std::array<QWidget*, 4> Toolbar::Pictures() const {
+  return {picToolBarra_[0], picToolBarra_[1], picToolBarra_[2], picToolBarra_[3]};
+}
+
+frmMiniCalc* Toolbar::MiniCalc() const {
+  return miniCalc_.data();
+}
+
+std::vector<QWidget*> Toolbar::TabStops() const {
+  std::vector<QWidget*> stops(picToolBarra_.begin(), picToolBarra_.end());
+  std::sort(stops.begin(), stops.end(), [this](const QWidget* a, const QWidget* b) {
+    return a->mapTo(form_, QPoint()).x() < b->mapTo(form_, QPoint()).x();
+  });
+  return stops;
+}
+
+void Toolbar::picToolBarra_Click(int index) {
+  if (hideCalendar_) hideCalendar_();
+  switch (index) {
+    case 0:
+      OpenDateTimeSettings();
+      break;
+    case 1: {
+      frmAbout about(form_, state_);
+      about.exec();
+      break;
+    }
+    case 2:
+      ShowHelp(form_);
+      break;
+    case 3:
+      PlaySoundEffect(kSoundCalculator);
+      if (miniCalc_) {
+        miniCalc_->raise();
+        miniCalc_->activateWindow();
+      } else {
+        miniCalc_ = new frmMiniCalc(form_, state_);
+        miniCalc_->show();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Toolbar::imgOnTop_Click() {
+  state_.onTop = !state_.onTop;
+  SetPushpinPicture(state_.onTop);
+  SetTopMost(form_, state_.onTop);
+}
+
+void Toolbar::SetPushpinPicture(bool onTop) {
+  imgOnTop_->SetSource(QString::fromLatin1(onTop ? kPinStanding : kPinLying));
+  // What the picture shows, for those who cannot see it.
+  imgOnTop_->setAccessibleDescription(onTop ? QStringLiteral("finestra sempre in primo piano")
+                                            : QStringLiteral("finestra non in primo piano"));
+}
+
+}  // namespace quorvane

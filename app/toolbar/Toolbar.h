@@ -1,0 +1,78 @@
+// The four toolbar pictures picToolBarra(0..3), which the status bar holds,
+// and the pushpin imgOnTop on the mode bar.
+//
+//   picToolBarra(0)  the desktop's date and time settings
+//   picToolBarra(1)  "Informazioni", modal
+//   picToolBarra(2)  the help page in the default viewer
+//   picToolBarra(3)  the sequential calculator, opened once and raised after
+//   imgOnTop         the main window kept on top or not: icon 202, the pin
+//                    standing, while it is; 201, the pin lying, while not
+//
+// The windows opened from here belong to the main window and read the
+// pushpin's state when they open.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "FormTable.h"
+
+class QWidget;
+class frmMiniCalc;
+
+namespace quorvane {
+
+struct WindowState;
+
+namespace forms {
+class Picture;
+}
+
+class Toolbar : public QObject {
+  Q_OBJECT
+
+ public:
+  // The desktop's date and time settings tools, most common first: program
+  // and arguments. The toolbar starts the first one found on the PATH.
+  struct SettingsTool {
+    const char* program;
+    const char* argument;  // nullptr: none
+  };
+  static std::span<const SettingsTool> DateTimeSettingsTools();
+
+  // Takes the pictures and the pushpin from the window's table. The form owns
+  // the windows opened; the state is the pushpin's, which they share.
+  Toolbar(QWidget* form, const forms::FormControls& controls, WindowState& state,
+          std::function<void()> hideCalendar);
+
+  void picToolBarra_Click(int index);
+  void imgOnTop_Click();
+
+  // Loading: the hand cursor on the pushpin and the pictures, and the pin
+  // lying, as the window is not kept on top.
+  void Load();
+
+  // The four pictures, for the status bar that holds them.
+  std::array<QWidget*, 4> Pictures() const;
+  // The pictures in the tab order: as the status bar shows them, left to right.
+  std::vector<QWidget*> TabStops() const;
+
+  // The sequential calculator, while it is open.
+  frmMiniCalc* MiniCalc() const;
+
+ private:
+  void SetPushpinPicture(bool onTop);
+
+  QWidget* form_;
+  WindowState& state_;
+  std::function<void()> hideCalendar_;
+  std::array<forms::Picture*, 4> picToolBarra_{};
+  forms::Picture* imgOnTop_ = nullptr;
+  QPointer<frmMiniCalc> miniCalc_;
+};
+
+}  // namespace quorvane
