@@ -1,4 +1,6 @@
 // Keeps the resource library a real archive even before its first resource lands.
 namespace quorvane {
-int ResourceLibraryAnchor() { return 0; }
+int ResourceLibraryAnchor() {
+  return 0;
+}
 }  // namespace quorvane

@@ -18,13 +18,13 @@ using quorvane::sound::WaveSound;
 
 std::shared_ptr<const WaveSound> ReadSound(const QString& source) {
   const QUrl url(source);
-  const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path()
-                                                           : url.toLocalFile();
+  const QString path =
+      url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray image = file.readAll();
-  auto sound = quorvane::sound::ReadWave(
-      {reinterpret_cast<const std::uint8_t*>(image.constData()), static_cast<std::size_t>(image.size())});
+  auto sound = quorvane::sound::ReadWave({reinterpret_cast<const std::uint8_t*>(image.constData()),
+                                          static_cast<std::size_t>(image.size())});
   if (!sound) return nullptr;
   return std::make_shared<const WaveSound>(std::move(*sound));
 }

@@ -6,7 +6,8 @@
 // The modules' file names without the platform's prefix and suffix: ALSA
 // straight, then Qt Multimedia (which brings its own audio stack and Qt
 // Network with it) where the first is missing or cannot load.
-#define QUORVANE_SOUND_MODULES {"quorvane_sound_alsa", "quorvane_sound"}
+#define QUORVANE_SOUND_MODULES \
+  { "quorvane_sound_alsa", "quorvane_sound" }
 
 // Plays the sound at url (a qrc: or file: URL, in UTF-8) at once and without
 // waiting for it; a sound still playing stops first. Each sound is read at

@@ -10,8 +10,8 @@ namespace quorvane::sound {
 
 struct WaveSound {
   int channels = 0;
-  unsigned rate = 0;           // frames a second
-  int bitsPerSample = 0;       // 8 (unsigned) or 16 (signed, little-endian)
+  unsigned rate = 0;                  // frames a second
+  int bitsPerSample = 0;              // 8 (unsigned) or 16 (signed, little-endian)
   std::vector<std::uint8_t> samples;  // interleaved, whole frames only
 
   std::size_t FrameBytes() const { return static_cast<std::size_t>(channels * bitsPerSample / 8); }

@@ -26,7 +26,8 @@ int Fail(const QString& message) {
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   if (argc < 3 || (argc - 3) % 3 != 0)
-    return Fail(QStringLiteral("usage: quorvane_prerender SOURCE_DIR OUTPUT_DIR [PATH WIDTH HEIGHT]..."));
+    return Fail(
+        QStringLiteral("usage: quorvane_prerender SOURCE_DIR OUTPUT_DIR [PATH WIDTH HEIGHT]..."));
   const QDir source(QString::fromLocal8Bit(argv[1]));
   const QDir output(QString::fromLocal8Bit(argv[2]));
   for (int at = 3; at < argc; at += 3) {

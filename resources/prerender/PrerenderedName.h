@@ -11,7 +11,11 @@ namespace quorvane {
 inline QString PrerenderedName(const QString& svgPath, QSize size, int ratio) {
   QString stem = svgPath;
   if (stem.endsWith(QLatin1String(".svg"))) stem.chop(4);
-  return QStringLiteral("%1-%2x%3@%4x.png").arg(stem).arg(size.width()).arg(size.height()).arg(ratio);
+  return QStringLiteral("%1-%2x%3@%4x.png")
+      .arg(stem)
+      .arg(size.width())
+      .arg(size.height())
+      .arg(ratio);
 }
 
 }  // namespace quorvane

@@ -29,8 +29,8 @@ Bytes Chunk(const char* id, const Bytes& body) {
 }
 Bytes Format(int tag, int channels, int rate, int bits) {
   const int block = channels * bits / 8;
-  return Chunk("fmt ", U16(tag) + U16(channels) + U32(rate) + U32(rate * block) + U16(block) +
-                           U16(bits));
+  return Chunk("fmt ",
+               U16(tag) + U16(channels) + U32(rate) + U32(rate * block) + U16(block) + U16(bits));
 }
 Bytes Riff(const Bytes& chunks) {
   return "RIFF" + U32(static_cast<std::uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
@@ -82,8 +82,8 @@ class TestAlsaPlayer : public QObject {
     const Bytes samples = Chunk("data", Bytes(8, '\1'));
     QTest::newRow("not RIFF") << "RIFX" + Riff(Format(1, 1, 8000, 8) + samples).substr(4) << false
                               << 0 << 0 << 0 << 0;
-    QTest::newRow("floating point") << Riff(Format(3, 1, 8000, 32) + samples) << false << 0 << 0
-                                    << 0 << 0;
+    QTest::newRow("floating point")
+        << Riff(Format(3, 1, 8000, 32) + samples) << false << 0 << 0 << 0 << 0;
     QTest::newRow("24 bits") << Riff(Format(1, 1, 8000, 24) + samples) << false << 0 << 0 << 0 << 0;
     QTest::newRow("no channels") << Riff(Format(1, 0, 8000, 8) + samples) << false << 0 << 0 << 0
                                  << 0;
@@ -92,8 +92,8 @@ class TestAlsaPlayer : public QObject {
     QTest::newRow("data running past the end")
         << Riff(Format(1, 1, 8000, 8)) + "data" + U32(100) + "abc" << false << 0 << 0 << 0 << 0;
     QTest::newRow("no data") << Riff(Format(1, 1, 8000, 8)) << false << 0 << 0 << 0 << 0;
-    QTest::newRow("cut inside the header") << Bytes("RIFF\x10\0\0\0WA", 10) << false << 0 << 0 << 0
-                                           << 0;
+    QTest::newRow("cut inside the header")
+        << Bytes("RIFF\x10\0\0\0WA", 10) << false << 0 << 0 << 0 << 0;
   }
 
   void readWave() {

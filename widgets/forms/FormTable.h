@@ -57,7 +57,7 @@ enum ControlFlag : unsigned {
   kAutoSize = 1u << 12,    // labels sized to their text
   kValueLabel = 1u << 13,  // label showing a value: no fixed accessible name
   kNoFocus = 1u << 14,
-  kButton = 1u << 15,      // pictures: a button for the keyboard and assistive tools
+  kButton = 1u << 15,  // pictures: a button for the keyboard and assistive tools
 };
 
 struct ControlSpec {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-
 namespace quorvane::forms {
 
 class Picture : public QWidget {
