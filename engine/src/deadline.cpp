@@ -244,7 +244,8 @@ DeadlineOutcome ComputeDeadline(const DeadlineRequest& request, const HolidayCal
     }
   }
   const auto natural = static_cast<DayNumber>(*end);
-  steps.push_back(Step(DeadlineStepKind::NaturalEnd, natural, natural));
+  // The day reached leads the steps; what carried the count there follows.
+  steps.insert(steps.begin(), Step(DeadlineStepKind::NaturalEnd, natural, natural));
 
   std::int64_t day = natural;
   while (IsDayOff(static_cast<DayNumber>(day), request.saturdayRule, calendar)) {

@@ -215,10 +215,10 @@ TEST(ComputeDeadline, ShowsEveryStepOfTheExampleTerm) {
   ASSERT_TRUE(outcome.deadline);
   EXPECT_EQ(DayText(outcome.deadline->day), "15/09/2025");
   const std::vector<DeadlineStep> expected = {
-      {DeadlineStepKind::Suspension, Day(2025, 8, 1), Day(2025, 8, 31), 31,
-       "sospensione feriale 01/08–31/08: +31 giorni"},
       {DeadlineStepKind::NaturalEnd, Day(2025, 9, 14), Day(2025, 9, 14), 0,
        "termine naturale 14/09/2025"},
+      {DeadlineStepKind::Suspension, Day(2025, 8, 1), Day(2025, 8, 31), 31,
+       "sospensione feriale 01/08–31/08: +31 giorni"},
       {DeadlineStepKind::MovedLater, Day(2025, 9, 14), Day(2025, 9, 15), 0,
        "14/09/2025 è domenica: prorogato al 15/09/2025"},
   };
@@ -237,12 +237,12 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
       {"long suspension",
        Request(Day(2014, 7, 15), 30),
        kNational,
-       {"sospensione feriale 01/08–15/09: +46 giorni", "termine naturale 29/09/2014"}},
+       {"termine naturale 29/09/2014", "sospensione feriale 01/08–15/09: +46 giorni"}},
       {"start inside August",
        Request(Day(2025, 8, 10), 30),
        kNational,
-       {"10/08/2025 cade nella sospensione feriale: il termine decorre dal 31/08/2025",
-        "termine naturale 30/09/2025"}},
+       {"termine naturale 30/09/2025",
+        "10/08/2025 cade nella sospensione feriale: il termine decorre dal 31/08/2025"}},
       // The last suspended day is where the term would run from anyway.
       {"start on the last day of August",
        Request(Day(2025, 8, 31), 30),
@@ -251,13 +251,14 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
       {"hearing inside August",
        Request(Day(2025, 8, 20), 20, kDays, kBackward),
        kNational,
-       {"20/08/2025 cade nella sospensione feriale: il termine si conta a ritroso dal 01/08/2025",
-        "termine naturale 12/07/2025", "12/07/2025 è sabato: anticipato al 11/07/2025"}},
+       {"termine naturale 12/07/2025",
+        "20/08/2025 cade nella sospensione feriale: il termine si conta a ritroso dal 01/08/2025",
+        "12/07/2025 è sabato: anticipato al 11/07/2025"}},
       {"two summers, each with its year",
        Request(Day(2014, 7, 15), 400),
        kNational,
-       {"sospensione feriale 01/08–15/09/2014: +46 giorni",
-        "sospensione feriale 01/08–31/08/2015: +31 giorni", "termine naturale 04/11/2015"}},
+       {"termine naturale 04/11/2015", "sospensione feriale 01/08–15/09/2014: +46 giorni",
+        "sospensione feriale 01/08–31/08/2015: +31 giorni"}},
       {"backward over Epifania",
        Request(Day(2027, 1, 26), 20, kDays, kBackward),
        kNational,
@@ -288,20 +289,31 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
   }
 }
 
-// Each step's dates are as its kind says, and the last step ends on the deadline.
+// The deadline is the natural end, or the day the move after it leads to.
+void ExpectStepsLeadToTheDeadline(const Deadline& deadline) {
+  ASSERT_FALSE(deadline.steps.empty());
+  EXPECT_EQ(deadline.steps.front().kind, DeadlineStepKind::NaturalEnd);
+  const DeadlineStep& last = deadline.steps.back();
+  const bool moved =
+      last.kind == DeadlineStepKind::MovedLater || last.kind == DeadlineStepKind::MovedEarlier;
+  EXPECT_EQ(moved ? last.to : deadline.steps.front().to, deadline.day);
+}
+
+// Each step's dates are as its kind says: the natural end first, the move last.
 TEST(ComputeDeadline, StepsCarryTheirDates) {
   const DeadlineOutcome outcome = ComputeDeadline(Request(Day(2025, 8, 20), 20, kDays, kBackward));
   ASSERT_TRUE(outcome.deadline);
   const std::vector<DeadlineStep>& steps = outcome.deadline->steps;
   ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[0].kind, DeadlineStepKind::StartBeforeSuspension);
-  EXPECT_EQ(DayText(steps[0].from), "20/08/2025");
-  EXPECT_EQ(DayText(steps[0].to), "01/08/2025");
-  EXPECT_EQ(steps[1].kind, DeadlineStepKind::NaturalEnd);
-  EXPECT_EQ(DayText(steps[1].to), "12/07/2025");
+  EXPECT_EQ(steps[0].kind, DeadlineStepKind::NaturalEnd);
+  EXPECT_EQ(DayText(steps[0].to), "12/07/2025");
+  EXPECT_EQ(steps[1].kind, DeadlineStepKind::StartBeforeSuspension);
+  EXPECT_EQ(DayText(steps[1].from), "20/08/2025");
+  EXPECT_EQ(DayText(steps[1].to), "01/08/2025");
   EXPECT_EQ(steps[2].kind, DeadlineStepKind::MovedEarlier);
   EXPECT_EQ(DayText(steps[2].from), "12/07/2025");
   EXPECT_EQ(steps[2].to, outcome.deadline->day);
+  ExpectStepsLeadToTheDeadline(*outcome.deadline);
 }
 
 // Terms in days land where a walk that skips every suspended day and then
@@ -327,7 +339,7 @@ TEST(ComputeDeadline, DaysAgreeWithADayByDayWalk) {
     EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked))
         << DayText(start) << (backward ? " - " : " + ") << amount << " suspension " << suspension
         << " saturday " << saturday;
-    EXPECT_EQ(outcome.deadline->steps.back().to, outcome.deadline->day);
+    ExpectStepsLeadToTheDeadline(*outcome.deadline);
   }
 }
 

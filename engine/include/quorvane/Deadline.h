@@ -2,8 +2,8 @@
 // with every step the count took, on a holiday calendar.
 //
 //   30 giorni dal 15/07/2025                  -> 15/09/2025
-//     sospensione feriale 01/08–31/08: +31 giorni
 //     termine naturale 14/09/2025
+//     sospensione feriale 01/08–31/08: +31 giorni
 //     14/09/2025 è domenica: prorogato al 15/09/2025
 //   30 giorni dal 15/07/2014                  -> 29/09/2014   (46 days suspended before 2015)
 //   30 giorni dal 28/10/2027                  -> 29/11/2027   (27/11/2027 is a Saturday)
@@ -160,7 +160,9 @@ struct DeadlineStep {
 
 struct Deadline {
   DayNumber day = 0;
-  std::vector<DeadlineStep> steps;  // in the order they were taken
+  // The natural end first, then what carried the count there (a start moved
+  // out of the suspension, each suspension met), then a move to a working day.
+  std::vector<DeadlineStep> steps;
 };
 
 enum class DeadlineError {
