@@ -23,10 +23,11 @@ enum OptionBit : unsigned {
   kDelimiter = 1u << 3,
   kJson = 1u << 4,
   kIso = 1u << 5,
+  kJobs = 1u << 6,
 };
 
 // In the order of the bits above, which is also the order of the usage texts.
-constexpr std::array<OptionSpec, 6> kOptions = {{
+constexpr std::array<OptionSpec, 7> kOptions = {{
     {"--whole-day", "", &Arguments::wholeDay, nullptr, "conta la data di fine come giorno intero"},
     {"--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
      "conta il sabato come festivo"},
@@ -37,6 +38,8 @@ constexpr std::array<OptionSpec, 6> kOptions = {{
     {"--json", "", &Arguments::json, nullptr,
      "JSON, date aaaa-mm-gg; per batch un oggetto per riga"},
     {"--iso", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
+    {"--jobs", "N", nullptr, &Arguments::jobs,
+     "calcola su N thread (da 1 a 256); senza, uno per CPU disponibile, al massimo 16"},
 }};
 
 struct CommandSpec {
@@ -104,7 +107,7 @@ constexpr std::array<CommandSpec, 8> kCommands = {{
      1,
      "[FILE]",
      {"FILE"},
-     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson,
+     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kJobs,
      "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
 }};
 

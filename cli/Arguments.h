@@ -29,6 +29,7 @@ struct Arguments {
   bool saturdayIsHoliday = false;
   bool dateTime = false;                 // batch only
   std::optional<std::string> delimiter;  // batch only, as typed
+  std::optional<std::string> jobs;       // batch only, as typed
   bool help = false;                     // --help or -h anywhere: print the usage and succeed
   bool version = false;                  // --version anywhere: print the version and succeed
 };

@@ -11,6 +11,22 @@ constexpr std::size_t kFlushAt = std::size_t{1} << 18;
 
 }  // namespace
 
+std::optional<BatchOpening> OpenBatch(std::string_view line, bool tooLong,
+                                      std::optional<char> chosen) {
+  if (!tooLong && TrimBlanks(line).empty()) return std::nullopt;
+  // Of a line too long only its start is sure to be kept, whatever the chunks.
+  BatchOpening opening;
+  opening.delimiter = chosen.value_or(DetectDelimiter(line.substr(0, kMaxLineLength)));
+  opening.headerLine = !tooLong && IsHeaderLine(line, opening.delimiter);
+  return opening;
+}
+
+std::string OpeningBytes(const RowMaker& rows, bool json, bool byteOrderMark) {
+  if (json) return {};
+  std::string bytes = byteOrderMark ? std::string(kByteOrderMark) : std::string();
+  return bytes += rows.Header();
+}
+
 BatchProcessor::BatchProcessor(const BatchOptions& options, std::optional<char> delimiter,
                                const NowTexts& now, ByteSink& sink)
     : options_(options), chosenDelimiter_(delimiter), now_(now), sink_(sink) {
@@ -37,26 +53,25 @@ bool BatchProcessor::Finish() {
       return TakeLine(number, line, tooLong);
     });
   }
-  if (!rows_) Begin({});
+  if (!rows_) Begin(chosenDelimiter_.value_or(DetectDelimiter({})));
   return Flush();
 }
 
-char BatchProcessor::Begin(std::string_view firstLine) {
-  const char delimiter = chosenDelimiter_.value_or(DetectDelimiter(firstLine));
+bool BatchProcessor::FinishAfterReadError() {
+  return Flush();
+}
+
+void BatchProcessor::Begin(char delimiter) {
   rows_.emplace(options_, delimiter, now_);
-  // A file that came with a byte-order mark goes back with one, so that the
-  // spreadsheet that wrote it reads the messages' accents right.
-  if (!options_.json && lines_.HadByteOrderMark()) buffer_.Append(kByteOrderMark);
-  buffer_.Append(rows_->Header());
-  return delimiter;
+  buffer_.Append(OpeningBytes(*rows_, options_.json, lines_.HadByteOrderMark()));
 }
 
 bool BatchProcessor::TakeLine(std::uint64_t number, std::string_view line, bool tooLong) {
   if (!rows_) {
-    if (!tooLong && TrimBlanks(line).empty()) return true;
-    // Of a line too long only its start is sure to be kept, whatever the chunks.
-    const char delimiter = Begin(line.substr(0, kMaxLineLength));
-    if (!tooLong && IsHeaderLine(line, delimiter)) return true;
+    const std::optional<BatchOpening> opening = OpenBatch(line, tooLong, chosenDelimiter_);
+    if (!opening) return true;
+    Begin(opening->delimiter);
+    if (opening->headerLine) return true;
   }
   const RowKind kind = rows_->Append(number, line, tooLong, buffer_);
   periodLines_ += kind != RowKind::Blank;

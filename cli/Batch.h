@@ -13,7 +13,9 @@
 //
 // Input arrives in chunks of any size and output leaves through a sink in
 // large blocks, so memory stays the same whatever the input's length. The
-// first block the sink refuses stops the batch.
+// first block the sink refuses stops the batch. BatchProcessor does it all on
+// the caller's thread; BatchPipeline (BatchPipeline.h) computes on several,
+// with the very same output.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,52 @@ class ByteSink {
   virtual bool Write(std::string_view bytes) = 0;
 };
 
-class BatchProcessor {
+// What the first line that is not blank settles: the delimiter of the whole
+// batch, and whether that line is a header, which gets no row.
+struct BatchOpening {
+  char delimiter = ',';
+  bool headerLine = false;
+};
+
+// The opening for line, or nullopt while the lines are blank and settle
+// nothing. chosen: the delimiter of --delimiter, if any.
+std::optional<BatchOpening> OpenBatch(std::string_view line, bool tooLong,
+                                      std::optional<char> chosen);
+
+// What precedes the rows: the CSV header, after a byte-order mark when the
+// input had one (so that the spreadsheet that wrote the file reads the
+// messages' accents right); nothing for JSON Lines.
+std::string OpeningBytes(const RowMaker& rows, bool json, bool byteOrderMark);
+
+// A batch as the reading loop drives it, whichever way it computes.
+class BatchRun {
+ public:
+  virtual ~BatchRun() = default;
+
+  // Takes the next bytes of the input; lines may be split anywhere. Returns
+  // false once the sink has refused output: the rest of the input is not looked at.
+  virtual bool Feed(std::string_view bytes) = 0;
+
+  // Hands what is ready to the sink now, as when the input pauses. False when
+  // the sink refused it (then, or before).
+  virtual bool Flush() = 0;
+
+  // Ends the input: a last line without newline is processed, and all output
+  // is handed to the sink. Returns false when the sink failed at any point.
+  virtual bool Finish() = 0;
+
+  // Ends the input after a failed read: the rows of the lines read whole go
+  // out, and nothing else. A line the failure cut short gets no row, since its
+  // start alone could read as another period; and a batch that read no line
+  // prints no header. Returns false when the sink failed at any point.
+  virtual bool FinishAfterReadError() = 0;
+
+  virtual std::uint64_t PeriodLines() const = 0;
+  virtual std::uint64_t FailedLines() const = 0;
+};
+
+// The batch on the caller's thread alone.
+class BatchProcessor final : public BatchRun {
  public:
   // delimiter: the one chosen, or nullopt to take the first line's.
   BatchProcessor(const BatchOptions& options, std::optional<char> delimiter, const NowTexts& now,
@@ -42,25 +89,18 @@ class BatchProcessor {
   BatchProcessor(const BatchProcessor&) = delete;
   BatchProcessor& operator=(const BatchProcessor&) = delete;
 
-  // Takes the next bytes of the input; lines may be split anywhere. Returns
-  // false once the sink has refused output: the rest of the input is not looked at.
-  bool Feed(std::string_view bytes);
+  bool Feed(std::string_view bytes) override;
+  bool Flush() override;
+  bool Finish() override;
+  bool FinishAfterReadError() override;
 
-  // Hands what is ready to the sink now, as when the input pauses. False when
-  // the sink refused it (then, or before).
-  bool Flush();
-
-  // Ends the input: a last line without newline is processed, and all output
-  // is handed to the sink. Returns false when the sink failed at any point.
-  bool Finish();
-
-  std::uint64_t PeriodLines() const { return periodLines_; }
-  std::uint64_t FailedLines() const { return failedLines_; }
+  std::uint64_t PeriodLines() const override { return periodLines_; }
+  std::uint64_t FailedLines() const override { return failedLines_; }
 
  private:
   bool TakeLine(std::uint64_t number, std::string_view line, bool tooLong);
-  // Settles the delimiter, makes the rows' maker and writes the header; gives the delimiter.
-  char Begin(std::string_view firstLine);
+  // Makes the rows' maker and writes what precedes the rows.
+  void Begin(char delimiter);
 
   BatchOptions options_;
   std::optional<char> chosenDelimiter_;

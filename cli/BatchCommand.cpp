@@ -1,15 +1,21 @@
 // batch [FILE]: reads the input in large blocks, hands them to the batch core
-// and shows progress while a file is read on a terminal.
+// (on one thread, or on the workers of --jobs) and shows progress while a
+// file is read on a terminal.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "Batch.h"
+#include "BatchPipeline.h"
 #include "Commands.h"
 #include "Diagnostics.h"
 #include "Streams.h"
@@ -92,6 +98,30 @@ std::optional<char> DelimiterOf(std::string_view typed) {
   return std::nullopt;
 }
 
+constexpr unsigned kMostJobs = 256;
+// Past this many workers the one reader is the bottleneck: more only take
+// memory and cores from the rest of the machine.
+constexpr unsigned kMostDefaultJobs = 16;
+
+// The number of --jobs: a whole number from 1 to kMostJobs.
+std::optional<unsigned> JobsOf(std::string_view typed) {
+  unsigned jobs = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), jobs);
+  if (error != std::errc() || end != typed.data() + typed.size() || jobs < 1 || jobs > kMostJobs) {
+    return std::nullopt;
+  }
+  return jobs;
+}
+
+// Without --jobs, one worker per CPU this process may run on (as nproc counts
+// them, so that taskset and container limits are respected), up to a cap.
+unsigned DefaultJobs() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  const int count = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+  return std::clamp(static_cast<unsigned>(std::max(count, 1)), 1u, kMostDefaultJobs);
+}
+
 }  // namespace
 
 int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& streams) {
@@ -104,6 +134,20 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
       std::fputs(usage.err.c_str(), streams.err);
       return usage.exitCode;
     }
+  }
+
+  unsigned jobs = 0;
+  if (args.jobs) {
+    const std::optional<unsigned> typed = JobsOf(*args.jobs);
+    if (!typed) {
+      const CommandOutcome usage = UsageError(
+          args.command, "numero di thread non valido '" + *args.jobs + "' (da 1 a 256)");
+      std::fputs(usage.err.c_str(), streams.err);
+      return usage.exitCode;
+    }
+    jobs = *typed;
+  } else {
+    jobs = DefaultJobs();
   }
 
   const bool fromFile = !args.positionals.empty() && args.positionals.front() != "-";
@@ -127,7 +171,20 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   options.json = args.json;
   const NowTexts nowTexts = NowTextsOf(now);
   DescriptorSink sink(streams.out);
-  BatchProcessor processor(options, delimiter, nowTexts, sink);
+  std::unique_ptr<BatchRun> run;
+  int stopFd = -1;
+  if (jobs > 1) {
+    try {
+      auto pipeline = std::make_unique<BatchPipeline>(options, delimiter, nowTexts, sink, jobs);
+      stopFd = pipeline->StopDescriptor();
+      // Rows leave faster than a pipe of the usual size carries them.
+      WidenPipe(streams.out);
+      run = std::move(pipeline);
+    } catch (const std::system_error&) {
+      // No threads to be had: the batch goes on, on this one.
+    }
+  }
+  if (!run) run = std::make_unique<BatchProcessor>(options, delimiter, nowTexts, sink);
   std::unique_ptr<char[]> block(new char[kReadSize]);
   int readError = 0;
   bool written = true;
@@ -135,22 +192,22 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     std::optional<Progress> progress;
     if (fromFile) progress.emplace(streams.err, in);
     for (;;) {
-      const ReadResult got = ReadSome(in, block.get(), kReadSize);
+      const ReadResult got = ReadSomeUnlessStopped(in, stopFd, block.get(), kReadSize);
       if (got.error != 0) {
         readError = got.error;
         break;
       }
       if (got.bytes == 0) break;
-      written = processor.Feed(std::string_view(block.get(), got.bytes));
+      written = run->Feed(std::string_view(block.get(), got.bytes));
       if (progress) progress->Advance(got.bytes);
       // A short read means the input paused (a pipe, a terminal): what is
       // ready goes out now rather than when the block is full.
-      if (written && got.bytes < kReadSize) written = processor.Flush();
+      if (written && got.bytes < kReadSize) written = run->Flush();
       if (!written) break;
     }
   }
   // Rows made before a read failure still go out.
-  if (written) written = processor.Finish();
+  if (written) written = readError != 0 ? run->FinishAfterReadError() : run->Finish();
 
   if (!written) {
     const std::string place = StreamPlace(streams.out, "su ", "sullo standard output");
@@ -165,7 +222,7 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     std::fputs(SystemError(what, readError).c_str(), streams.err);
     return kExitIoError;
   }
-  return processor.FailedLines() > 0 ? kExitInputError : kExitOk;
+  return run->FailedLines() > 0 ? kExitInputError : kExitOk;
 }
 
 }  // namespace quorvane::cli

@@ -1,5 +1,6 @@
 #include "Diagnostics.h"
 
+#include <clocale>
 #include <cstring>
 
 namespace quorvane::cli {
@@ -20,10 +21,27 @@ std::string Diagnostic(std::string_view message, std::string_view argument) {
   return text;
 }
 
+namespace {
+
+// The system's reason in the user's language. The locale is loaded here, on
+// the first failure, and not at every start: a call that succeeds, nearly
+// every call, never shows a reason, and loading it is a good part of a call.
+const char* SystemReason(int errorNumber) {
+  static const bool localized = [] {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    return true;
+  }();
+  (void)localized;
+  return std::strerror(errorNumber);
+}
+
+}  // namespace
+
 std::string SystemError(std::string_view what, int errorNumber) {
   std::string text(what);
   text += ": ";
-  text += std::strerror(errorNumber);
+  text += SystemReason(errorNumber);
   return Diagnostic(text);
 }
 

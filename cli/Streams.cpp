@@ -1,5 +1,7 @@
 #include "Streams.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,25 @@ ReadResult ReadSome(int fd, char* buffer, std::size_t size) {
     if (got >= 0) return {static_cast<std::size_t>(got), 0};
     if (errno != EINTR) return {0, errno};
   }
+}
+
+ReadResult ReadSomeUnlessStopped(int fd, int stopFd, char* buffer, std::size_t size) {
+  if (stopFd < 0) return ReadSome(fd, buffer, size);
+  pollfd waits[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+  for (;;) {
+    if (::poll(waits, 2, -1) >= 0) break;
+    if (errno != EINTR) return ReadSome(fd, buffer, size);
+  }
+  if (waits[1].revents != 0) return {};
+  // Whatever else poll saw (data, the end, a hang-up, an error) the read tells.
+  return ReadSome(fd, buffer, size);
+}
+
+void WidenPipe(int fd) {
+  // As much as an unprivileged process may ask for by default.
+  constexpr int kPipeBytes = 1 << 20;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) ::fcntl(fd, F_SETPIPE_SZ, kPipeBytes);
 }
 
 std::string StreamPlace(int fd, std::string_view filePrefix, std::string_view fallback) {

@@ -21,6 +21,15 @@ struct ReadResult {
 // One read of at most size bytes, again after an interruption.
 ReadResult ReadSome(int fd, char* buffer, std::size_t size);
 
+// The same, unless stopFd turns readable first, which ends the input as its
+// end would: a reader blocked on a pipe that pauses then still stops at once.
+ReadResult ReadSomeUnlessStopped(int fd, int stopFd, char* buffer, std::size_t size);
+
+// When fd is a pipe, asks the system for a larger buffer in it, so that a
+// fast writer and its reader wake each other far less often. Nothing
+// changes for other descriptors, nor when the system refuses.
+void WidenPipe(int fd);
+
 // How a message names what a standard stream leads to: "su '/dev/full'" for a
 // file or device, else the fallback ("sullo standard output") for a pipe, a
 // terminal or what cannot be told.

@@ -1,5 +1,4 @@
 // quorvane-calc: the calculations of Quorvane from the command line.
-#include <clocale>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -28,10 +27,6 @@ int WriteResults(const std::string& out, int exitCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The system's reasons for failed reads and writes in the user's language.
-  std::setlocale(LC_MESSAGES, "");
-  std::setlocale(LC_CTYPE, "");
-
   const ArgumentsOrError parsed =
       ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
   if (!parsed.arguments) {

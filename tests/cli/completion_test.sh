@@ -44,8 +44,11 @@ expect "--whole-day --saturday-holiday --json --help" quorvane-calc date --
 expect "--saturday-holiday --json --help" quorvane-calc date --whole-day 01/01/2009 --
 expect "--json --iso --help" quorvane-calc easter 2009 --
 expect "--datetime --delimiter" quorvane-calc batch --d
-expect "--json --help" quorvane-calc batch --delimiter ';' --whole-day --saturday-holiday \
+expect "--json --jobs --help" quorvane-calc batch --delimiter ';' --whole-day --saturday-holiday \
   --datetime --
+expect "--json --help" quorvane-calc batch --jobs 4 --delimiter ';' --whole-day \
+  --saturday-holiday --datetime --
+expect "" quorvane-calc batch --jobs ""
 expect ", \\; tab" quorvane-calc batch --delimiter ""
 expect "tab" quorvane-calc batch --delimiter t
 expect "\\;" quorvane-calc batch --delimiter ";"

@@ -1,0 +1,113 @@
+// The batch on several threads, for --jobs N above 1: the same rows, byte for
+// byte, as BatchProcessor gives on one.
+//
+// The caller's thread reads: it cuts the input into numbered lines (the one
+// LineSplitter, so that numbers, line ends and overlong lines are as on one
+// thread), settles the delimiter and the header on the first line that is not
+// blank, and packs the lines into chunks of about kChunkBytes. Up to N workers
+// turn whole chunks into rows, each with its own RowMaker; one writer thread
+// hands the chunks' rows to the sink in input order. So reading, computing
+// and writing overlap, and a slow pipe on either side does not idle the
+// workers until it fills the chunks in flight.
+//
+// Memory stays bounded whatever the input's length: a fixed ring of chunk
+// slots, a few per worker, each reused once its rows are written. The reader
+// waits for a free slot, the workers for a filled one, the writer for the
+// next one in order; nobody spins. Workers start as chunks come, so a short
+// batch does not pay for threads it never needs.
+//
+// The first write the sink refuses stops everything: the workers and the
+// reader drop what they hold, and StopDescriptor() turns readable, so that a
+// reader waiting on a pipe that pauses wakes up at once.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "Batch.h"
+
+namespace quorvane::cli {
+
+// The input bytes a chunk carries before it goes to a worker: some thousands
+// of lines, a millisecond or so of work, so that the hand-overs cost nothing
+// beside the rows.
+inline constexpr std::size_t kChunkBytes = std::size_t{1} << 15;
+
+class BatchPipeline final : public BatchRun {
+ public:
+  // jobs: the most worker threads, at least 1.
+  BatchPipeline(const BatchOptions& options, std::optional<char> delimiter, const NowTexts& now,
+                ByteSink& sink, unsigned jobs);
+  ~BatchPipeline() override;
+  BatchPipeline(const BatchPipeline&) = delete;
+  BatchPipeline& operator=(const BatchPipeline&) = delete;
+
+  bool Feed(std::string_view bytes) override;
+  bool Flush() override;
+  bool Finish() override;
+  bool FinishAfterReadError() override;
+
+  // Valid once Finish or FinishAfterReadError has returned.
+  std::uint64_t PeriodLines() const override { return periodLines_; }
+  std::uint64_t FailedLines() const override { return failedLines_; }
+
+  // A descriptor that turns readable once the sink has refused output, for a
+  // reader to wait on beside its input; -1 when the system gave none.
+  int StopDescriptor() const { return stopFd_; }
+
+ private:
+  struct Chunk;
+  enum class SlotState { Free, Filled, Computed };
+
+  bool TakeLine(std::uint64_t number, std::string_view line, bool tooLong);
+  // Hands the chunk being filled to the workers, and takes the next slot,
+  // once it is free. False when the batch has stopped.
+  bool Submit();
+  void HandOver();  // the handing part of Submit, with the lock held
+  bool EndInput();
+  bool Stopped();
+  void StartWorker();  // with the lock held
+  void Work();
+  void Compute(Chunk& chunk, std::optional<RowMaker>& rows) const;
+  void Write();
+  void Stop();  // with the lock held
+  void JoinAll();
+
+  BatchOptions options_;
+  std::optional<char> chosenDelimiter_;
+  std::optional<BatchOpening> opening_;
+  const NowTexts& now_;
+  ByteSink& sink_;
+  const unsigned jobs_;
+  LineSplitter lines_;
+
+  // The ring of chunks: chunk k lies in slot k % size.
+  std::vector<std::unique_ptr<Chunk>> slots_;
+  Chunk* current_ = nullptr;  // the chunk the reader fills, in a free slot
+
+  std::mutex mutex_;
+  std::condition_variable slotFreed_;  // the reader waits here
+  std::condition_variable filled_;     // the workers wait here
+  std::condition_variable computed_;   // the writer waits here
+  std::uint64_t submitted_ = 0;        // chunks handed to the workers
+  std::uint64_t taken_ = 0;            // of those, taken by a worker
+  std::uint64_t written_ = 0;          // chunks written or dropped
+  unsigned idleWorkers_ = 0;
+  bool inputEnded_ = false;
+  bool stopped_ = false;  // the sink refused output
+  std::uint64_t periodLines_ = 0;
+  std::uint64_t failedLines_ = 0;
+
+  std::vector<std::thread> workers_;
+  std::thread writer_;
+  int stopFd_ = -1;
+};
+
+}  // namespace quorvane::cli
