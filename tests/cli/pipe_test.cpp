@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "RunTool.h"
 
@@ -55,64 +56,118 @@ Ended WaitWithGuard(pid_t child) {
   }
 }
 
+// The tool on the given descriptors, SIGPIPE ignored or not, its messages to
+// errPath; --jobs as given, or left to the default when empty.
+pid_t StartTool(int in, int out, const std::string& errPath, bool sigpipeIgnored,
+                const std::string& jobs, const std::vector<int>& toClose) {
+  const pid_t tool = fork();
+  if (tool == 0) {
+    // An ignored signal stays ignored across exec, as under `trap "" PIPE`.
+    signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
+    const int errFd = open(errPath.c_str(), O_WRONLY | O_TRUNC);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(errFd, 2);
+    close(errFd);
+    for (int fd : toClose) close(fd);
+    setenv("LC_ALL", "C", 1);  // the reason as strerror gives it here
+    std::vector<const char*> argv = {QUORVANE_CALC_PATH, "batch"};
+    if (!jobs.empty()) argv.insert(argv.end(), {"--jobs", jobs.c_str()});
+    argv.push_back(nullptr);
+    execv(QUORVANE_CALC_PATH, const_cast<char* const*>(argv.data()));
+    _exit(127);
+  }
+  return tool;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream text(path);
+  return std::string((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+}
+
+// How the tool ends once its reader has gone: quietly by the signal, or, with
+// SIGPIPE ignored, with status 3 and the reason.
+void ExpectStoppedByTheClosedPipe(const Ended& ended, const std::string& message, bool ignored,
+                                  const std::string& what) {
+  ASSERT_TRUE(ended.byItself) << "the batch kept on after its reader had gone, " << what;
+  if (ignored) {
+    ASSERT_TRUE(WIFEXITED(ended.status)) << what;
+    EXPECT_EQ(WEXITSTATUS(ended.status), 3) << what;
+    EXPECT_EQ(message, std::string("quorvane-calc: impossibile scrivere i risultati sullo "
+                                   "standard output: ") +
+                           std::strerror(EPIPE) + "\n")
+        << what;
+  } else {
+    // The system ends a pipeline's writer quietly, as with every tool.
+    ASSERT_TRUE(WIFSIGNALED(ended.status)) << what;
+    EXPECT_EQ(WTERMSIG(ended.status), SIGPIPE) << what;
+    EXPECT_EQ(message, "") << what;
+  }
+}
+
+const char* const kJobs[] = {"", "1", "2", "16"};
+
 TEST(Pipes, AReaderThatStopsEarlyEndsTheBatch) {
-  for (const bool ignored : {true, false}) {
-    int input[2], output[2];
-    ASSERT_EQ(pipe(input), 0);
-    ASSERT_EQ(pipe(output), 0);
-    const testing::TempFile err("");
+  for (const char* jobs : kJobs) {
+    for (const bool ignored : {true, false}) {
+      const std::string what = std::string("--jobs '") + jobs + "'" +
+                               (ignored ? ", SIGPIPE ignored" : ", SIGPIPE as by default");
+      int input[2], output[2];
+      ASSERT_EQ(pipe(input), 0);
+      ASSERT_EQ(pipe(output), 0);
+      const testing::TempFile err("");
 
-    const pid_t generator = fork();
-    if (generator == 0) {
-      signal(SIGPIPE, SIG_IGN);
+      const pid_t generator = fork();
+      if (generator == 0) {
+        signal(SIGPIPE, SIG_IGN);
+        close(input[0]);
+        close(output[0]);
+        close(output[1]);
+        Generate(input[1]);
+      }
+      const pid_t tool = StartTool(input[0], output[1], err.path(), ignored, jobs,
+                                   {input[0], input[1], output[0], output[1]});
       close(input[0]);
-      close(output[0]);
+      close(input[1]);
       close(output[1]);
-      Generate(input[1]);
-    }
-    const pid_t tool = fork();
-    if (tool == 0) {
-      // An ignored signal stays ignored across exec, as under `trap "" PIPE`.
-      signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
-      const int errFd = open(err.path().c_str(), O_WRONLY | O_TRUNC);
-      dup2(input[0], 0);
-      dup2(output[1], 1);
-      dup2(errFd, 2);
-      for (int fd : {input[0], input[1], output[0], output[1], errFd}) close(fd);
-      setenv("LC_ALL", "C", 1);  // the reason as strerror gives it here
-      execl(QUORVANE_CALC_PATH, QUORVANE_CALC_PATH, "batch", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(input[0]);
-    close(input[1]);
-    close(output[1]);
 
-    // The reader: the header line, then it goes.
-    std::string first;
-    char c = 0;
-    while (read(output[0], &c, 1) == 1 && c != '\n') first += c;
-    close(output[0]);
-    EXPECT_EQ(first.rfind("line,start,end,Years", 0), 0u) << first;
+      // The reader: the header line, then it goes.
+      std::string first;
+      char c = 0;
+      while (read(output[0], &c, 1) == 1 && c != '\n') first += c;
+      close(output[0]);
+      EXPECT_EQ(first.rfind("line,start,end,Years", 0), 0u) << first;
 
-    const Ended ended = WaitWithGuard(tool);
-    kill(generator, SIGKILL);
-    waitpid(generator, nullptr, 0);
-    ASSERT_TRUE(ended.byItself) << "the batch kept reading its input after the reader had gone"
-                                << (ignored ? " (SIGPIPE ignored)" : "");
-    std::ifstream errText(err.path());
-    const std::string message((std::istreambuf_iterator<char>(errText)),
-                              std::istreambuf_iterator<char>());
-    if (ignored) {
-      ASSERT_TRUE(WIFEXITED(ended.status));
-      EXPECT_EQ(WEXITSTATUS(ended.status), 3);
-      EXPECT_EQ(message, std::string("quorvane-calc: impossibile scrivere i risultati sullo "
-                                     "standard output: ") +
-                             std::strerror(EPIPE) + "\n");
-    } else {
-      // The system ends a pipeline's writer quietly, as with every tool.
-      ASSERT_TRUE(WIFSIGNALED(ended.status));
-      EXPECT_EQ(WTERMSIG(ended.status), SIGPIPE);
-      EXPECT_EQ(message, "");
+      const Ended ended = WaitWithGuard(tool);
+      kill(generator, SIGKILL);
+      waitpid(generator, nullptr, 0);
+      ExpectStoppedByTheClosedPipe(ended, ReadFile(err.path()), ignored, what);
+    }
+  }
+}
+
+// An input that pauses and never ends, and a reader gone before the first
+// row: the refused write ends the batch while it waits for more input.
+TEST(Pipes, AClosedOutputEndsTheBatchWhileTheInputPauses) {
+  for (const char* jobs : kJobs) {
+    for (const bool ignored : {true, false}) {
+      const std::string what = std::string("--jobs '") + jobs + "'" +
+                               (ignored ? ", SIGPIPE ignored" : ", SIGPIPE as by default");
+      int input[2], output[2];
+      ASSERT_EQ(pipe(input), 0);
+      ASSERT_EQ(pipe(output), 0);
+      close(output[0]);
+      const std::string lines = "01/01/2009,02/01/2009\n01/01/2009,03/01/2009\n";
+      ASSERT_EQ(write(input[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+      const testing::TempFile err("");
+      const pid_t tool =
+          StartTool(input[0], output[1], err.path(), ignored, jobs, {input[0], input[1], output[1]});
+      close(input[0]);
+      close(output[1]);
+      // input[1] stays open: the input has paused, not ended.
+      const Ended ended = WaitWithGuard(tool);
+      close(input[1]);
+      ExpectStoppedByTheClosedPipe(ended, ReadFile(err.path()), ignored, what);
     }
   }
 }
