@@ -18,6 +18,7 @@
 #include "Twips.h"
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
+#include "deadlines/DeadlineLauncher.h"
 #include "entry/DateTimeEntry.h"
 #include "help/ShowHelp.h"
 #include "modes/ModeBar.h"
@@ -42,6 +43,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   Form_Load();
   SetTabOrder(controls.TabStops());
   summary_ = std::make_unique<quorvane::CalculationSummary>(this, *entry_, *modes_, *results_);
+  deadlines_ = std::make_unique<quorvane::deadlines::DeadlineLauncher>(
+      this, windowState_, [] { return quorvane::HolidayCalendar(); });
+  summary_->AddMenuEntry(QStringLiteral("Calcolo scadenze…"), QStringLiteral("mnuScadenze"),
+                         [this] { deadlines_->Open(); });
   // Key preview for the Enter-as-Tab rule.
   qApp->installEventFilter(this);
 }

@@ -15,6 +15,8 @@
 //   Calendar()  the perpetual calendar below a date box
 //   Status()    the status bar with its clock
 //
+// The results' context menu also opens the deadline window (deadlines/).
+//
 // The window itself wires them together, loads and closes, and sees every key
 // before the focused control (Enter as Tab, Ctrl+C for the summary, the
 // arrows on the mode options).
@@ -42,6 +44,9 @@ class PerpetualCalendar;
 class ResultPanel;
 class StatusClock;
 class Toolbar;
+namespace deadlines {
+class DeadlineLauncher;
+}
 }  // namespace quorvane
 
 class frmMain : public QWidget {
@@ -109,6 +114,7 @@ class frmMain : public QWidget {
   std::unique_ptr<quorvane::CalculationSummary> summary_;
   std::unique_ptr<quorvane::StatusClock> status_;
   std::unique_ptr<quorvane::PerpetualCalendar> calendar_;
+  std::unique_ptr<quorvane::deadlines::DeadlineLauncher> deadlines_;
 
   bool centred_ = false;
   bool unloaded_ = false;

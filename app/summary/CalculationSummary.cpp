@@ -80,6 +80,15 @@ bool CalculationSummary::CopySummary() {
   return true;
 }
 
+void CalculationSummary::AddMenuEntry(const QString& caption, const QString& objectName,
+                                      std::function<void()> run) {
+  if (!hasEntries_) menu_->addSeparator();
+  hasEntries_ = true;
+  QAction* entry = menu_->addAction(caption);
+  entry->setObjectName(objectName);
+  connect(entry, &QAction::triggered, this, std::move(run));
+}
+
 void CalculationSummary::ShowMenu(const QPoint& globalPosition) {
   // Offered while the results are blank too, greyed, so that the menu the
   // user asked for still shows what it would do.

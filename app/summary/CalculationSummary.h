@@ -19,6 +19,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -45,6 +46,11 @@ class CalculationSummary : public QObject {
   // results are blank.
   bool CopySummary();
 
+  // One more entry of the menu, below "Copia riepilogo" and a separator: a
+  // window the results lead to ("Calcolo scadenze…"), always enabled.
+  void AddMenuEntry(const QString& caption, const QString& objectName,
+                    std::function<void()> run);
+
  private:
   void ShowMenu(const QPoint& globalPosition);
 
@@ -53,6 +59,7 @@ class CalculationSummary : public QObject {
   const ResultPanel& results_;
   QMenu* menu_ = nullptr;
   QAction* copy_ = nullptr;
+  bool hasEntries_ = false;
 };
 
 }  // namespace quorvane
