@@ -41,7 +41,7 @@ constexpr DeadlineRow kControls[] = {
      .flags = kBorder, .picture = ":/pictures/minicalc/gradient.svg"}},
 
     // The date the term runs from, or the hearing it is counted back from.
-    {Part::Entry, {.name = "lblLabel(0)", .kind = ControlKind::Label, .left = 240, .top = 150, .width = 3000, .height = 255,
+    {Part::Entry, {.name = "lblLabel(0)", .kind = ControlKind::Label, .left = 240, .top = 150, .width = 2400, .height = 255,
      .caption = "Data iniziale (gg mm aaaa)"}},
     {Part::Entry, {.name = "PicData", .kind = ControlKind::Panel, .left = 240, .top = 405, .width = 1290, .height = 390,
      .flags = kBorder, .background = "window"}},
@@ -57,14 +57,14 @@ constexpr DeadlineRow kControls[] = {
      .flags = kAlignRight, .maxLength = 4, .accessibleName = "anno data iniziale"}},
 
     // The length of the term and its unit.
-    {Part::Entry, {.name = "lblLabel(1)", .kind = ControlKind::Label, .left = 1800, .top = 150, .width = 1000, .height = 255,
+    {Part::Entry, {.name = "lblLabel(1)", .kind = ControlKind::Label, .left = 2700, .top = 150, .width = 1000, .height = 255,
      .caption = "Durata"}},
-    {Part::Entry, {.name = "picDurata", .kind = ControlKind::Panel, .left = 1800, .top = 405, .width = 900, .height = 390,
+    {Part::Entry, {.name = "picDurata", .kind = ControlKind::Panel, .left = 2700, .top = 405, .width = 900, .height = 390,
      .flags = kBorder, .background = "window"}},
     {Part::Entry, {.name = "txtDurata", .kind = ControlKind::TextBox, .parent = "picDurata", .left = 30, .top = 30, .width = 810, .height = 315,
      .tooltip = "Durata del termine nell'unità scelta", .flags = kAlignCenter, .maxLength = 5,
      .accessibleName = "durata del termine"}},
-    {Part::Entry, {.name = "picUnita", .kind = ControlKind::Panel, .left = 2940, .top = 405, .width = 3000, .height = 390}},
+    {Part::Entry, {.name = "picUnita", .kind = ControlKind::Panel, .left = 3840, .top = 405, .width = 3000, .height = 390}},
     {Part::Entry, {.name = "optUnita(0)", .kind = ControlKind::Option, .parent = "picUnita", .left = 0, .top = 60, .width = 945, .height = 270,
      .caption = "giorni", .tooltip = "Termine in giorni di calendario", .flags = kChecked}},
     {Part::Entry, {.name = "optUnita(1)", .kind = ControlKind::Option, .parent = "picUnita", .left = 990, .top = 60, .width = 840, .height = 270,

@@ -44,8 +44,8 @@ void frmScadenze::cmdCalcola_Click() {
   const DeadlineEntry::Reading reading = entry_->Read();
   QString message = reading.message;
   if (reading.request) {
-    const quorvane::DeadlineOutcome outcome =
-        quorvane::ComputeDeadline(*reading.request, calendar_ ? calendar_() : quorvane::HolidayCalendar());
+    const quorvane::DeadlineOutcome outcome = quorvane::ComputeDeadline(
+        *reading.request, calendar_ ? calendar_() : quorvane::HolidayCalendar());
     if (outcome.deadline) {
       result_->Show(*outcome.deadline);
       return;

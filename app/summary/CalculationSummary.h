@@ -48,8 +48,7 @@ class CalculationSummary : public QObject {
 
   // One more entry of the menu, below "Copia riepilogo" and a separator: a
   // window the results lead to ("Calcolo scadenze…"), always enabled.
-  void AddMenuEntry(const QString& caption, const QString& objectName,
-                    std::function<void()> run);
+  void AddMenuEntry(const QString& caption, const QString& objectName, std::function<void()> run);
 
  private:
   void ShowMenu(const QPoint& globalPosition);

@@ -10,6 +10,7 @@
 // names, clicked and typed into. The clock is fixed at 18 December 2026,
 // 10:30:00 and the text cursor does not blink, so two runs of one build give
 // the same pictures.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -203,6 +204,33 @@ void ShootMiniCalc(Shooter& shooter, frmMain& main) {
   Click(calc, "cmdChiudi");
 }
 
+void ShootDeadlines(Shooter& shooter, frmMain& main) {
+  auto* open = main.findChild<QAction*>(QStringLiteral("mnuScadenze"));
+  if (!open) {
+    shooter.Shoot(QStringLiteral("deadlines-01-forward"), nullptr);
+    return;
+  }
+  open->trigger();
+  QWidget* window = TopLevelNamed("frmScadenze");
+  if (!window) {
+    shooter.Shoot(QStringLiteral("deadlines-01-forward"), nullptr);
+    return;
+  }
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window))
+    std::fprintf(stderr, "shoot_windows: the deadline window did not become active\n");
+  FocusAndType(window, "txtData(0)", QStringLiteral("15072025"));
+  Type(QStringLiteral("30"));
+  Click(window, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("deadlines-01-forward"), window);
+  FocusAndType(window, "txtData(0)", QStringLiteral("26012027"));
+  Type(QStringLiteral("20"));
+  Click(window, "optVerso(1)");
+  Click(window, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("deadlines-02-backward"), window);
+  Click(window, "cmdChiudi");
+}
+
 int CompareFolders(const QString& first, const QString& second) {
   const QStringList names = QDir(first).entryList({QStringLiteral("*.png")}, QDir::Files);
   int different = 0;
@@ -260,6 +288,7 @@ int main(int argc, char* argv[]) {
   ShootMainWindow(shooter, *main);
   ShootAbout(shooter, *main);
   ShootMiniCalc(shooter, *main);
+  ShootDeadlines(shooter, *main);
   main->close();
   main.reset();
   return shooter.Failures() == 0 ? 0 : 1;
