@@ -1,6 +1,9 @@
 #include "frmScadenze.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+
+#include "EntryField.h"
 
 #include "DeadlineEntry.h"
 #include "DeadlineLayout.h"
@@ -29,6 +32,10 @@ frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
   connect(controls.window.Get<QPushButton>("cmdChiudi"), &QPushButton::clicked, this,
           &QDialog::reject);
 
+  // The fields let no key through but digits, so the default button never
+  // hears an Enter typed in them: the window takes it first.
+  for (auto* field : findChildren<quorvane::forms::EntryField*>()) field->installEventFilter(this);
+
   quorvane::SetHandCursor(this);
   if (state.onTop) quorvane::SetTopMost(this, true);
   entry_->FocusDate();
@@ -38,6 +45,17 @@ frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
 frmScadenze::~frmScadenze() {
   entry_.reset();
   result_.reset();
+}
+
+bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      cmdCalcola_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmScadenze::cmdCalcola_Click() {

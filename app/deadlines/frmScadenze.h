@@ -9,7 +9,8 @@
 //   //   sospensione feriale 01/08–31/08: +31 giorni
 //   //   14/09/2025 è domenica: prorogato al 15/09/2025
 //
-// The holidays are those of the calendar the supplier gives at each "Calcola",
+// Enter calculates, from the fields too, and Esc or "Chiudi" closes the
+// window. The holidays are those of the calendar the supplier gives at each "Calcola",
 // so that local days set while the window is open count at once. Faulty data
 // are answered as the main window answers them, with a message box, and leave
 // the result blank. Controls are named as in the layout (DeadlineLayout.cpp),
@@ -45,6 +46,9 @@ class frmScadenze : public QDialog {
   void cmdCalcola_Click();
 
   quorvane::deadlines::DeadlineResult& Result() const { return *result_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   CalendarSupplier calendar_;
