@@ -23,8 +23,6 @@ class DeadlineLauncher : public QObject {
                    frmScadenze::CalendarSupplier calendar);
 
   void Open();
-  // The window, while it is open.
-  frmScadenze* Window() const { return window_.data(); }
 
  private:
   QWidget* owner_;

@@ -5,16 +5,21 @@
 #include <QStringList>
 
 #include "Platform.h"
+#include "quorvane/CalcCommand.h"
 #include "quorvane/Format.h"
 
 namespace quorvane::deadlines {
 
 namespace {
 
-QString FormatDay(DayNumber day, std::string_view pattern) {
-  // The steps are Italian, and so is the weekday beside them, whatever the
-  // user's own locale.
-  return QString::fromStdString(FormatValue(SerialDate(day), pattern, ItalianLocale()));
+QString DateText(DayNumber day) {
+  return QString::fromStdString(FormatValue(SerialDate(day), "dd/mm/yyyy"));
+}
+
+// Named as the main window names the weekday of a typed date, in Italian like
+// the steps whatever the user's own locale.
+QString WeekdayText(DayNumber day) {
+  return QString::fromStdString(DayName(WeekdayOf(SerialDate(day))));
 }
 
 }  // namespace
@@ -28,11 +33,11 @@ DeadlineResult::DeadlineResult(const forms::FormControls& controls) {
 }
 
 void DeadlineResult::Show(const Deadline& deadline) {
-  const QString date = FormatDay(deadline.day, "dd/mm/yyyy");
+  const QString date = DateText(deadline.day);
   QStringList steps;
   for (const DeadlineStep& step : deadline.steps) steps << QString::fromStdString(step.text);
   lblScadenza_->setText(date);
-  lblGiorno_->setText(FormatDay(deadline.day, "dddd"));
+  lblGiorno_->setText(WeekdayText(deadline.day));
   lblPassi_->setText(steps.join(QLatin1Char('\n')));
   copyText_ = date + QLatin1Char('\n');
   for (const QString& step : steps) copyText_ += step + QLatin1Char('\n');

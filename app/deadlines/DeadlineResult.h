@@ -1,5 +1,5 @@
-// The deadline window's result: the deadline in large type, its weekday in
-// Italian beneath it, every step the count took, and "Copia", which puts the
+// The deadline window's result: the deadline in large type, its weekday
+// ("Lunedì") beneath it, every step the count took, and "Copia", which puts the
 // deadline and the steps on the clipboard as quorvane-calc prints them:
 //
 //   15/09/2025

@@ -4,7 +4,7 @@
 //
 //   frmScadenze window(mainWindow, windowState, [] { return HolidayCalendar(); });
 //   window.show();
-//   // 15/07/2025, 30 giorni, "Calcola"  ->  15/09/2025, lunedì, and the steps:
+//   // 15/07/2025, 30 giorni, "Calcola"  ->  15/09/2025, Lunedì, and the steps:
 //   //   termine naturale 14/09/2025
 //   //   sospensione feriale 01/08–31/08: +31 giorni
 //   //   14/09/2025 è domenica: prorogato al 15/09/2025
@@ -44,8 +44,6 @@ class frmScadenze : public QDialog {
   // "Calcola": from the fields to the deadline and its steps, or to the
   // message that says why there is none.
   void cmdCalcola_Click();
-
-  quorvane::deadlines::DeadlineResult& Result() const { return *result_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -160,27 +160,27 @@ void DeadlinesTest::countsTheTerm_data() {
   QTest::addColumn<QString>("steps");
   // clang-format off
   QTest::newRow("30 giorni dal 15/07/2025, across August onto a Sunday")
-      << Term{"15072025", "30"} << "15/09/2025" << "lunedì"
+      << Term{"15072025", "30"} << "15/09/2025" << "Lunedì"
       << Lines({"termine naturale 14/09/2025", "sospensione feriale 01/08–31/08: +31 giorni",
                 "14/09/2025 è domenica: prorogato al 15/09/2025"});
   QTest::newRow("the same without the suspension")
-      << Term{"15072025", "30", Giorni, false, false} << "14/08/2025" << "giovedì"
+      << Term{"15072025", "30", Giorni, false, false} << "14/08/2025" << "Giovedì"
       << Lines({"termine naturale 14/08/2025"});
   QTest::newRow("20 giorni a ritroso dal 26/01/2027, back from Epiphany")
-      << Term{"26012027", "20", Giorni, true} << "05/01/2027" << "martedì"
+      << Term{"26012027", "20", Giorni, true} << "05/01/2027" << "Martedì"
       << Lines({"termine naturale 06/01/2027",
                 "06/01/2027 è festivo (Epifania): anticipato al 05/01/2027"});
   QTest::newRow("30 giorni dal 28/10/2027, a Saturday moved")
-      << Term{"28102027", "30"} << "29/11/2027" << "lunedì"
+      << Term{"28102027", "30"} << "29/11/2027" << "Lunedì"
       << Lines({"termine naturale 27/11/2027", "27/11/2027 è sabato: prorogato al 29/11/2027"});
   QTest::newRow("the same without the Saturday rule")
-      << Term{"28102027", "30", Giorni, false, true, false} << "27/11/2027" << "sabato"
+      << Term{"28102027", "30", Giorni, false, true, false} << "27/11/2027" << "Sabato"
       << Lines({"termine naturale 27/11/2027"});
   QTest::newRow("6 mesi dal 15/03/2025, the suspension added")
-      << Term{"15032025", "6", Mesi} << "16/10/2025" << "giovedì"
+      << Term{"15032025", "6", Mesi} << "16/10/2025" << "Giovedì"
       << Lines({"termine naturale 16/10/2025", "sospensione feriale 01/08–31/08: +31 giorni"});
   QTest::newRow("1 anno dal 10/09/2025, the next summer added, onto a Sunday")
-      << Term{"10092025", "1", Anni} << "12/10/2026" << "lunedì"
+      << Term{"10092025", "1", Anni} << "12/10/2026" << "Lunedì"
       << Lines({"termine naturale 11/10/2026", "sospensione feriale 01/08–31/08: +31 giorni",
                 "11/10/2026 è domenica: prorogato al 12/10/2026"});
   // clang-format on
@@ -218,12 +218,12 @@ void DeadlinesTest::patronDayOfTheCalendarGiven() {
   const Term term{"30052027", "30"};
   w.Ask(term);
   QCOMPARE(w.Deadline(), QString("29/06/2027"));
-  QCOMPARE(w.Weekday(), QString("martedì"));
+  QCOMPARE(w.Weekday(), QString("Martedì"));
 
   calendar = Roma();
   w.Get<QPushButton>("cmdCalcola")->click();
   QCOMPARE(w.Deadline(), QString("30/06/2027"));
-  QCOMPARE(w.Weekday(), QString("mercoledì"));
+  QCOMPARE(w.Weekday(), QString("Mercoledì"));
   QCOMPARE(w.Steps(),
            Lines({"termine naturale 29/06/2027",
                   "29/06/2027 è festivo (festa patronale di Roma): prorogato al 30/06/2027"}));
@@ -375,7 +375,7 @@ void DeadlinesTest::everyControlHasAName() {
     const char* meaning;
   } values[] = {
       {"lblScadenza", "15/09/2025", "scadenza"},
-      {"lblGiorno", "lunedì", "giorno della settimana della scadenza"},
+      {"lblGiorno", "Lunedì", "giorno della settimana della scadenza"},
   };
   for (const auto& value : values) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.Get(value.label));
