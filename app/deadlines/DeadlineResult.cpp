@@ -54,10 +54,6 @@ void DeadlineResult::Clear() {
   cmdCopia_->setEnabled(false);
 }
 
-QString DeadlineResult::CopyText() const {
-  return copyText_;
-}
-
 bool DeadlineResult::cmdCopia_Click() {
   if (copyText_.isEmpty()) return false;
   CurrentPlatform().SetClipboardText(copyText_);

@@ -30,9 +30,8 @@ class DeadlineResult : public QObject {
   void Show(const Deadline& deadline);
   void Clear();
 
-  // The deadline as gg/mm/aaaa, then one line per step; empty while blank.
-  QString CopyText() const;
-  // "Copia": false, and nothing copied, while blank.
+  // "Copia": the deadline as gg/mm/aaaa, then one line per step; false, and
+  // nothing copied, while blank.
   bool cmdCopia_Click();
 
  private:

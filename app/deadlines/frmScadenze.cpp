@@ -32,8 +32,9 @@ frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
   connect(controls.window.Get<QPushButton>("cmdChiudi"), &QPushButton::clicked, this,
           &QDialog::reject);
 
-  // The fields let no key through but digits, so the default button never
-  // hears an Enter typed in them: the window takes it first.
+  // The fields let no key through but digits, so neither the default button
+  // nor the dialog hears an Enter or an Esc typed in them: the window takes
+  // those first.
   for (auto* field : findChildren<quorvane::forms::EntryField*>()) field->installEventFilter(this);
 
   quorvane::SetHandCursor(this);
@@ -52,6 +53,10 @@ bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       cmdCalcola_Click();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      reject();
       return true;
     }
   }

@@ -434,6 +434,17 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   window->findChild<QPushButton*>("cmdCalcola")->click();
   QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), QString("05/01/2027"));
 
+  // Esc closes it, and the next opening starts afresh.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(!window);
+  open->trigger();
+  windows = f.window->findChildren<frmScadenze*>();
+  QCOMPARE(windows.size(), 1);
+  window = windows.front();
+  QCOMPARE(window->findChild<QLineEdit*>("txtData(0)")->text(), QString());
+  QVERIFY(window->findChild<QRadioButton*>("optVerso(0)")->isChecked());
+  QVERIFY(window->findChild<QLabel*>("lblScadenza")->text().isEmpty());
+
   // Closing the main window closes it too.
   f.window->close();
   QTRY_VERIFY(!window);
