@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -16,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-#include "EntryField.h"
 #include "MainWindowFixture.h"
 #include "RecordingPlatform.h"
 #include "WindowState.h"
