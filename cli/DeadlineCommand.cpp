@@ -69,7 +69,8 @@ CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
     const std::size_t atFault = outcome.error == DeadlineError::StartOutOfRange ? 0 : 1;
     return InputError(DeadlineErrorMessage(outcome.error), ArgumentName(args.command, atFault));
   }
-  return {kExitOk, args.json ? StepsJson(*outcome.deadline) : StepsText(*outcome.deadline, args.iso),
+  return {kExitOk,
+          args.json ? StepsJson(*outcome.deadline) : StepsText(*outcome.deadline, args.iso),
           {}};
 }
 

@@ -78,9 +78,8 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
     // A province with more than one capital has more than one patron: which
     // one applies depends on the comune, so the name must say it.
     if (found.size() > 1) {
-      return Failed(UsageError(args.command, "la sigla '" + *args.patron +
-                                                 "' indica più comuni: " + Listed(found) +
-                                                 "; indicare il comune per nome"));
+      return Failed(UsageError(args.command, "la sigla '" + *args.patron + "' indica più comuni: " +
+                                                 Listed(found) + "; indicare il comune per nome"));
     }
     rules = PatronRules(found.front());
   }

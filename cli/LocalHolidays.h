@@ -3,7 +3,7 @@
 //
 //   --patrono Roma            -> + 29/06 "festa patronale di Roma"
 //   --patrono rm, --patrono ROMA, --patrono " roma "   the same
-//   --patrono Milno           -> usage error: "comune sconosciuto per --patrono: 'Milno'; forse: Milano"
+//   --patrono Milno           -> usage error, the closest names: "...; forse: Milano"
 //   --patrono FC              -> usage error: the code names Cesena and Forlì, one must be chosen
 //   --festivi chiusure.txt    -> + the file's days (quorvane/DaysOff.h)
 //   --festivi with a bad line -> input error naming the file and the line

@@ -20,9 +20,9 @@ CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now) {
   const DayOrFailure from = ReadDateArgument(args, 0, now);
   if (!from.day) return from.failure;
 
-  const std::optional<DayNumber> reached = StepWorkingDays(
-      *from.day, *count, args.saturdayIsHoliday, DayNumberOf(kFirstDateYear, 1, 1),
-      DayNumberOf(kLastDateYear, 12, 31), *holidays.calendar);
+  const std::optional<DayNumber> reached =
+      StepWorkingDays(*from.day, *count, args.saturdayIsHoliday, DayNumberOf(kFirstDateYear, 1, 1),
+                      DayNumberOf(kLastDateYear, 12, 31), *holidays.calendar);
   if (!reached) {
     return InputError("la data raggiunta cade fuori dagli anni da 1000 a 2100",
                       ArgumentName(args.command, 1));
