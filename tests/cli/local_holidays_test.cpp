@@ -129,6 +129,50 @@ TEST(LocalHolidays, DaysOffFromAFileCountWithThePatron) {
   EXPECT_EQ(RunTool(With(kYear2027, {"--festivi", empty.path()})).out, kNational2027);
 }
 
+// A day of the file counts where the period holds it, as a national holiday
+// would: the start counts, the end only as a whole day; on a Saturday it is a
+// holiday unless Saturdays are already, on a Sunday it is a Sunday.
+TEST(LocalHolidays, AFileDayCountsInsideThePeriodOnly) {
+  struct Case {
+    const char* where;
+    const char* day;
+    std::vector<std::string> period;
+    const char* holidays;  // national, then with the file's day
+    const char* withFile;
+  };
+  const Case cases[] = {
+      {"inside", "15/02/2027", {"01/02/2027", "28/02/2027"}, "0", "1"},
+      {"outside", "15/02/2027", {"16/02/2027", "28/02/2027"}, "0", "0"},
+      {"on the start", "15/02/2027", {"15/02/2027", "20/02/2027"}, "0", "1"},
+      {"on the end", "15/02/2027", {"01/02/2027", "15/02/2027"}, "0", "0"},
+      {"on the end, whole day",
+       "15/02/2027",
+       {"01/02/2027", "15/02/2027", "--whole-day"},
+       "0",
+       "1"},
+      {"on a Saturday", "13/02/2027", {"01/02/2027", "28/02/2027"}, "0", "1"},
+      {"on a Saturday, Saturdays holidays",
+       "13/02/2027",
+       {"01/02/2027", "28/02/2027", "--saturday-holiday"},
+       "0",
+       "0"},
+      {"on a Sunday", "14/02/2027", {"01/02/2027", "28/02/2027"}, "0", "0"},
+      {"on a national holiday", "01/05", {"01/05/2026", "30/05/2026"}, "1", "1"},
+  };
+  for (const Case& c : cases) {
+    const TempFile file(std::string(c.day) + "\n");
+    std::vector<std::string> args = With({"date"}, c.period);
+    args.push_back("--json");
+    const ToolRun national = RunTool(args);
+    const ToolRun local = RunTool(With(args, {"--festivi", file.path()}));
+    ASSERT_EQ(local.exitCode, 0) << c.where << ": " << local.err;
+    EXPECT_NE(national.out.find(std::string("\"Holidays\":") + c.holidays + ","), std::string::npos)
+        << c.where << ": " << national.out;
+    EXPECT_NE(local.out.find(std::string("\"Holidays\":") + c.withFile + ","), std::string::npos)
+        << c.where << ": " << local.out;
+  }
+}
+
 TEST(LocalHolidays, ABadLineIsNamedWithItsNumberAndNothingIsCounted) {
   const TempFile file("24/12\n# ponte\n31/02/2027\n");
   const std::vector<std::string> commands[] = {
