@@ -115,6 +115,21 @@ TEST(Scadenza, TheDeadlineThenEveryStep) {
   }
 }
 
+// "oggi" is today's date, as for every other command.
+TEST(Scadenza, TodayAsTheStart) {
+  const std::vector<std::string> today = {"add", "oggi", "0", "d"};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::string before = RunTool(today).out;
+    const ToolRun fromToday = RunTool({"scadenza", "oggi", "45", "--json"});
+    const ToolRun fromDate = RunTool({"scadenza", before.substr(0, 10), "45", "--json"});
+    if (RunTool(today).out != before) continue;  // midnight came in between
+    ASSERT_EQ(before.size(), 11u) << before;
+    EXPECT_EQ(fromToday.exitCode, 0) << fromToday.err;
+    EXPECT_EQ(fromToday.out, fromDate.out);
+    return;
+  }
+}
+
 TEST(Scadenza, JsonGivesTheResultAndTheSteps) {
   const ToolRun run = RunTool({"scadenza", "15/07/2025", "30", "--json"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
