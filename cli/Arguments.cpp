@@ -51,13 +51,13 @@ constexpr std::array<OptionSpec, 11> kOptions = {{
     {"--ritroso", "", &Arguments::backward, nullptr,
      "termine a ritroso, prima di un'udienza (la DATA)"},
     {"--senza-sospensione", "", &Arguments::withoutSuspension, nullptr,
-     "senza la sospensione feriale di agosto"},
+     "senza la sospensione feriale dei termini"},
     {"--senza-sabato", "", &Arguments::withoutSaturdayRule, nullptr,
      "un termine che cade di sabato non si sposta"},
     {"--patrono", "COMUNE", nullptr, &Arguments::patron,
      "conta la festa patronale del comune (nome o sigla)"},
     {"--festivi", "FILE", nullptr, &Arguments::daysOff,
-     "conta i giorni festivi del file (date o gg/mm, uno per riga)"},
+     "conta i giorni del file (date o giorni di ogni anno, uno per riga)"},
 }};
 
 struct CommandSpec {
