@@ -34,10 +34,13 @@ QString Line(const QString& day, const std::string& name) {
   return name.empty() ? day : day + QStringLiteral(" # ") + Utf8(name);
 }
 
-// "vigilia (24/12)", or the day alone when it has no name: "il 24/12".
+// "vigilia (24/12)", or the day alone when it has no name: "il 24/12". The
+// patron's feasts, whose names the program gives, take their article: "la
+// festa patronale di Roma (29/06)"; a name the user wrote is kept as written.
 QString Named(const std::string& name, const QString& day) {
   if (name.empty()) return QStringLiteral("il ") + day;
-  return Utf8(name) + QStringLiteral(" (") + day + QLatin1Char(')');
+  const QString article = name.starts_with("festa ") ? QStringLiteral("la ") : QString();
+  return article + Utf8(name) + QStringLiteral(" (") + day + QLatin1Char(')');
 }
 
 QString JoinedAsSentence(const QStringList& parts) {

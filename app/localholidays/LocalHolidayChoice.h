@@ -20,9 +20,9 @@
 namespace quorvane {
 
 struct LocalHolidayChoice {
-  QString comune;        // a comune of the patron table; empty for none
-  QString ownPatronDay;  // a rule of HolidayRule.h ("16/08"); empty for none
-  QStringList daysOff;   // "24/12", "14/08/2027 # ponte di Ferragosto"
+  QString comune{};        // a comune of the patron table; empty for none
+  QString ownPatronDay{};  // a rule of HolidayRule.h ("16/08"); empty for none
+  QStringList daysOff{};   // "24/12", "14/08/2027 # ponte di Ferragosto"
 
   bool IsEmpty() const { return comune.isEmpty() && ownPatronDay.isEmpty() && daysOff.isEmpty(); }
   friend bool operator==(const LocalHolidayChoice&, const LocalHolidayChoice&) = default;
