@@ -97,6 +97,7 @@ frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* ow
   newDay_ = controls_.Get<QLineEdit>("txtNuovoGiorno");
   remove_ = controls_.Get<QPushButton>("cmdRimuovi");
   newDay_->setPlaceholderText(QStringLiteral("gg/mm/aaaa o gg/mm"));
+  ownDay_->setPlaceholderText(QStringLiteral("gg/mm"));
 
   comune_->addItem(QLatin1String(kNoComune));
   for (const std::string_view name : Comuni()) comune_->addItem(Utf8(name));
