@@ -51,13 +51,14 @@ SavedChoice ReadLocalHolidays(QSettings& settings) {
   return {choice, {}};
 }
 
-void WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice) {
+bool WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice) {
   settings.beginGroup(QLatin1String(kGroup));
   settings.setValue(QLatin1String(kComune), choice.comune);
   settings.setValue(QLatin1String(kOwnPatronDay), choice.ownPatronDay);
   settings.setValue(QLatin1String(kDaysOff), choice.daysOff.join(QLatin1Char('\n')));
   settings.endGroup();
   settings.sync();
+  return settings.status() == QSettings::NoError;
 }
 
 void ForgetLocalHolidays(QSettings& settings) {

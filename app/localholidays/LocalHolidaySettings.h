@@ -23,7 +23,8 @@ struct SavedChoice {
 };
 
 SavedChoice ReadLocalHolidays(QSettings& settings);
-void WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice);
+// False when the settings could not be written.
+bool WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice);
 // Takes the choice out of the settings, leaving the defaults.
 void ForgetLocalHolidays(QSettings& settings);
 

@@ -24,12 +24,13 @@ void LocalHolidays::LoadSaved(QWidget* owner) {
   if (made.calendar) Apply(saved.choice, *made.calendar);
 }
 
-bool LocalHolidays::Choose(const LocalHolidayChoice& choice) {
+bool LocalHolidays::Choose(const LocalHolidayChoice& choice, QWidget* owner) {
   const ChoiceCalendar made = CalendarOf(choice);
   if (!made.calendar) return false;
   Apply(choice, *made.calendar);
-  if (const std::unique_ptr<QSettings> settings = CurrentPlatform().UserSettings())
-    WriteLocalHolidays(*settings, choice);
+  const std::unique_ptr<QSettings> settings = CurrentPlatform().UserSettings();
+  if (!settings || !WriteLocalHolidays(*settings, choice))
+    CurrentPlatform().ShowMessage(owner, QString::fromUtf8(kNotSavedMessage), MessageIcon::Error);
   return true;
 }
 
@@ -37,9 +38,9 @@ void LocalHolidays::Edit(QWidget* owner, std::function<void()> changed) {
   auto* dialog = new frmLocalHolidays(choice_, owner);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, dialog,
-                   [this, dialog, changed = std::move(changed)] {
+                   [this, owner, dialog, changed = std::move(changed)] {
                      const LocalHolidayChoice chosen = dialog->Choice();
-                     if (chosen == choice_ || !Choose(chosen)) return;
+                     if (chosen == choice_ || !Choose(chosen, owner)) return;
                      if (changed) changed();
                    });
   dialog->open();

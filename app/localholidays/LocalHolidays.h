@@ -28,6 +28,11 @@ inline constexpr const char* kDamagedSettingsMessage =
     "Le festività locali salvate non sono valide e non sono state applicate "
     "(%1): si contano le sole festività nazionali.";
 
+// Shown when a choice could not be saved: it holds until the program ends.
+inline constexpr const char* kNotSavedMessage =
+    "Le festività locali non sono state salvate nelle impostazioni: valgono fino alla "
+    "chiusura del programma.";
+
 class LocalHolidays {
  public:
   LocalHolidays() = default;
@@ -38,8 +43,9 @@ class LocalHolidays {
   void LoadSaved(QWidget* owner);
 
   // Applies a choice and saves it; false, with nothing changed, when it makes
-  // no calendar.
-  bool Choose(const LocalHolidayChoice& choice);
+  // no calendar. Settings that cannot be written are reported in a message
+  // box owned by `owner`; the choice holds all the same.
+  bool Choose(const LocalHolidayChoice& choice, QWidget* owner = nullptr);
 
   // Opens the dialog "Festività locali" on the current choice, modal over
   // `owner`; what it accepts is chosen, and `changed` runs when that differs

@@ -38,6 +38,7 @@ constexpr const char* kNewDayHint =
 constexpr const char* kImportTitle = "Importa giorni di riposo";
 constexpr const char* kImportFilter = "File di testo (*.txt);;Tutti i file (*)";
 
+// In the order Tab follows: the patron, then the list and what changes it.
 // clang-format off
 constexpr ControlSpec kControls[] = {
     {.name = "lblLabel(0)", .kind = ControlKind::Label, .left = 120, .top = 90, .width = 4560, .height = 255,
@@ -56,15 +57,15 @@ constexpr ControlSpec kControls[] = {
      .caption = "Altri giorni di riposo", .flags = forms::kBold},
     {.name = "lstGiorni", .kind = ControlKind::List, .left = 120, .top = 1650, .width = 3000, .height = 1680,
      .accessibleName = "altri giorni di riposo"},
-    {.name = "cmdRimuovi", .kind = ControlKind::Button, .left = 3240, .top = 1650, .width = 1440, .height = 360,
-     .caption = "Rimuovi", .tooltip = "Toglie dall'elenco i giorni selezionati", .flags = forms::kDisabled},
-    {.name = "cmdImporta", .kind = ControlKind::Button, .left = 3240, .top = 2100, .width = 1440, .height = 360,
-     .caption = "Importa…", .tooltip = "Aggiunge i giorni di un file di testo, uno per riga"},
     {.name = "txtNuovoGiorno", .kind = ControlKind::Edit, .left = 120, .top = 3405, .width = 3000, .height = 330,
      .tooltip = kNewDayHint, .maxLength = 120, .accessibleName = "nuovo giorno di riposo",
      .accessibleDescription = kNewDayHint},
     {.name = "cmdAggiungi", .kind = ControlKind::Button, .left = 3240, .top = 3390, .width = 1440, .height = 360,
      .caption = "Aggiungi", .tooltip = "Aggiunge all'elenco il giorno scritto a sinistra"},
+    {.name = "cmdRimuovi", .kind = ControlKind::Button, .left = 3240, .top = 1650, .width = 1440, .height = 360,
+     .caption = "Rimuovi", .tooltip = "Toglie dall'elenco i giorni selezionati", .flags = forms::kDisabled},
+    {.name = "cmdImporta", .kind = ControlKind::Button, .left = 3240, .top = 2100, .width = 1440, .height = 360,
+     .caption = "Importa…", .tooltip = "Aggiunge i giorni di un file di testo, uno per riga"},
 
     {.name = "cmdOK", .kind = ControlKind::Button, .left = 1920, .top = 4020, .width = 1260, .height = 390,
      .caption = "OK"},

@@ -80,6 +80,9 @@ LineReading ReadLine(std::string_view day, std::string name) {
 
 DaysOffReading ReadDaysOff(std::string_view text) {
   DaysOffReading out;
+  // Editors on Windows often begin a UTF-8 file with a byte order mark,
+  // which would otherwise spoil the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int number = 0;
   while (!text.empty()) {
     std::size_t end = text.find_first_of("\r\n");

@@ -32,6 +32,14 @@ TEST(DaysOff, ReadsDatesRulesCommentsAndNames) {
   EXPECT_EQ(reading.dates[0].name, "ponte di Ferragosto");
   EXPECT_EQ(reading.dates[1].day, Day(2027, 12, 31));
 
+  // As a Windows editor saves it, with a byte order mark before the first day.
+  const DaysOffReading marked = ReadDaysOff(
+      "\xEF\xBB\xBF"
+      "24/12\r\n");
+  ASSERT_TRUE(marked.Ok()) << marked.error;
+  ASSERT_EQ(marked.rules.size(), 1u);
+  EXPECT_EQ(marked.rules[0].rule.Text(), "24/12");
+
   EXPECT_TRUE(ReadDaysOff("").Ok());
   EXPECT_TRUE(ReadDaysOff("# nothing\n\n  \n").rules.empty());
 }

@@ -211,6 +211,12 @@ void HolidaysDialogTest::importWholeOrNothing_data() {
              "pasqua+60\n01/11/2027\n")
       << before + "|24/12 # vigilia|pasqua+60|31/12/2027"
       << "";
+  QTest::newRow("UTF-8 with a byte order mark, as Windows editors save it")
+      << QByteArray(
+             "\xEF\xBB\xBF"
+             "24/12 # Vigilia di Natale \xC3\xA8\r\n")
+      << before + "|24/12 # Vigilia di Natale è"
+      << "";
   QTest::newRow("a bad line: nothing imported")
       << QByteArray("24/12\n# ponte\n14/13/2027\n31/12/2027\n") << before
       << "Il file non è stato importato: la riga 3 non è valida (la data '14/13/2027' non "

@@ -91,6 +91,7 @@ class HolidaysWindowTest : public QObject {
   void balloonAndSummaryNameTheLocalDays();
   void nothingChosenChangesNoText();
   void choiceKeptAcrossARestart();
+  void settingsThatCannotBeWrittenAreReported();
   void damagedSettingReportedOnce_data();
   void damagedSettingReportedOnce();
 };
@@ -218,7 +219,9 @@ void HolidaysWindowTest::nothingChosenChangesNoText() {
 
 void HolidaysWindowTest::choiceKeptAcrossARestart() {
   MainWindowFixture f;
-  const LocalHolidayChoice roma{.comune = "Roma", .daysOff = {"24/12 # vigilia", "14/08/2027"}};
+  // A name with a comma, which a settings file would read back as a list.
+  const LocalHolidayChoice roma{.comune = "Roma",
+                                .daysOff = {"24/12 # vigilia, ufficio chiuso", "14/08/2027"}};
   QVERIFY(f.window->Holidays().Choose(roma));
   const QString settings = f.platform->settingsFile;
   f.window.reset();
@@ -241,6 +244,18 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   f.window = std::make_unique<frmMain>();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
   QVERIFY(!f.window->holidayCalendar().HasLocalDays());
+}
+
+void HolidaysWindowTest::settingsThatCannotBeWrittenAreReported() {
+  MainWindowFixture f;
+  f.platform->settingsFile = "/proc/quorvane-no-such-folder/Quorvane.ini";
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}, f.window.get()));
+  QCOMPARE(f.platform->messages.size(), 1);
+  QCOMPARE(f.platform->messages[0].text, QString::fromUtf8(quorvane::kNotSavedMessage));
+  QCOMPARE(f.platform->messages[0].owner.data(), f.window.get());
+  // The choice holds for this run.
+  Calculate2027(f);
+  QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("10"));
 }
 
 void HolidaysWindowTest::damagedSettingReportedOnce_data() {
