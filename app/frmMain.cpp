@@ -39,8 +39,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(quorvane::ProgramIcon());
   SetLooks();
   // Before any part draws or counts a day: the local holidays of the last run.
+  // The window is not on the screen yet, so a message about them stands on
+  // its own in the middle of the screen, where the window is about to appear.
   holidays_ = std::make_unique<quorvane::LocalHolidays>();
-  holidays_->LoadSaved(this);
+  holidays_->LoadSaved(nullptr);
   const quorvane::MainControls controls(this);
   BuildParts(controls);
   Form_Load();
