@@ -12,6 +12,7 @@
 #include "Batch.h"
 #include "Commands.h"
 #include "Diagnostics.h"
+#include "LocalHolidays.h"
 #include "Streams.h"
 
 namespace quorvane::cli {
@@ -106,6 +107,12 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     }
   }
 
+  const CalendarOrFailure holidays = LocalCalendar(args);
+  if (!holidays.calendar) {
+    std::fputs(holidays.failure.err.c_str(), streams.err);
+    return holidays.failure.exitCode;
+  }
+
   const bool fromFile = !args.positionals.empty() && args.positionals.front() != "-";
   const std::string path = fromFile ? args.positionals.front() : std::string();
   std::optional<Descriptor> opened;
@@ -125,6 +132,7 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   options.wholeDay = args.wholeDay;
   options.saturdayIsHoliday = args.saturdayIsHoliday;
   options.json = args.json;
+  options.holidays = *holidays.calendar;
   const NowTexts nowTexts = NowTextsOf(now);
   DescriptorSink sink(streams.out);
   BatchProcessor processor(options, delimiter, nowTexts, sink);

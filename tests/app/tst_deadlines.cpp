@@ -21,6 +21,7 @@
 #include "RecordingPlatform.h"
 #include "WindowState.h"
 #include "deadlines/frmScadenze.h"
+#include "localholidays/LocalHolidays.h"
 #include "quorvane/Deadline.h"
 #include "quorvane/Messages.h"
 #include "quorvane/Patroni.h"
@@ -413,7 +414,11 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   QCOMPARE(open->text(), QString("Calcolo scadenze…"));
   // Blank results leave it to be used.
   QVERIFY(open->isEnabled());
-  QCOMPARE(menu->actions().front()->text(), QString("Copia riepilogo"));
+  // Last, after the other window the results lead to.
+  const QList<QAction*> entries = menu->actions();
+  QCOMPARE(entries.front()->text(), QString("Copia riepilogo"));
+  QCOMPARE(entries.back(), open);
+  QCOMPARE(entries[entries.size() - 2]->objectName(), QString("mnuFestivitaLocali"));
   menu->close();
 
   open->trigger();
@@ -426,13 +431,16 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   open->trigger();
   QCOMPARE(f.window->findChildren<frmScadenze*>().size(), 1);
 
-  // It counts on the holidays the main window gives it.
+  // It counts on the local holidays the user has chosen, as they stand at
+  // each "Calcola".
   QTRY_VERIFY(window->isActiveWindow());
-  DeadlineWindow::Type("26012027");
-  DeadlineWindow::Type("20");
-  window->findChild<QRadioButton*>("optVerso(1)")->click();
+  DeadlineWindow::Type("30052027");
+  DeadlineWindow::Type("30\r");
+  auto* deadline = window->findChild<QLabel*>("lblScadenza");
+  QCOMPARE(deadline->text(), QString("29/06/2027"));
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}));
   window->findChild<QPushButton*>("cmdCalcola")->click();
-  QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), QString("05/01/2027"));
+  QCOMPARE(deadline->text(), QString("30/06/2027"));
 
   // Esc closes it, and the next opening starts afresh.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
