@@ -18,8 +18,10 @@
 #include "Twips.h"
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
+#include "deadlines/DeadlineLauncher.h"
 #include "entry/DateTimeEntry.h"
 #include "help/ShowHelp.h"
+#include "localholidays/LocalHolidays.h"
 #include "modes/ModeBar.h"
 #include "results/ResultPanel.h"
 #include "statusbar/StatusClock.h"
@@ -37,11 +39,24 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   // without it (as in the tests) still shows the icon.
   if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(quorvane::ProgramIcon());
   SetLooks();
+  // Before any part draws or counts a day: the local holidays of the last run.
+  // The window is not on the screen yet, so a message about them stands on
+  // its own in the middle of the screen, where the window is about to appear.
+  holidays_ = std::make_unique<quorvane::LocalHolidays>();
+  holidays_->LoadSaved(nullptr);
   const quorvane::MainControls controls(this);
   BuildParts(controls);
   Form_Load();
   SetTabOrder(controls.TabStops());
-  summary_ = std::make_unique<quorvane::CalculationSummary>(this, *entry_, *modes_, *results_);
+  summary_ =
+      std::make_unique<quorvane::CalculationSummary>(this, *entry_, *modes_, *results_, *holidays_);
+  summary_->AddMenuEntry(QStringLiteral("Festività locali…"), QStringLiteral("mnuFestivitaLocali"),
+                         [this] { EditLocalHolidays(); });
+  // The deadlines count on the local holidays chosen at the time of each count.
+  deadlines_ = std::make_unique<quorvane::deadlines::DeadlineLauncher>(
+      this, windowState_, [this] { return holidays_->Calendar(); });
+  summary_->AddMenuEntry(QStringLiteral("Calcolo scadenze…"), QStringLiteral("mnuScadenze"),
+                         [this] { deadlines_->Open(); });
   // Key preview for the Enter-as-Tab rule.
   qApp->installEventFilter(this);
 }
@@ -60,6 +75,10 @@ frmMain::~frmMain() {
   modes_.reset();
   results_.reset();
   entry_.reset();
+}
+
+const quorvane::HolidayCalendar& frmMain::holidayCalendar() const {
+  return holidays_->Calendar();
 }
 
 QString frmMain::CaptionText() {
@@ -114,10 +133,12 @@ void frmMain::Form_Load() {
   // 5. The balloon that explains the totals.
   results_->ExplainTotals(
       this, modes_->Frame(), [this] { return modes_->Ticks(); }, windowState_);
+  results_->NameLocalDays([this] { return holidays_->Phrase(); });
 
   // 6. The calendar, hidden, on the current month.
   calendar_ = std::make_unique<quorvane::PerpetualCalendar>(this);
   calendar_->Attach(entry_->DateFields(), modes_->Bar(), [this] { ClearResults(); });
+  calendar_->UseHolidays(holidays_->Calendar());
   calendar_->PrepareCalendar(-1);
 
   // 7. The gradient fills the mode bar but for its last row and column.
@@ -195,6 +216,15 @@ void frmMain::OpenCalendar(int side, QWidget* dateBox) {
   if (calendar_) calendar_->cmdNowData_Click(side, dateBox);
 }
 
+void frmMain::EditLocalHolidays() {
+  // The figures on show were counted with the days given up: they go, as
+  // after any other change of what a calculation reads.
+  holidays_->Edit(this, [this] {
+    ClearResults();
+    if (calendar_) calendar_->UseHolidays(holidays_->Calendar());
+  });
+}
+
 void frmMain::cmdCalcola_Click() {
   HideCalendar();
   quorvane::CalcInput input;
@@ -204,6 +234,7 @@ void frmMain::cmdCalcola_Click() {
   input.wholeDay = modes_->Ticks().wholeDay;
   input.saturdayIsHoliday = modes_->SaturdayIsHoliday();
   input.now = quorvane::Now();
+  input.holidays = holidays_->Calendar();
   quorvane::CalcOutcome outcome;
   {
     quorvane::BusyPointer busy;

@@ -14,6 +14,9 @@
 //   Summary()   the calculation as copied to the clipboard
 //   Calendar()  the perpetual calendar below a date box
 //   Status()    the status bar with its clock
+//   Holidays()  the local holidays the user chose, which every count takes
+//
+// The results' context menu also opens the deadline window (deadlines/).
 //
 // The window itself wires them together, loads and closes, and sees every key
 // before the focused control (Enter as Tab, Ctrl+C for the summary, the
@@ -36,12 +39,17 @@ class frmMiniCalc;
 namespace quorvane {
 class CalculationSummary;
 class DateTimeEntry;
+class HolidayCalendar;
+class LocalHolidays;
 class MainControls;
 class ModeBar;
 class PerpetualCalendar;
 class ResultPanel;
 class StatusClock;
 class Toolbar;
+namespace deadlines {
+class DeadlineLauncher;
+}
 }  // namespace quorvane
 
 class frmMain : public QWidget {
@@ -71,6 +79,11 @@ class frmMain : public QWidget {
   quorvane::CalculationSummary& Summary() const { return *summary_; }
   quorvane::PerpetualCalendar* Calendar() const { return calendar_.get(); }
   quorvane::StatusClock* Status() const { return status_.get(); }
+  quorvane::LocalHolidays& Holidays() const { return *holidays_; }
+  // The holidays of every count, calendar and text of this window: the
+  // national ones and the user's local ones. The same object for the
+  // window's whole life.
+  const quorvane::HolidayCalendar& holidayCalendar() const;
   // The sequential calculator the toolbar opened, while it is open.
   frmMiniCalc* MiniCalc() const;
   // What this window shares with the windows it opens (the pushpin).
@@ -100,8 +113,11 @@ class frmMain : public QWidget {
   void ClearResults();
   void HideCalendar();
   void OpenCalendar(int side, QWidget* dateBox);
+  // "Festività locali…": the dialog, and what its choice changes.
+  void EditLocalHolidays();
 
   quorvane::WindowState windowState_;
+  std::unique_ptr<quorvane::LocalHolidays> holidays_;
   std::unique_ptr<quorvane::DateTimeEntry> entry_;
   std::unique_ptr<quorvane::ResultPanel> results_;
   std::unique_ptr<quorvane::ModeBar> modes_;
@@ -109,6 +125,7 @@ class frmMain : public QWidget {
   std::unique_ptr<quorvane::CalculationSummary> summary_;
   std::unique_ptr<quorvane::StatusClock> status_;
   std::unique_ptr<quorvane::PerpetualCalendar> calendar_;
+  std::unique_ptr<quorvane::deadlines::DeadlineLauncher> deadlines_;
 
   bool centred_ = false;
   bool unloaded_ = false;

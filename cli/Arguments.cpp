@@ -1,6 +1,9 @@
 #include "Arguments.h"
 
 #include <array>
+#include <utility>
+
+#include "quorvane/Deadline.h"
 
 namespace quorvane::cli {
 
@@ -23,11 +26,19 @@ enum OptionBit : unsigned {
   kDelimiter = 1u << 3,
   kJson = 1u << 4,
   kIso = 1u << 5,
-  kJobs = 1u << 6,
+  kBackward = 1u << 6,
+  kWithoutSuspension = 1u << 7,
+  kWithoutSaturdayRule = 1u << 8,
+  kPatron = 1u << 9,
+  kDaysOff = 1u << 10,
+  kJobs = 1u << 11,
 };
 
+// The options that bring local holidays into a count.
+constexpr unsigned kLocalHolidays = kPatron | kDaysOff;
+
 // In the order of the bits above, which is also the order of the usage texts.
-constexpr std::array<OptionSpec, 7> kOptions = {{
+constexpr std::array<OptionSpec, 12> kOptions = {{
     {"--whole-day", "", &Arguments::wholeDay, nullptr, "conta la data di fine come giorno intero"},
     {"--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
      "conta il sabato come festivo"},
@@ -38,6 +49,16 @@ constexpr std::array<OptionSpec, 7> kOptions = {{
     {"--json", "", &Arguments::json, nullptr,
      "JSON, date aaaa-mm-gg; per batch un oggetto per riga"},
     {"--iso", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
+    {"--ritroso", "", &Arguments::backward, nullptr,
+     "termine a ritroso, prima di un'udienza (la DATA)"},
+    {"--senza-sospensione", "", &Arguments::withoutSuspension, nullptr,
+     "senza la sospensione feriale dei termini"},
+    {"--senza-sabato", "", &Arguments::withoutSaturdayRule, nullptr,
+     "un termine che cade di sabato non si sposta"},
+    {"--patrono", "COMUNE", nullptr, &Arguments::patron,
+     "conta la festa patronale del comune (nome o sigla)"},
+    {"--festivi", "FILE", nullptr, &Arguments::daysOff,
+     "conta i giorni del file (date o giorni di ogni anno, uno per riga)"},
     {"--jobs", "N", nullptr, &Arguments::jobs,
      "calcola su N thread (da 1 a 256); senza, uno per CPU disponibile, al massimo 16"},
 }};
@@ -52,20 +73,20 @@ struct CommandSpec {
   std::string_view summary;
 };
 
-constexpr std::array<CommandSpec, 8> kCommands = {{
+constexpr std::array<CommandSpec, 10> kCommands = {{
     {"date",
      2,
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
-     kWholeDay | kSaturdayHoliday | kJson,
+     kWholeDay | kSaturdayHoliday | kJson | kLocalHolidays,
      "periodo tra due date (modalità \"Data\")"},
     {"datetime",
      2,
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
-     kSaturdayHoliday | kJson,
+     kSaturdayHoliday | kJson | kLocalHolidays,
      "periodo tra due date e ore (modalità \"Data+Ora\")"},
     {"time",
      2,
@@ -100,15 +121,31 @@ constexpr std::array<CommandSpec, 8> kCommands = {{
      2,
      "DATA N",
      {"data", "N"},
-     kSaturdayHoliday | kJson | kIso,
+     kSaturdayHoliday | kJson | kIso | kLocalHolidays,
      "la data raggiunta contando N giorni lavorativi (N negativo: all'indietro)"},
     {"batch",
      0,
      1,
      "[FILE]",
      {"FILE"},
-     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kJobs,
+     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kLocalHolidays | kJobs,
      "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
+    {"scadenza",
+     2,
+     3,
+     "DATA N [giorni|mesi|anni]",
+     {"data", "N", "unità"},
+     kJson | kIso | kBackward | kWithoutSuspension | kWithoutSaturdayRule | kLocalHolidays,
+     "la scadenza di un termine di N giorni, mesi o anni dalla DATA (senza unità:\n"
+     "giorni), poi ogni regola applicata, una riga per passo"},
+    {"patroni",
+     0,
+     0,
+     "",
+     {},
+     kJson,
+     "le feste patronali dei capoluoghi di provincia, una riga ciascuna:\n"
+     "comune, sigla, regola e festa separati da tabulazioni"},
 }};
 
 constexpr std::string_view kForms =
@@ -122,7 +159,13 @@ constexpr std::string_view kForms =
     "della prima riga, i campi possono stare tra virgolette, una prima riga\n"
     "senza cifre è un'intestazione e viene saltata, le righe finiscono con\n"
     "CR LF, LF oppure CR. Ogni riga in uscita ha il numero della riga letta,\n"
-    "i due campi, le cifre e l'eventuale errore.\n";
+    "i due campi, le cifre e l'eventuale errore.\n"
+    "\n"
+    "--festivi legge un giorno per riga: una data (gg/mm/aaaa oppure aaaa-mm-gg)\n"
+    "o una regola di ogni anno (gg/mm, N:gg:mm, N:gg:mm+K, pasqua+K, con gg\n"
+    "lun mar mer gio ven sab dom); # inizia un commento, che dà il nome al giorno.\n"
+    "--patrono prende il nome di un capoluogo di provincia (maiuscole e accenti\n"
+    "non contano) o la sigla della provincia; l'elenco: quorvane-calc patroni.\n";
 
 constexpr std::string_view kExitStatus =
     "Stato di uscita:\n"
@@ -130,6 +173,11 @@ constexpr std::string_view kExitStatus =
     "  1  dati rifiutati (per batch: almeno una riga), con il motivo\n"
     "  2  uso errato: comando, opzione o numero di argomenti\n"
     "  3  un file non può essere letto o i risultati non possono essere scritti\n";
+
+// What the help of a command says beyond its options.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kCommandNotes = {{
+    {"scadenza", kDeadlineNote},
+}};
 
 const CommandSpec* FindCommand(std::string_view name) {
   for (const CommandSpec& spec : kCommands) {
@@ -160,8 +208,10 @@ std::string OptionSynopsis(const OptionSpec& option) {
 
 std::string Synopsis(const CommandSpec& spec) {
   std::string text(spec.name);
-  text += ' ';
-  text += spec.positionals;
+  if (!spec.positionals.empty()) {
+    text += ' ';
+    text += spec.positionals;
+  }
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     if (spec.options & (1u << i)) text += " [" + OptionSynopsis(kOptions[i]) + "]";
   }
@@ -191,6 +241,30 @@ void AppendSummary(std::string& text, std::string_view summary) {
   text += '\n';
 }
 
+// A paragraph broken at blanks into lines of at most 78 columns, each indented.
+void AppendWrapped(std::string& text, std::string_view paragraph, std::string_view indent) {
+  constexpr std::size_t kWidth = 78;
+  std::string line(indent);
+  while (!paragraph.empty()) {
+    const std::size_t blank = paragraph.find(' ');
+    const std::string_view word = paragraph.substr(0, blank);
+    if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+      text += line + '\n';
+      line = indent;
+    }
+    if (line.size() > indent.size()) line += ' ';
+    line += word;
+    paragraph.remove_prefix(blank == std::string_view::npos ? paragraph.size() : blank + 1);
+  }
+  text += line + '\n';
+}
+
+void AppendNoteOf(std::string& text, std::string_view command, std::string_view indent) {
+  for (const auto& [name, note] : kCommandNotes) {
+    if (name == command) AppendWrapped(text, note, indent);
+  }
+}
+
 constexpr std::string_view kUsagePrefix = "uso: quorvane-calc ";
 
 ArgumentsOrError Refuse(std::string error, std::string_view command) {
@@ -210,6 +284,7 @@ std::string HelpText() {
   for (const CommandSpec& spec : kCommands) {
     text += "  " + Synopsis(spec) + "\n";
     AppendSummary(text, spec.summary);
+    AppendNoteOf(text, spec.name, "      ");
     all |= spec.options;
   }
   text += '\n';
@@ -228,6 +303,7 @@ std::string HelpTextOf(std::string_view command) {
   if (spec == nullptr) return HelpText();
   std::string text = UsageTextOf(command);
   AppendSummary(text, spec->summary);
+  AppendNoteOf(text, spec->name, "      ");
   text += "\nOpzioni:\n";
   AppendOptionHelp(text, spec->options);
   text += '\n';

@@ -29,6 +29,11 @@ struct Arguments {
   bool saturdayIsHoliday = false;
   bool dateTime = false;                 // batch only
   std::optional<std::string> delimiter;  // batch only, as typed
+  std::optional<std::string> patron;     // --patrono: a comune's name or province code, as typed
+  std::optional<std::string> daysOff;    // --festivi: the path of a file of days off
+  bool backward = false;                 // scadenza: --ritroso
+  bool withoutSuspension = false;        // scadenza: --senza-sospensione
+  bool withoutSaturdayRule = false;      // scadenza: --senza-sabato
   std::optional<std::string> jobs;       // batch only, as typed
   bool help = false;                     // --help or -h anywhere: print the usage and succeed
   bool version = false;                  // --version anywhere: print the version and succeed

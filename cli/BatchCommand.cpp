@@ -18,6 +18,7 @@
 #include "BatchPipeline.h"
 #include "Commands.h"
 #include "Diagnostics.h"
+#include "LocalHolidays.h"
 #include "Streams.h"
 
 namespace quorvane::cli {
@@ -150,6 +151,12 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     jobs = DefaultJobs();
   }
 
+  const CalendarOrFailure holidays = LocalCalendar(args);
+  if (!holidays.calendar) {
+    std::fputs(holidays.failure.err.c_str(), streams.err);
+    return holidays.failure.exitCode;
+  }
+
   const bool fromFile = !args.positionals.empty() && args.positionals.front() != "-";
   const std::string path = fromFile ? args.positionals.front() : std::string();
   std::optional<Descriptor> opened;
@@ -169,6 +176,7 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   options.wholeDay = args.wholeDay;
   options.saturdayIsHoliday = args.saturdayIsHoliday;
   options.json = args.json;
+  options.holidays = *holidays.calendar;
   const NowTexts nowTexts = NowTextsOf(now);
   DescriptorSink sink(streams.out);
   std::unique_ptr<BatchRun> run;

@@ -235,6 +235,7 @@ RowMaker::RowMaker(const BatchOptions& options, char delimiter, const NowTexts& 
   input_.mode = options.dateTime ? CalcMode::DateAndTime : CalcMode::DateOnly;
   input_.wholeDay = options.wholeDay && !options.dateTime;
   input_.saturdayIsHoliday = options.saturdayIsHoliday;
+  input_.holidays = options.holidays;
   for (std::size_t i = 1; i < calcErrorTails_.size(); ++i) {
     calcErrorTails_[i] = ErrorTail(CalcErrorMessage(static_cast<CalcError>(i)));
   }

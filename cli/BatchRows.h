@@ -31,7 +31,8 @@ struct BatchOptions {
   bool dateTime = false;  // the "Data+Ora" mode and its six extra columns
   bool wholeDay = false;  // the whole-day option of the "Data" mode
   bool saturdayIsHoliday = false;
-  bool json = false;  // JSON Lines instead of CSV
+  bool json = false;         // JSON Lines instead of CSV
+  HolidayCalendar holidays;  // the national holidays unless local ones are chosen
 };
 
 // The batch's own messages, for lines that are not a period at all.

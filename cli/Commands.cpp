@@ -25,6 +25,8 @@ CommandOutcome RunCommand(const Arguments& args, SerialDate now) {
   if (c == "add") return RunAddCommand(args, now);
   if (c == "addtime") return RunAddTimeCommand(args, now);
   if (c == "workday") return RunWorkdayCommand(args, now);
+  if (c == "scadenza") return RunDeadlineCommand(args, now);
+  if (c == "patroni") return RunPatroniCommand(args);
   return UsageError(c, "comando sconosciuto '" + c + "'");
 }
 

@@ -38,6 +38,8 @@ CommandOutcome RunEasterCommand(const Arguments& args);
 CommandOutcome RunAddCommand(const Arguments& args, SerialDate now);
 CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now);
 CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now);
+CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now);  // scadenza
+CommandOutcome RunPatroniCommand(const Arguments& args);
 
 // The descriptors batch reads and writes, and where its messages go.
 struct BatchStreams {

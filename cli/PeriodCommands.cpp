@@ -1,6 +1,7 @@
 // date, datetime and time: the three modes of "Calcola".
 #include "Commands.h"
 #include "FieldInput.h"
+#include "LocalHolidays.h"
 #include "Output.h"
 #include "quorvane/CalcCommand.h"
 
@@ -41,10 +42,13 @@ std::string FaultyArgument(const CalcInput& input, CalcError error) {
 }  // namespace
 
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
+  const CalendarOrFailure holidays = LocalCalendar(args);
+  if (!holidays.calendar) return holidays.failure;
   const NowTexts nowTexts = NowTextsOf(now);
   CalcInput input;
   input.now = now;
   input.saturdayIsHoliday = args.saturdayIsHoliday;
+  input.holidays = *holidays.calendar;
   const std::string& start = args.positionals.at(0);
   const std::string& end = args.positionals.at(1);
   if (args.command == "date") {

@@ -1,6 +1,7 @@
 // The one door from the windows to the platform: the clock, sounds, message
 // boxes, the shell, processes, window order, the clipboard, temporary files
-// and folders, the user's runtime folder and file locks.
+// and folders, the user's runtime folder, file locks, the user's settings and
+// the choice of a file to read.
 //
 // Windows never call these platform services directly; they go through
 // CurrentPlatform(). Tests install a RecordingPlatform (see
@@ -17,6 +18,7 @@
 #include "PrivateFiles.h"
 #include "quorvane/SerialDate.h"
 
+class QSettings;
 class QWidget;
 
 namespace quorvane {
@@ -80,6 +82,15 @@ class Platform {
   // (FileLock.h); never waits. Asked again for a file it holds, the answer is
   // Locked; a lock that failed is tried afresh.
   virtual FileLock::Result HoldFileLock(const QString& path) = 0;
+
+  // The program's settings in the user's configuration; a file that does not
+  // exist yet reads as empty.
+  virtual std::unique_ptr<QSettings> UserSettings() = 0;
+
+  // Asks the user for an existing file to read, in a modal dialog with this
+  // title and filter ("Testo (*.txt)"). Its path, or empty text when the user
+  // cancelled.
+  virtual QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) = 0;
 };
 
 // The platform in use: the Qt one unless a test installed another.

@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -186,6 +188,17 @@ FileLock::Result QtPlatform::HoldFileLock(const QString& path) {
   std::unique_ptr<FileLock>& lock = locks_[path];
   if (!lock) lock = std::make_unique<FileLock>(path);
   return lock->TryLock();
+}
+
+std::unique_ptr<QSettings> QtPlatform::UserSettings() {
+  // An INI file in the user's configuration folder (~/.config/Quorvane/
+  // Quorvane.ini), whatever names the application object was given.
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                     QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+}
+
+QString QtPlatform::ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) {
+  return QFileDialog::getOpenFileName(owner, title, QString(), filter);
 }
 
 }  // namespace quorvane

@@ -27,6 +27,8 @@ class QtPlatform final : public Platform {
   QString RuntimeFolder() override;
   QString UserName() override;
   FileLock::Result HoldFileLock(const QString& path) override;
+  std::unique_ptr<QSettings> UserSettings() override;
+  QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) override;
 
  private:
   // The sound module (sound/SoundModule.h: ALSA, else Qt Multimedia), loaded

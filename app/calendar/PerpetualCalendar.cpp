@@ -20,7 +20,7 @@
 #include "UserLocale.h"
 #include "entry/DateTimeEntry.h"
 #include "quorvane/Format.h"
-#include "quorvane/Holidays.h"
+#include "quorvane/HolidayCalendar.h"
 #include "quorvane/TextConversions.h"
 
 namespace quorvane {
@@ -230,6 +230,11 @@ void PerpetualCalendar::Attach(std::array<QLineEdit*, 6> dateFields, QWidget* fo
   clearResults_ = std::move(clearResults);
 }
 
+void PerpetualCalendar::UseHolidays(const HolidayCalendar& holidays) {
+  holidays_ = &holidays;
+  if (panel_ && calendarMonth_ != 0) DrawCalendar(calendarMonth_, calendarYear_);
+}
+
 void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
   EnsureBuilt();
   if (dateBox) {
@@ -316,7 +321,8 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
     const std::optional<std::int32_t> firstDay = ToLong(*first);
     if (firstDay) firstCell = *firstDay - WeekdayOf(*first, Weekday::Monday) + 1;
   }
-  const DayNumber easterMonday = firstCell ? EasterSunday(YearOf(SerialDate(*firstCell))) + 1 : 0;
+  static const HolidayCalendar national;
+  const HolidayCalendar& holidays = holidays_ ? *holidays_ : national;
 
   today_->hide();
   if (!firstCell) return;
@@ -333,7 +339,7 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
     if (MonthOf(date) != shownMonth) {
       cell->setEnabled(false);
     } else {
-      const bool holiday = IsHoliday(day, easterMonday);
+      const bool holiday = IsHoliday(day, holidays);
       SetTextColor(cell, holiday ? red : working);
       SetBold(cell, holiday);
       if (todayNumber && day == *todayNumber) {

@@ -46,7 +46,8 @@ QString ExplanationTitle(int index) {
   return QString::fromUtf8(kExplanations[index].title);
 }
 
-QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked) {
+QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
+                        const QString& localDays) {
   if (index < 0 || index >= kTotals) return {};
   const Explanation& entry = kExplanations[index];
   QString first = QString::fromUtf8(entry.firstLine ? entry.firstLine : "");
@@ -72,6 +73,9 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked) {
       break;
   }
   if (!entry.secondLine) return first;
+  if (index == 5 && !localDays.isEmpty())
+    second +=
+        QLatin1String(kLineBreak) + QStringLiteral("contando i festivi nazionali e ") + localDays;
   return first + QLatin1String(kLineBreak) + second;
 }
 
@@ -101,13 +105,19 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
   }
 }
 
+void ResultExplanations::NameLocalDays(std::function<QString()> localDays) {
+  localDays_ = std::move(localDays);
+}
+
 void ResultExplanations::lblTotali_MouseMove(int index) {
   if (index < 0 || index >= kTotals || flags_[index]) return;
   flags_[index] = true;
   if (!tooltip_) return;
   tooltip_->SetTitle(ExplanationTitle(index));
   const DateOptions ticked = options_ ? options_() : DateOptions{};
-  tooltip_->SetTipText(ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday));
+  const QString localDays = localDays_ ? localDays_() : QString();
+  tooltip_->SetTipText(
+      ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays));
   tooltip_->Create(form_, state_.onTop);
 }
 

@@ -38,9 +38,12 @@ struct DateOptions {
 };
 
 // Title and text of the explanation of total box index (0..8); the text's two
-// lines, where it has two, are joined by "\r\n".
+// lines, where it has two, are joined by "\r\n". With local days, the
+// holidays' text has a third line that names them:
+//   "contando i festivi nazionali e la festa patronale di Roma (29/06)"
 QString ExplanationTitle(int index);
-QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked);
+QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
+                        const QString& localDays = {});
 
 class ResultExplanations : public QObject {
   Q_OBJECT
@@ -52,6 +55,10 @@ class ResultExplanations : public QObject {
 
   // Follows the pointer over the form: lblTotali(0..8) and the frame picture.
   void Watch(std::array<QLabel*, kTotals> totals, QWidget* imgBorder);
+
+  // The local holidays the counts take, as ExplanationText names them, read
+  // when a balloon is built; none until this is called.
+  void NameLocalDays(std::function<QString()> localDays);
 
   void lblTotali_MouseMove(int index);
   void Form_MouseMove();
@@ -68,6 +75,7 @@ class ResultExplanations : public QObject {
   QWidget* form_;
   CTooltip* tooltip_;
   std::function<DateOptions()> options_;
+  std::function<QString()> localDays_;
   const WindowState& state_;
   std::array<QLabel*, kTotals> totals_{};
   QWidget* imgBorder_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPoint>
+#include <utility>
 
 #include "CTooltip.h"
 #include "MainControls.h"
@@ -128,6 +129,10 @@ void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<Dat
   explanations_ =
       std::make_unique<ResultExplanations>(form, tooltip_.get(), std::move(options), state);
   explanations_->Watch(lblTotali_, frame);
+}
+
+void ResultPanel::NameLocalDays(std::function<QString()> localDays) {
+  if (explanations_) explanations_->NameLocalDays(std::move(localDays));
 }
 
 void ResultPanel::StopExplaining() {

@@ -73,6 +73,8 @@ class ResultPanel : public QObject {
   // away. The date options are read when a balloon is built.
   void ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
                      const WindowState& state);
+  // The local holidays the balloon of the holidays names (ResultExplanations).
+  void NameLocalDays(std::function<QString()> localDays);
   // Releases the balloons and the tooltip.
   void StopExplaining();
 

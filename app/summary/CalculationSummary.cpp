@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 #include "Platform.h"
 #include "entry/DateTimeEntry.h"
+#include "localholidays/LocalHolidays.h"
 #include "modes/ModeBar.h"
 #include "results/ResultPanel.h"
 
@@ -28,8 +30,9 @@ QString Joined(const std::array<QString, 6>& texts, std::size_t side, QChar sepa
 }  // namespace
 
 CalculationSummary::CalculationSummary(QWidget* form, const DateTimeEntry& entry,
-                                       const ModeBar& modes, ResultPanel& results)
-    : entry_(entry), modes_(modes), results_(results) {
+                                       const ModeBar& modes, ResultPanel& results,
+                                       const LocalHolidays& holidays)
+    : entry_(entry), modes_(modes), results_(results), holidays_(holidays) {
   menu_ = new QMenu(form);
   menu_->setObjectName(QStringLiteral("mnuRiepilogo"));
   copy_ = menu_->addAction(QStringLiteral("Copia riepilogo"));
@@ -69,8 +72,18 @@ QString CalculationSummary::SummaryText() const {
   lines << Line(QStringLiteral("Fine"), value(1));
   for (const QString& option : modes_.AppliedOptions())
     lines << Line(QStringLiteral("Opzione"), option);
+  if (mode != CalcMode::TimeOnly && !holidays_.Phrase().isEmpty())
+    lines << Line(QStringLiteral("Festività locali"), holidays_.Phrase());
   lines << figures;
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QAction* CalculationSummary::AddMenuEntry(const QString& caption, const QString& objectName,
+                                          std::function<void()> run) {
+  QAction* entry = menu_->addAction(caption);
+  entry->setObjectName(objectName);
+  connect(entry, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  return entry;
 }
 
 bool CalculationSummary::CopySummary() {

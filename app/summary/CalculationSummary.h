@@ -6,12 +6,14 @@
 //   Inizio\t01/01/2009
 //   Fine\t31/12/2009
 //   Opzione\tCalcola il sabato come festivo
+//   Festività locali\tla festa patronale di Roma (29/06)
 //   mesi\t11
 //   giorni\t30
 //   Totale giorni\t364
 //   ...
 //
-// The fields as typed, the options that the mode applies, then every filled
+// The fields as typed, the options that the mode applies, the local holidays
+// the day counts took (only when there are any), then every filled
 // figure, named by its meaning (the caption of a period box, the balloon
 // title of a total: the captions alone name two figures "giorni"). While the
 // results are blank the summary is empty and nothing is copied.
@@ -19,6 +21,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -28,6 +31,7 @@ class QWidget;
 namespace quorvane {
 
 class DateTimeEntry;
+class LocalHolidays;
 class ModeBar;
 class ResultPanel;
 
@@ -38,7 +42,11 @@ class CalculationSummary : public QObject {
   // Reads the window's parts; the result boxes offer the menu "mnuRiepilogo"
   // with its one entry "Copia riepilogo" (Ctrl+C).
   CalculationSummary(QWidget* form, const DateTimeEntry& entry, const ModeBar& modes,
-                     ResultPanel& results);
+                     ResultPanel& results, const LocalHolidays& holidays);
+
+  // Another entry of the menu, below those already there.
+  QAction* AddMenuEntry(const QString& caption, const QString& objectName,
+                        std::function<void()> run);
 
   QString SummaryText() const;
   // Puts the summary on the clipboard; false, and nothing copied, while the
@@ -51,6 +59,7 @@ class CalculationSummary : public QObject {
   const DateTimeEntry& entry_;
   const ModeBar& modes_;
   const ResultPanel& results_;
+  const LocalHolidays& holidays_;
   QMenu* menu_ = nullptr;
   QAction* copy_ = nullptr;
 };

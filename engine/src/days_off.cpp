@@ -79,6 +79,9 @@ LineReading ReadLine(std::string_view day, std::string name) {
 }  // namespace
 
 DaysOffReading ReadDaysOff(std::string_view text) {
+  // Editors on Windows begin a UTF-8 file with a byte-order mark; it is no
+  // part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   DaysOffReading out;
   int number = 0;
   while (!text.empty()) {

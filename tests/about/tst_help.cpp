@@ -9,6 +9,7 @@
 
 #include "RecordingPlatform.h"
 #include "ShowHelp.h"
+#include "quorvane/Deadline.h"
 
 using namespace quorvane;
 
@@ -51,6 +52,14 @@ class TestHelp : public QObject {
     RemoveHelpPage();
     platform_.reset();
     temp_.reset();
+  }
+
+  // The page is Latin-1; the deadline window shows the same note as it does.
+  void pageCarriesTheDeadlineNote() {
+    const QString page = QString::fromLatin1(page_);
+    const QString note = QString::fromUtf8(kDeadlineNote.data(), kDeadlineNote.size());
+    QCOMPARE(page.count(note), 1);
+    QVERIFY(page.indexOf("<h2>Calcolo scadenze</h2>") < page.indexOf(note));
   }
 
   void writtenIntoAPrivateFolderAndOpened() {

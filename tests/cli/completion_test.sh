@@ -35,20 +35,28 @@ expect() {
   fi
 }
 
-commands="date datetime time easter add addtime workday batch"
+commands="date datetime time easter add addtime workday batch scadenza patroni"
 expect "$commands" quorvane-calc ""
 expect "easter" quorvane-calc ea
 expect "add addtime" quorvane-calc add
 expect "--help --version" quorvane-calc -
-expect "--whole-day --saturday-holiday --json --help" quorvane-calc date --
-expect "--saturday-holiday --json --help" quorvane-calc date --whole-day 01/01/2009 --
+expect "--whole-day --saturday-holiday --json --patrono --festivi --help" quorvane-calc date --
+expect "--saturday-holiday --json --patrono --festivi --help" quorvane-calc date --whole-day \
+  01/01/2009 --
 expect "--json --iso --help" quorvane-calc easter 2009 --
 expect "--datetime --delimiter" quorvane-calc batch --d
-expect "--json --jobs --help" quorvane-calc batch --delimiter ';' --whole-day --saturday-holiday \
-  --datetime --
-expect "--json --help" quorvane-calc batch --jobs 4 --delimiter ';' --whole-day \
+expect "--json --patrono --festivi --jobs --help" quorvane-calc batch --delimiter ';' --whole-day \
   --saturday-holiday --datetime --
+expect "--json --patrono --festivi --help" quorvane-calc batch --jobs 4 --delimiter ';' \
+  --whole-day --saturday-holiday --datetime --
 expect "" quorvane-calc batch --jobs ""
+expect "--senza-sospensione --senza-sabato" quorvane-calc scadenza 15/07/2025 30 --senza-s
+expect "--iso --senza-sabato --patrono --help" quorvane-calc scadenza --json 26/01/2027 20 \
+  --ritroso --senza-sospensione --festivi ferie.txt --
+expect "giorni mesi anni" quorvane-calc scadenza 15/07/2025 30 ""
+expect "mesi" quorvane-calc scadenza --patrono Roma 15/07/2025 6 m
+expect "oggi adesso" quorvane-calc scadenza ""
+expect "--json --help" quorvane-calc patroni --
 expect ", \\; tab" quorvane-calc batch --delimiter ""
 expect "tab" quorvane-calc batch --delimiter t
 expect "\\;" quorvane-calc batch --delimiter ";"
@@ -62,11 +70,32 @@ expect "adesso" quorvane-calc date 01/01/2009 a
 expect "oggi adesso" quorvane-calc workday ""
 expect "adesso" quorvane-calc time ""
 expect "adesso" quorvane-calc datetime "01/01/2009 10:00:00" ""
+# The comuni of --patrono come from the tool's patroni table, any case, each
+# once, blanks and apostrophes escaped for the shell (or left inside a quote).
+expect "Roma Rovigo" "$tool" date --patrono Ro
+expect "Roma" "$tool" date --patrono=rom
+expect "Forlì" "$tool" workday --patrono forl
+expect "L\'Aquila" "$tool" scadenza --patrono "L\'"
+expect "Reggio\ Calabria Reggio\ Emilia" "$tool" batch --patrono Reg
+expect "Reggio\ Emilia" "$tool" batch --patrono "Reggio\ E"
+expect "'Reggio Emilia" "$tool" batch --patrono "'Reggio E"
+expect "Venezia" "$tool" date 01/01/2027 02/01/2027 --patrono Ven
+expect "--festivi" "$tool" date --patrono Roma --f
+expect "oggi adesso" "$tool" date --patrono Roma ""
+complete_words "$tool" date --patrono "" >/dev/null
+all_comuni=${#COMPREPLY[@]}
+distinct=$("$tool" patroni | cut -f1 | sort -u | wc -l)
+if ((all_comuni != distinct)); then
+  echo "FAIL: --patrono offers $all_comuni words for $distinct comuni"
+  failures=$((failures + 1))
+fi
 # File names and plain values are the shell's own completion.
 expect "" quorvane-calc batch --delimiter ";" per
 expect "" quorvane-calc easter 20
 expect "" quorvane-calc date 01/01/2009 02/01/2009 ""
 expect "" quorvane-calc batch -- --
+expect "" quorvane-calc date --festivi fe
+expect "" quorvane-calc scadenza 15/07/2025 30 giorni ""
 
 # The commands of the help, and each command's options as its help names them.
 help_commands=$("$tool" --help | sed -n '/^Comandi:/,/^$/p' | grep -E '^  [a-z]+ ' |

@@ -4,7 +4,8 @@
 Every output line must be one JSON object that a standard parser takes, and
 hold what the CSV output of the same file holds: the line number, the two
 fields as given (bytes that are not UTF-8 as U+FFFD), the figures and the
-error.
+error. The same for patroni --json against its tab-separated table, and for
+the object of scadenza --json against its readable lines.
 
     json_lines_test.py PATH_TO_QUORVANE_CALC
 """
@@ -45,9 +46,30 @@ def run(tool, args, path):
     return done.stdout
 
 
+def other_commands(tool):
+    """The failures of patroni --json and scadenza --json."""
+    failures = 0
+    table = subprocess.run([tool, "patroni"], capture_output=True, check=True).stdout
+    lines = subprocess.run([tool, "patroni", "--json"], capture_output=True, check=True).stdout
+    rows = [dict(zip(["comune", "sigla", "regola", "festa"], row.split("\t")))
+            for row in table.decode("utf-8").splitlines()]
+    objects = [json.loads(line) for line in lines.decode("utf-8").splitlines()]
+    if objects != rows or not rows:
+        print(f"patroni: {len(objects)} JSON lines differ from {len(rows)} table rows")
+        failures += 1
+    args = [tool, "scadenza", "30/05/2027", "30", "--patrono", "Roma"]
+    readable = subprocess.run(args, capture_output=True, check=True).stdout.decode("utf-8")
+    obj = json.loads(subprocess.run(args + ["--json"], capture_output=True, check=True).stdout)
+    day, month, year = readable.splitlines()[0].split("/")
+    if obj != {"Result": f"{year}-{month}-{day}", "Steps": readable.splitlines()[1:]}:
+        print(f"scadenza: {obj!r} is not {readable!r}")
+        failures += 1
+    return failures
+
+
 def main():
     tool = sys.argv[1]
-    failures = 0
+    failures = other_commands(tool)
     for name, options, content in CASES:
         with tempfile.NamedTemporaryFile(delete=False) as f:
             f.write(content)

@@ -32,6 +32,14 @@ TEST(DaysOff, ReadsDatesRulesCommentsAndNames) {
   EXPECT_EQ(reading.dates[0].name, "ponte di Ferragosto");
   EXPECT_EQ(reading.dates[1].day, Day(2027, 12, 31));
 
+  // As Notepad saves it: a byte-order mark, then the first line.
+  const DaysOffReading marked = ReadDaysOff(
+      "\xEF\xBB\xBF"
+      "02/11/2027 # ponte\r\n");
+  ASSERT_TRUE(marked.Ok()) << marked.error;
+  ASSERT_EQ(marked.dates.size(), 1u);
+  EXPECT_EQ(marked.dates[0].day, Day(2027, 11, 2));
+
   EXPECT_TRUE(ReadDaysOff("").Ok());
   EXPECT_TRUE(ReadDaysOff("# nothing\n\n  \n").rules.empty());
 }

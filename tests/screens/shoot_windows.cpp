@@ -10,9 +10,12 @@
 // names, clicked and typed into. The clock is fixed at 18 December 2026,
 // 10:30:00 and the text cursor does not blink, so two runs of one build give
 // the same pictures.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPixmap>
@@ -203,6 +206,77 @@ void ShootMiniCalc(Shooter& shooter, frmMain& main) {
   Click(calc, "cmdChiudi");
 }
 
+void ShootDeadlines(Shooter& shooter, frmMain& main) {
+  auto* open = main.findChild<QAction*>(QStringLiteral("mnuScadenze"));
+  if (!open) {
+    shooter.Shoot(QStringLiteral("deadlines-01-forward"), nullptr);
+    return;
+  }
+  open->trigger();
+  QWidget* window = TopLevelNamed("frmScadenze");
+  if (!window) {
+    shooter.Shoot(QStringLiteral("deadlines-01-forward"), nullptr);
+    return;
+  }
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window))
+    std::fprintf(stderr, "shoot_windows: the deadline window did not become active\n");
+  FocusAndType(window, "txtData(0)", QStringLiteral("15072025"));
+  Type(QStringLiteral("30"));
+  Click(window, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("deadlines-01-forward"), window);
+  FocusAndType(window, "txtData(0)", QStringLiteral("26012027"));
+  Type(QStringLiteral("20"));
+  Click(window, "optVerso(1)");
+  Click(window, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("deadlines-02-backward"), window);
+  Click(window, "cmdChiudi");
+}
+
+// "Festività locali…" from the context menu: Roma and two days off of the
+// user's own, then the calendar of June 2027 with Roma's day in red. Shot
+// last, so that every other picture shows the national holidays alone.
+void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
+  auto* entry = main.findChild<QAction*>(QStringLiteral("mnuFestivitaLocali"));
+  if (!entry) {
+    shooter.Shoot(QStringLiteral("holidays-01-dialog"), nullptr);
+    return;
+  }
+  entry->trigger();
+  Shooter::Settle();
+  QWidget* dialog = TopLevelNamed("quorvane::frmLocalHolidays");
+  if (!dialog) {
+    shooter.Shoot(QStringLiteral("holidays-01-dialog"), nullptr);
+    return;
+  }
+  dialog->activateWindow();
+  if (!QTest::qWaitForWindowActive(dialog))
+    std::fprintf(stderr, "shoot_windows: the dialog did not become active\n");
+  if (auto* comune = Find<QComboBox>(dialog, "cboComune"))
+    comune->setEditText(QStringLiteral("Roma"));
+  for (const char* day : {"24/12 # vigilia di Natale", "14/08/2027 # ponte di Ferragosto"}) {
+    if (auto* box = Find<QLineEdit>(dialog, "txtNuovoGiorno")) {
+      box->setText(QString::fromUtf8(day));
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  }
+  if (auto* box = Find<QLineEdit>(dialog, "txtNuovoGiorno")) box->setText(QStringLiteral("08/12"));
+  shooter.Shoot(QStringLiteral("holidays-01-dialog"), dialog);
+  if (auto* box = Find<QLineEdit>(dialog, "txtNuovoGiorno")) box->clear();
+  Click(dialog, "cmdOK");
+
+  // Keys go to the active window again once the dialog has gone.
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main))
+    std::fprintf(stderr, "shoot_windows: the main window did not become active again\n");
+  FocusAndType(&main, "txtData(0)", QStringLiteral("01062027"));
+  FocusAndType(&main, "txtData(3)", QStringLiteral("30062027"));
+  Click(&main, "cmdCalcola");
+  Click(&main, "cmdNowData(0)");
+  shooter.Shoot(QStringLiteral("holidays-02-calendar-roma"), &main);
+  Click(&main, "cmdNowData(0)");
+}
+
 int CompareFolders(const QString& first, const QString& second) {
   const QStringList names = QDir(first).entryList({QStringLiteral("*.png")}, QDir::Files);
   int different = 0;
@@ -260,6 +334,8 @@ int main(int argc, char* argv[]) {
   ShootMainWindow(shooter, *main);
   ShootAbout(shooter, *main);
   ShootMiniCalc(shooter, *main);
+  ShootDeadlines(shooter, *main);
+  ShootLocalHolidays(shooter, *main);
   main->close();
   main.reset();
   return shooter.Failures() == 0 ? 0 : 1;

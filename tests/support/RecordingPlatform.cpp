@@ -28,6 +28,19 @@ QString RecordingPlatform::FindExecutable(const QString& name) {
   return found == executables.end() ? QString() : found->second;
 }
 
+std::unique_ptr<QSettings> RecordingPlatform::UserSettings() {
+  if (settingsFile.isEmpty()) {
+    settingsFolder_ = std::make_unique<QTemporaryDir>();
+    settingsFile = settingsFolder_->filePath(QStringLiteral("Quorvane.ini"));
+  }
+  return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+}
+
+QString RecordingPlatform::ChooseFileToOpen(QWidget*, const QString& title, const QString&) {
+  fileDialogTitles.append(title);
+  return fileToOpen;
+}
+
 void RecordingPlatform::SetTopMost(QWidget* window, bool onTop) {
   topMostCalls.append({window, onTop});
 }

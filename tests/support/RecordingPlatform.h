@@ -1,6 +1,7 @@
 // A platform for window tests: a clock the test sets, and a record of every
 // beep, sound, message box, opened link, started process, top-most change,
-// clipboard text and file lock, with message boxes answered at once.
+// clipboard text, file lock and file dialog, with message boxes and file
+// dialogs answered at once, and settings in a file of the test's own.
 //
 //   quorvane::test::ScopedPlatform platform;      // installed until the end of the scope
 //   platform->SetNow(39818.5);                    // 5 January 2009, 12:00:00
@@ -18,8 +19,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -84,6 +87,17 @@ class RecordingPlatform : public Platform {
   QStringList lockedFiles;
   FileLock::Result lockResult = FileLock::Result::Locked;
 
+  // UserSettings: an INI file at this path. Left empty, it becomes a file in
+  // a temporary folder of this platform's own, absent at first, so that no
+  // test reads or writes the user's settings; two platforms given one path
+  // see one file, as two runs of the program do.
+  QString settingsFile;
+
+  // ChooseFileToOpen: every title asked with, in order, each answered
+  // fileToOpen (empty text: the user cancelled).
+  QStringList fileDialogTitles;
+  QString fileToOpen;
+
   // Runs inside ShowMessage, e.g. to check the window while the box would be up.
   std::function<void(const Message&)> onMessage;
 
@@ -102,6 +116,11 @@ class RecordingPlatform : public Platform {
   QString RuntimeFolder() override { return runtimeFolder; }
   QString UserName() override { return userName; }
   FileLock::Result HoldFileLock(const QString& path) override;
+  std::unique_ptr<QSettings> UserSettings() override;
+  QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) override;
+
+ private:
+  std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
 // Installs a RecordingPlatform for its lifetime and puts the previous state

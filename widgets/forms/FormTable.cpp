@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,8 +48,8 @@ QString AccessibleNameOf(const ControlSpec& spec) {
   if (spec.accessibleName) return QString::fromUtf8(spec.accessibleName);
   if (spec.flags & kValueLabel) return {};
   // A text box's caption is its initial text, which names nothing.
-  if (spec.kind != ControlKind::TextBox && spec.caption && *spec.caption)
-    return QString::fromUtf8(spec.caption);
+  const bool holdsText = spec.kind == ControlKind::TextBox || spec.kind == ControlKind::Edit;
+  if (!holdsText && spec.caption && *spec.caption) return QString::fromUtf8(spec.caption);
   if (spec.tooltip && *spec.tooltip) return QString::fromUtf8(spec.tooltip);
   return {};
 }
@@ -126,6 +129,21 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
       return new Shape(parent, Shape::Kind::HorizontalLine);
     case ControlKind::ScrollBar:
       return new QScrollBar(Qt::Horizontal, parent);
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(caption, parent);
+      edit->setAlignment(AlignmentOf(spec.flags));
+      edit->setReadOnly(spec.flags & kReadOnly);
+      if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
+      return edit;
+    }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(!(spec.flags & kReadOnly));
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      return combo;
+    }
+    case ControlKind::List:
+      return new QListWidget(parent);
   }
   return nullptr;
 }

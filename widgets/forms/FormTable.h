@@ -39,6 +39,9 @@ enum class ControlKind {
   Shape,      // Shape rectangle
   Line,       // Shape horizontal line
   ScrollBar,  // horizontal QScrollBar
+  Edit,       // QLineEdit that takes any text
+  ComboBox,   // editable QComboBox whose list the owner fills
+  List,       // QListWidget of single lines
 };
 
 enum ControlFlag : unsigned {

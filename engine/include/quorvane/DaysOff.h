@@ -29,7 +29,8 @@ struct DaysOffReading {
   bool Ok() const { return errorLine == 0; }
 };
 
-// Lines end with LF, CR LF or CR. On a bad line, rules and dates are empty.
+// Lines end with LF, CR LF or CR; a UTF-8 byte-order mark at the start is
+// skipped. On a bad line, rules and dates are empty.
 DaysOffReading ReadDaysOff(std::string_view text);
 
 }  // namespace quorvane

@@ -1,0 +1,177 @@
+#include "DeadlineEntry.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "EntryField.h"
+#include "Platform.h"
+#include "quorvane/CalcCommand.h"
+#include "quorvane/FieldRules.h"
+#include "quorvane/Messages.h"
+#include "quorvane/TextConversions.h"
+
+namespace quorvane::deadlines {
+
+namespace {
+
+// What the date is called, counted forward (0) or back from a hearing (1).
+struct DateRole {
+  const char* caption;
+  const char* boxName;  // as the messages name it
+  const char* fieldNames[3];
+};
+
+constexpr DateRole kDateRoles[] = {
+    {"Data iniziale (gg mm aaaa)",
+     "'Data iniziale'",
+     {"giorno data iniziale", "mese data iniziale", "anno data iniziale"}},
+    {"Data udienza (gg mm aaaa)",
+     "'Data udienza'",
+     {"giorno data udienza", "mese data udienza", "anno data udienza"}},
+};
+
+constexpr EntryField kDateFields[] = {EntryField::Day, EntryField::Month, EntryField::Year};
+
+// The units in the order of their options.
+constexpr TermUnit kUnits[] = {TermUnit::Days, TermUnit::Months, TermUnit::Years};
+
+std::string Text(const forms::EntryField* field) {
+  return field->text().toStdString();
+}
+
+}  // namespace
+
+QString MessageSentence(std::string_view text) {
+  QString sentence = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (sentence.isEmpty()) return sentence;
+  sentence[0] = sentence[0].toUpper();
+  if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
+  return sentence;
+}
+
+DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<void()> changed)
+    : changed_(std::move(changed)) {
+  lblDate_ = controls.Get<QLabel>("lblLabel(0)");
+  for (int i = 0; i < 3; ++i) {
+    txtData_[static_cast<std::size_t>(i)] = controls.Get<forms::EntryField>("txtData", i);
+    optUnita_[static_cast<std::size_t>(i)] = controls.Get<QRadioButton>("optUnita", i);
+  }
+  for (int i = 0; i < 2; ++i)
+    optVerso_[static_cast<std::size_t>(i)] = controls.Get<QRadioButton>("optVerso", i);
+  txtDurata_ = controls.Get<forms::EntryField>("txtDurata");
+  chkSospensione_ = controls.Get<QCheckBox>("chkSospensione");
+  chkSabato_ = controls.Get<QCheckBox>("chkSabato");
+
+  // Positions inside a bordered box count from the inside of its border.
+  for (const char* name : {"PicData", "picDurata"}) {
+    auto* box = controls.Get<QFrame>(name);
+    const int inset = box->frameWidth();
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      child->move(child->pos() + QPoint(inset, inset));
+  }
+  for (const char* name : {"lblSeparatore(0)", "lblSeparatore(1)"}) {
+    auto* slash = controls.Get<QLabel>(name);
+    slash->setFixedHeight(txtData_[0]->height());
+    slash->setAlignment(Qt::AlignCenter);
+  }
+
+  for (int i = 0; i < 3; ++i)
+    connect(txtData_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+            [this, i] { txtData_Change(i); });
+  connect(txtDurata_, &QLineEdit::textChanged, this, [this] { txtDurata_Change(); });
+  // Entering a field selects what it holds, so that typing replaces it.
+  for (forms::EntryField* field : {txtData_[0], txtData_[1], txtData_[2], txtDurata_})
+    connect(field, &forms::EntryField::gotFocus, field, &forms::EntryField::SelectWholeText);
+  for (QRadioButton* option : optUnita_)
+    connect(option, &QRadioButton::toggled, this, [this] { changed_(); });
+  connect(optVerso_[1], &QRadioButton::toggled, this, [this] { optVerso_Click(); });
+  for (QCheckBox* check : {chkSospensione_, chkSabato_})
+    connect(check, &QCheckBox::toggled, this, [this] { changed_(); });
+}
+
+bool DeadlineEntry::Backward() const {
+  return optVerso_[1]->isChecked();
+}
+
+void DeadlineEntry::FocusDate() {
+  txtData_[0]->setFocus();
+}
+
+void DeadlineEntry::txtData_Change(int index) {
+  forms::EntryField* field = txtData_[static_cast<std::size_t>(index)];
+  const QString text = field->text();
+  if (!text.isEmpty() &&
+      !FieldKeepsText(kDateFields[static_cast<std::size_t>(index)], text.toStdString())) {
+    CurrentPlatform().Beep();
+    field->clear();  // runs this handler again, on the empty text
+    return;
+  }
+  changed_();
+  if (field->hasFocus() && text.size() >= field->TypingMaxLength()) {
+    if (index < 2) {
+      txtData_[static_cast<std::size_t>(index) + 1]->setFocus();
+    } else {
+      txtDurata_->setFocus();
+    }
+  }
+}
+
+void DeadlineEntry::txtDurata_Change() {
+  const QString text = txtDurata_->text();
+  // Pasted text may bring anything; a length is digits alone.
+  if (!text.isEmpty() && detail::PlainDigits(text.toStdString()) < 0) {
+    CurrentPlatform().Beep();
+    txtDurata_->clear();
+    return;
+  }
+  changed_();
+}
+
+void DeadlineEntry::optVerso_Click() {
+  const DateRole& role = kDateRoles[Backward() ? 1 : 0];
+  lblDate_->setText(QString::fromUtf8(role.caption));
+  lblDate_->setAccessibleName(QString::fromUtf8(role.caption));
+  for (std::size_t i = 0; i < txtData_.size(); ++i)
+    txtData_[i]->setAccessibleName(QString::fromUtf8(role.fieldNames[i]));
+  changed_();
+}
+
+DeadlineEntry::Reading DeadlineEntry::Read() const {
+  const std::string day = Text(txtData_[0]);
+  const std::string month = Text(txtData_[1]);
+  const std::string year = Text(txtData_[2]);
+  if (day.empty() || month.empty() || year.empty())
+    return {std::nullopt, QString::fromUtf8(kIncompleteDataMessage.data(),
+                                            static_cast<qsizetype>(kIncompleteDataMessage.size()))};
+
+  // The main window's check of a typed date, on this one date.
+  const std::string_view box = kDateRoles[Backward() ? 1 : 0].boxName;
+  switch (ValidateDates({day, month, year, day, month, year})) {
+    case CalcError::InvalidStartDate:
+      return {std::nullopt, QString::fromStdString(InvalidDateMessage(box))};
+    case CalcError::InvalidStartYear:
+      return {std::nullopt, QString::fromStdString(InvalidYearMessage(box))};
+    default:
+      break;
+  }
+  const std::optional<SerialDate> start = ParseDate(day + "/" + month + "/" + year);
+  if (!start) return {std::nullopt, QString::fromStdString(InvalidDateMessage(box))};
+
+  const int amount = detail::PlainDigits(Text(txtDurata_));
+  if (amount < 1)
+    return {std::nullopt, MessageSentence(DeadlineErrorMessage(DeadlineError::AmountNotPositive))};
+
+  DeadlineRequest request;
+  request.start = static_cast<DayNumber>(start->Days());
+  request.amount = amount;
+  for (std::size_t i = 0; i < optUnita_.size(); ++i)
+    if (optUnita_[i]->isChecked()) request.unit = kUnits[i];
+  request.direction = Backward() ? TermDirection::Backward : TermDirection::Forward;
+  request.summerSuspension = chkSospensione_->isChecked();
+  request.saturdayRule = chkSabato_->isChecked();
+  return {request, {}};
+}
+
+}  // namespace quorvane::deadlines

@@ -1,0 +1,79 @@
+// What the deadline window is asked: the date the term runs from (the hearing,
+// for a term counted back), its length and unit, forward or back, and the two
+// rules a user may switch off.
+//
+// The date is typed as the main window's are, into three segmented fields
+// under the same change rules: only digits get in, a value out of range is
+// wiped with a beep, a full field moves the focus on, entering a field
+// selects its text. The length takes digits alone. Every change of a field or a choice is reported,
+// so that the window never shows a deadline for other data than those in view.
+//
+//   "15" "07" "2025", "30", giorni, in avanti   -> Read(): the request
+//   "31" "02" "2025"                              -> Read(): "Nella casella 'Data iniziale' è
+//                                                    stata immessa una data non valida!..."
+//
+// Choosing "a ritroso" retitles the date "Data udienza", in the caption, the
+// fields' names and the messages.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "FormTable.h"
+#include "quorvane/Deadline.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace quorvane {
+
+namespace forms {
+class EntryField;
+}
+
+namespace deadlines {
+
+// An engine message ("la durata del termine deve essere ...") as a message
+// box shows it: a sentence with its capital and its full stop.
+QString MessageSentence(std::string_view text);
+
+class DeadlineEntry : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Reading {
+    std::optional<DeadlineRequest> request;
+    QString message;  // why there is no request; empty when there is one
+  };
+
+  DeadlineEntry(const forms::FormControls& controls, std::function<void()> changed);
+
+  // The request the fields make, or the message of the first fault: the date
+  // incomplete, not a date, a year before 1000; a length below 1.
+  Reading Read() const;
+
+  void FocusDate();
+
+ private:
+  void txtData_Change(int index);
+  void txtDurata_Change();
+  void optVerso_Click();
+  bool Backward() const;
+
+  std::function<void()> changed_;
+  QLabel* lblDate_ = nullptr;
+  std::array<forms::EntryField*, 3> txtData_{};
+  forms::EntryField* txtDurata_ = nullptr;
+  std::array<QRadioButton*, 3> optUnita_{};
+  std::array<QRadioButton*, 2> optVerso_{};
+  QCheckBox* chkSospensione_ = nullptr;
+  QCheckBox* chkSabato_ = nullptr;
+};
+
+}  // namespace deadlines
+}  // namespace quorvane

@@ -1,0 +1,80 @@
+#include "frmScadenze.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "EntryField.h"
+
+#include "DeadlineEntry.h"
+#include "DeadlineLayout.h"
+#include "DeadlineResult.h"
+#include "GenericBas.h"
+#include "HandCursor.h"
+#include "Platform.h"
+#include "WindowState.h"
+#include "quorvane/Deadline.h"
+
+using namespace quorvane::deadlines;
+
+frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
+                         CalendarSupplier calendar)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      calendar_(std::move(calendar)) {
+  setObjectName(QStringLiteral("frmScadenze"));
+  const DeadlineControls controls = BuildDeadlineWindow(this);
+  result_ = std::make_unique<DeadlineResult>(controls.result);
+  entry_ = std::make_unique<DeadlineEntry>(controls.entry, [this] { result_->Clear(); });
+
+  auto* calculate = controls.window.Get<QPushButton>("cmdCalcola");
+  calculate->setDefault(true);
+  connect(calculate, &QPushButton::clicked, this, &frmScadenze::cmdCalcola_Click);
+  connect(controls.window.Get<QPushButton>("cmdChiudi"), &QPushButton::clicked, this,
+          &QDialog::reject);
+
+  // The fields let no key through but digits, so neither the default button
+  // nor the dialog hears an Enter or an Esc typed in them: the window takes
+  // those first.
+  for (auto* field : findChildren<quorvane::forms::EntryField*>()) field->installEventFilter(this);
+
+  quorvane::SetHandCursor(this);
+  if (state.onTop) quorvane::SetTopMost(this, true);
+  entry_->FocusDate();
+}
+
+// The entry reports its changes to the result: it goes first.
+frmScadenze::~frmScadenze() {
+  entry_.reset();
+  result_.reset();
+}
+
+bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      cmdCalcola_Click();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmScadenze::cmdCalcola_Click() {
+  const DeadlineEntry::Reading reading = entry_->Read();
+  QString message = reading.message;
+  if (reading.request) {
+    const quorvane::DeadlineOutcome outcome = quorvane::ComputeDeadline(
+        *reading.request, calendar_ ? calendar_() : quorvane::HolidayCalendar());
+    if (outcome.deadline) {
+      result_->Show(*outcome.deadline);
+      return;
+    }
+    message = MessageSentence(quorvane::DeadlineErrorMessage(outcome.error));
+  }
+  result_->Clear();
+  quorvane::CurrentPlatform().ShowMessage(this, message, quorvane::MessageIcon::Information);
+}

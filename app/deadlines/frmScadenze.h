@@ -1,0 +1,55 @@
+// The deadline window "Calcolo scadenze": a term counted by the general rules
+// of Italian procedure, forward from an event or back from a hearing, with
+// the deadline in large type and every step the count took beneath it.
+//
+//   frmScadenze window(mainWindow, windowState, [] { return HolidayCalendar(); });
+//   window.show();
+//   // 15/07/2025, 30 giorni, "Calcola"  ->  15/09/2025, Lunedì, and the steps:
+//   //   termine naturale 14/09/2025
+//   //   sospensione feriale 01/08–31/08: +31 giorni
+//   //   14/09/2025 è domenica: prorogato al 15/09/2025
+//
+// Enter calculates, from the fields too, and Esc or "Chiudi" closes the
+// window. The holidays are those of the calendar the supplier gives at each "Calcola",
+// so that local days set while the window is open count at once. Faulty data
+// are answered as the main window answers them, with a message box, and leave
+// the result blank. Controls are named as in the layout (DeadlineLayout.cpp),
+// which is also their objectName.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "quorvane/HolidayCalendar.h"
+
+namespace quorvane {
+struct WindowState;
+namespace deadlines {
+class DeadlineEntry;
+class DeadlineResult;
+}  // namespace deadlines
+}  // namespace quorvane
+
+class frmScadenze : public QDialog {
+  Q_OBJECT
+
+ public:
+  using CalendarSupplier = std::function<quorvane::HolidayCalendar()>;
+
+  // Kept above other windows when it opens while the pushpin of `state` is in.
+  frmScadenze(QWidget* owner, const quorvane::WindowState& state, CalendarSupplier calendar);
+  ~frmScadenze() override;
+
+  // "Calcola": from the fields to the deadline and its steps, or to the
+  // message that says why there is none.
+  void cmdCalcola_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  CalendarSupplier calendar_;
+  std::unique_ptr<quorvane::deadlines::DeadlineResult> result_;
+  std::unique_ptr<quorvane::deadlines::DeadlineEntry> entry_;
+};

@@ -1,0 +1,68 @@
+// The local holidays the main window counts with: the user's choice, kept in
+// the user's settings, and the calendar it makes, the one every part of the
+// window asks (the figures, the perpetual calendar, the balloon, the summary).
+//
+//   LocalHolidays holidays;            // the national days alone
+//   holidays.LoadSaved(window);        // the choice saved by the last run
+//   holidays.Choose({.comune = "Roma"});
+//   IsHoliday(29/06/2027, holidays.Calendar())  -> true
+//   holidays.Phrase()                  -> "la festa patronale di Roma (29/06)"
+//
+// Calendar() returns the same object for the component's whole life, its
+// value replaced on each choice, so a part may keep the reference.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "localholidays/LocalHolidayChoice.h"
+#include "quorvane/HolidayCalendar.h"
+
+class QWidget;
+
+namespace quorvane {
+
+// "Le festività locali salvate non sono valide …": shown once when the saved
+// choice is refused, followed by the reason.
+inline constexpr const char* kDamagedSettingsMessage =
+    "Le festività locali salvate non sono valide e non sono state applicate "
+    "(%1): si contano le sole festività nazionali.";
+
+// Shown when a choice could not be saved: it holds until the program ends.
+inline constexpr const char* kNotSavedMessage =
+    "Le festività locali non sono state salvate nelle impostazioni: valgono fino alla "
+    "chiusura del programma.";
+
+class LocalHolidays {
+ public:
+  LocalHolidays() = default;
+
+  // Reads the choice saved in the user's settings through the platform. A
+  // refused one is reported in one message box owned by `owner` and replaced
+  // in the settings by the defaults, which apply.
+  void LoadSaved(QWidget* owner);
+
+  // Applies a choice and saves it; false, with nothing changed, when it makes
+  // no calendar. Settings that cannot be written are reported in a message
+  // box owned by `owner`; the choice holds all the same.
+  bool Choose(const LocalHolidayChoice& choice, QWidget* owner = nullptr);
+
+  // Opens the dialog "Festività locali" on the current choice, modal over
+  // `owner`; what it accepts is chosen, and `changed` runs when that differs
+  // from before. Returns at once; the dialog deletes itself when closed.
+  void Edit(QWidget* owner, std::function<void()> changed);
+
+  const LocalHolidayChoice& Choice() const { return choice_; }
+  const HolidayCalendar& Calendar() const { return calendar_; }
+  // The chosen local days as a sentence names them; empty when there are none.
+  const QString& Phrase() const { return phrase_; }
+
+ private:
+  void Apply(const LocalHolidayChoice& choice, const HolidayCalendar& calendar);
+
+  LocalHolidayChoice choice_;
+  HolidayCalendar calendar_;
+  QString phrase_;
+};
+
+}  // namespace quorvane

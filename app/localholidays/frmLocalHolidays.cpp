@@ -1,0 +1,285 @@
+#include "frmLocalHolidays.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "HandCursor.h"
+#include "MainControls.h"
+#include "Platform.h"
+#include "Twips.h"
+#include "quorvane/DaysOff.h"
+#include "quorvane/HolidayRule.h"
+#include "quorvane/Patroni.h"
+
+namespace quorvane {
+
+namespace {
+
+using forms::ControlKind;
+using forms::ControlSpec;
+
+constexpr const char* kCaption = "Festività locali";
+
+// Inner size, twips: a small fixed form like the program's other windows.
+constexpr int kFormWidth = 4800;
+constexpr int kFormHeight = 4560;
+
+constexpr const char* kOwnDayHint = "gg/mm, oppure una regola: 1:mar:05, 2:dom:05+4, pasqua+50";
+constexpr const char* kNewDayHint =
+    "Una data (gg/mm/aaaa) o un giorno di ogni anno (gg/mm); dopo # il nome";
+
+constexpr const char* kImportTitle = "Importa giorni di riposo";
+constexpr const char* kImportFilter = "File di testo (*.txt);;Tutti i file (*)";
+
+// In the order Tab follows: the patron, then the list and what changes it.
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "lblLabel(0)", .kind = ControlKind::Label, .left = 120, .top = 90, .width = 4560, .height = 255,
+     .caption = "Santo patrono", .flags = forms::kBold},
+    {.name = "optPatrono(0)", .kind = ControlKind::Option, .left = 120, .top = 420, .width = 1500, .height = 300,
+     .caption = "Comune", .flags = forms::kChecked, .background = kFormBackground},
+    {.name = "cboComune", .kind = ControlKind::ComboBox, .left = 1680, .top = 405, .width = 3000, .height = 330,
+     .tooltip = "Il comune capoluogo di cui si conta il santo patrono", .accessibleName = "comune"},
+    {.name = "optPatrono(1)", .kind = ControlKind::Option, .left = 120, .top = 840, .width = 1500, .height = 300,
+     .caption = "Giorno proprio", .background = kFormBackground},
+    {.name = "txtGiornoProprio", .kind = ControlKind::Edit, .left = 1680, .top = 825, .width = 1500, .height = 330,
+     .tooltip = kOwnDayHint, .flags = forms::kDisabled, .maxLength = 20,
+     .accessibleName = "giorno proprio del patrono", .accessibleDescription = kOwnDayHint},
+
+    {.name = "lblLabel(1)", .kind = ControlKind::Label, .left = 120, .top = 1350, .width = 4560, .height = 255,
+     .caption = "Altri giorni di riposo", .flags = forms::kBold},
+    {.name = "lstGiorni", .kind = ControlKind::List, .left = 120, .top = 1650, .width = 3000, .height = 1680,
+     .accessibleName = "altri giorni di riposo"},
+    {.name = "txtNuovoGiorno", .kind = ControlKind::Edit, .left = 120, .top = 3405, .width = 3000, .height = 330,
+     .tooltip = kNewDayHint, .maxLength = 120, .accessibleName = "nuovo giorno di riposo",
+     .accessibleDescription = kNewDayHint},
+    {.name = "cmdAggiungi", .kind = ControlKind::Button, .left = 3240, .top = 3390, .width = 1440, .height = 360,
+     .caption = "Aggiungi", .tooltip = "Aggiunge all'elenco il giorno scritto a sinistra"},
+    {.name = "cmdRimuovi", .kind = ControlKind::Button, .left = 3240, .top = 1650, .width = 1440, .height = 360,
+     .caption = "Rimuovi", .tooltip = "Toglie dall'elenco i giorni selezionati", .flags = forms::kDisabled},
+    {.name = "cmdImporta", .kind = ControlKind::Button, .left = 3240, .top = 2100, .width = 1440, .height = 360,
+     .caption = "Importa…", .tooltip = "Aggiunge i giorni di un file di testo, uno per riga"},
+
+    {.name = "cmdOK", .kind = ControlKind::Button, .left = 1920, .top = 4020, .width = 1260, .height = 390,
+     .caption = "OK"},
+    {.name = "cmdAnnulla", .kind = ControlKind::Button, .left = 3420, .top = 4020, .width = 1260, .height = 390,
+     .caption = "Annulla"},
+};
+// clang-format on
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsNoComune(const QString& text) {
+  return text.trimmed().isEmpty() ||
+         text.trimmed().compare(QLatin1String(frmLocalHolidays::kNoComune), Qt::CaseInsensitive) ==
+             0;
+}
+
+}  // namespace
+
+frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* owner)
+    : QDialog(owner), choice_(choice) {
+  SetLooks();
+  controls_ = forms::BuildControls(this, kControls);
+  byComune_ = controls_.Get<QRadioButton>("optPatrono", 0);
+  byOwnDay_ = controls_.Get<QRadioButton>("optPatrono", 1);
+  comune_ = controls_.Get<QComboBox>("cboComune");
+  ownDay_ = controls_.Get<QLineEdit>("txtGiornoProprio");
+  days_ = controls_.Get<QListWidget>("lstGiorni");
+  newDay_ = controls_.Get<QLineEdit>("txtNuovoGiorno");
+  remove_ = controls_.Get<QPushButton>("cmdRimuovi");
+  newDay_->setPlaceholderText(QStringLiteral("gg/mm/aaaa o gg/mm"));
+  ownDay_->setPlaceholderText(QStringLiteral("gg/mm"));
+
+  comune_->addItem(QLatin1String(kNoComune));
+  for (const std::string_view name : Comuni()) comune_->addItem(Utf8(name));
+  comune_->setMaxVisibleItems(12);
+  // Typing finds a comune by any part of its name.
+  QCompleter* finder = comune_->completer();
+  finder->setCompletionMode(QCompleter::PopupCompletion);
+  finder->setFilterMode(Qt::MatchContains);
+  finder->setCaseSensitivity(Qt::CaseInsensitive);
+  days_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  connect(byOwnDay_, &QRadioButton::toggled, this, [this](bool on) { ShowPatronWay(on); });
+  connect(days_, &QListWidget::itemSelectionChanged, this,
+          [this] { remove_->setEnabled(!days_->selectedItems().isEmpty()); });
+  connect(controls_.Get<QPushButton>("cmdAggiungi"), &QPushButton::clicked, this,
+          [this] { AddDay(); });
+  connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelectedDays(); });
+  connect(controls_.Get<QPushButton>("cmdImporta"), &QPushButton::clicked, this,
+          [this] { ImportDays(); });
+  auto* ok = controls_.Get<QPushButton>("cmdOK");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+  connect(controls_.Get<QPushButton>("cmdAnnulla"), &QPushButton::clicked, this,
+          [this] { reject(); });
+  // Enter in the box of a new day adds it rather than closing the dialog.
+  newDay_->installEventFilter(this);
+
+  SetHandCursor(this);
+  Show(choice);
+}
+
+void frmLocalHolidays::SetLooks() {
+  setObjectName(QStringLiteral("frmFestivitaLocali"));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  QPalette back = palette();
+  back.setColor(QPalette::Window, forms::ParseColor(kFormBackground));
+  setPalette(back);
+  setAutoFillBackground(true);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(forms::PointsToPixels(8.25));
+  setFont(font);
+  setFixedSize(forms::TwipsToPixels(kFormWidth), forms::TwipsToPixels(kFormHeight));
+}
+
+void frmLocalHolidays::Show(const LocalHolidayChoice& choice) {
+  const bool ownDay = !choice.ownPatronDay.isEmpty();
+  (ownDay ? byOwnDay_ : byComune_)->setChecked(true);
+  ShowPatronWay(ownDay);
+  const int at = choice.comune.isEmpty() ? 0 : comune_->findText(choice.comune, Qt::MatchExactly);
+  comune_->setCurrentIndex(at < 0 ? 0 : at);
+  ownDay_->setText(choice.ownPatronDay);
+  days_->clear();
+  days_->addItems(choice.daysOff);
+}
+
+void frmLocalHolidays::ShowPatronWay(bool ownDay) {
+  comune_->setEnabled(!ownDay);
+  ownDay_->setEnabled(ownDay);
+}
+
+QStringList frmLocalHolidays::Days() const {
+  QStringList lines;
+  for (int i = 0; i < days_->count(); ++i) lines << days_->item(i)->text();
+  return lines;
+}
+
+void frmLocalHolidays::AppendDays(const QStringList& lines) {
+  const QStringList present = Days();
+  for (const QString& line : lines)
+    if (!present.contains(line)) days_->addItem(line);
+}
+
+void frmLocalHolidays::AddDay() {
+  if (newDay_->text().trimmed().isEmpty()) return;
+  const DayOffLine day = ReadDayOffLine(newDay_->text());
+  if (day.line.isEmpty()) {
+    Refuse(QStringLiteral("Giorno di riposo non valido: %1.").arg(day.error), newDay_);
+    return;
+  }
+  AppendDays({day.line});
+  newDay_->clear();
+}
+
+void frmLocalHolidays::RemoveSelectedDays() {
+  for (QListWidgetItem* item : days_->selectedItems()) delete item;
+  remove_->setEnabled(!days_->selectedItems().isEmpty());
+}
+
+void frmLocalHolidays::ImportDays() {
+  const QString path = CurrentPlatform().ChooseFileToOpen(this, QString::fromUtf8(kImportTitle),
+                                                          QString::fromUtf8(kImportFilter));
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Refuse(QStringLiteral("Il file '%1' non si può leggere.").arg(path), nullptr);
+    return;
+  }
+  const DaysOffReading reading = ReadDaysOff(file.readAll().toStdString());
+  if (!reading.Ok()) {
+    Refuse(QStringLiteral("Il file non è stato importato: la riga %1 non è valida (%2).")
+               .arg(reading.errorLine)
+               .arg(Utf8(reading.error)),
+           nullptr);
+    return;
+  }
+  const QStringList lines = DayOffLines(reading.rules, reading.dates);
+  if (lines.isEmpty()) {
+    Refuse(QStringLiteral("Il file non contiene giorni di riposo."), nullptr);
+    return;
+  }
+  AppendDays(lines);
+}
+
+std::optional<QString> frmLocalHolidays::ReadComune() {
+  const QString text = comune_->currentText().trimmed();
+  if (IsNoComune(text)) return QString();
+  const std::string typed = text.toStdString();
+  const std::vector<std::string_view> found = FindComuni(typed);
+  if (found.size() == 1) return Utf8(found.front());
+  if (found.size() > 1) {
+    QStringList names;
+    for (const std::string_view name : found) names << Utf8(name);
+    Refuse(
+        QStringLiteral("'%1' indica più comuni: %2.").arg(text, names.join(QStringLiteral(", "))),
+        comune_);
+    return std::nullopt;
+  }
+  QString message = QStringLiteral("Il comune '%1' non è tra i capoluoghi di provincia.").arg(text);
+  QStringList near;
+  for (const std::string_view name : ClosestComuni(typed)) near << Utf8(name);
+  if (!near.isEmpty())
+    message += QStringLiteral(" Forse: %1?").arg(near.join(QStringLiteral(", ")));
+  Refuse(message, comune_);
+  return std::nullopt;
+}
+
+std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
+  LocalHolidayChoice choice;
+  if (byOwnDay_->isChecked()) {
+    const QString rule = ownDay_->text().trimmed();
+    if (!rule.isEmpty()) {
+      const RuleReading reading = ReadHolidayRule(rule.toStdString());
+      if (!reading.rule) {
+        Refuse(QStringLiteral("Giorno proprio non valido: %1.").arg(Utf8(reading.error)), ownDay_);
+        return std::nullopt;
+      }
+      choice.ownPatronDay = Utf8(reading.rule->Text());
+    }
+  } else {
+    const std::optional<QString> comune = ReadComune();
+    if (!comune) return std::nullopt;
+    choice.comune = *comune;
+  }
+  choice.daysOff = Days();
+  return choice;
+}
+
+void frmLocalHolidays::accept() {
+  const std::optional<LocalHolidayChoice> choice = ReadControls();
+  if (!choice) return;
+  choice_ = *choice;
+  QDialog::accept();
+}
+
+void frmLocalHolidays::Refuse(const QString& message, QWidget* focus) {
+  CurrentPlatform().ShowMessage(this, message, MessageIcon::Error);
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmLocalHolidays::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == newDay_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      AddDay();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,77 @@
+// scadenza DATE N [giorni|mesi|anni]: the deadline of a term and every rule
+// that led to it.
+//
+//   15/09/2025
+//   termine naturale 14/09/2025
+//   sospensione feriale 01/08–31/08: +31 giorni
+//   14/09/2025 è domenica: prorogato al 15/09/2025
+//
+// JSON: {"Result":"2025-09-15","Steps":["termine naturale 14/09/2025",...]}
+#include "Commands.h"
+#include "DateArgument.h"
+#include "FieldInput.h"
+#include "LocalHolidays.h"
+#include "Output.h"
+#include "quorvane/Deadline.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+std::string StepsText(const Deadline& deadline, bool iso) {
+  std::string out = DateResultText(CivilOf(SerialDate(deadline.day)), iso, false);
+  for (const DeadlineStep& step : deadline.steps) out += step.text + '\n';
+  return out;
+}
+
+std::string StepsJson(const Deadline& deadline) {
+  std::string out = "{\"Result\":" + JsonString(IsoDateText(CivilOf(SerialDate(deadline.day))));
+  out += ",\"Steps\":[";
+  for (std::size_t i = 0; i < deadline.steps.size(); ++i) {
+    if (i > 0) out += ',';
+    out += JsonString(deadline.steps[i].text);
+  }
+  out += "]}\n";
+  return out;
+}
+
+}  // namespace
+
+CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
+  DeadlineRequest request;
+  if (args.positionals.size() > 2) {
+    const std::string_view unitText = TrimBlanks(args.positionals[2]);
+    const std::optional<TermUnit> unit = ParseTermUnit(unitText);
+    if (!unit) {
+      return UsageError(args.command, "unità non valida '" + std::string(unitText) +
+                                          "' (giorni, mesi oppure anni)");
+    }
+    request.unit = *unit;
+  }
+  const std::string_view amountText = TrimBlanks(args.positionals.at(1));
+  const std::optional<std::int64_t> amount = ParseCount(amountText);
+  if (!amount) {
+    return UsageError(args.command,
+                      "N deve essere un numero intero, non '" + std::string(amountText) + "'");
+  }
+  const CalendarOrFailure holidays = LocalCalendar(args);
+  if (!holidays.calendar) return holidays.failure;
+  const DayOrFailure start = ReadDateArgument(args, 0, now);
+  if (!start.day) return start.failure;
+
+  request.start = *start.day;
+  request.amount = *amount;
+  request.direction = args.backward ? TermDirection::Backward : TermDirection::Forward;
+  request.summerSuspension = !args.withoutSuspension;
+  request.saturdayRule = !args.withoutSaturdayRule;
+  const DeadlineOutcome outcome = ComputeDeadline(request, *holidays.calendar);
+  if (!outcome.deadline) {
+    const std::size_t atFault = outcome.error == DeadlineError::StartOutOfRange ? 0 : 1;
+    return InputError(DeadlineErrorMessage(outcome.error), ArgumentName(args.command, atFault));
+  }
+  return {kExitOk,
+          args.json ? StepsJson(*outcome.deadline) : StepsText(*outcome.deadline, args.iso),
+          {}};
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,103 @@
+#include "LocalHolidays.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "Diagnostics.h"
+#include "Streams.h"
+#include "quorvane/DaysOff.h"
+#include "quorvane/Patroni.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+std::string Listed(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (const std::string_view name : names) {
+    if (!text.empty()) text += ", ";
+    text += name;
+  }
+  return text;
+}
+
+CalendarOrFailure Failed(CommandOutcome failure) {
+  return {std::nullopt, std::move(failure)};
+}
+
+CalendarOrFailure FileFailure(std::string what, int error) {
+  CommandOutcome failure;
+  failure.exitCode = kExitIoError;
+  failure.err = SystemError(what, error);
+  return Failed(std::move(failure));
+}
+
+// The whole file, or the failure that stops the command.
+CalendarOrFailure ReadWholeFile(const std::string& path, std::string& content) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileFailure("impossibile aprire il file '" + path + "'", errno);
+  char block[1 << 14];
+  int error = 0;
+  for (;;) {
+    const ReadResult got = ReadSome(fd, block, sizeof block);
+    if (got.error != 0) {
+      error = got.error;
+      break;
+    }
+    if (got.bytes == 0) break;
+    content.append(block, got.bytes);
+    if (content.size() > kMaxDaysOffFileSize) {
+      ::close(fd);
+      return Failed(InputError("il file '" + path +
+                               "' è troppo grande per un elenco di giorni festivi (più di 1 MiB)"));
+    }
+  }
+  ::close(fd);
+  if (error != 0) return FileFailure("impossibile leggere il file '" + path + "'", error);
+  return {HolidayCalendar(), {}};
+}
+
+}  // namespace
+
+CalendarOrFailure LocalCalendar(const Arguments& args) {
+  std::vector<LocalRule> rules;
+  std::vector<LocalDate> dates;
+  if (args.patron) {
+    const std::vector<std::string_view> found = FindComuni(*args.patron);
+    if (found.empty()) {
+      std::string reason = "comune sconosciuto per --patrono: '" + *args.patron + "'";
+      const std::vector<std::string_view> closest = ClosestComuni(*args.patron);
+      reason += closest.empty() ? "; l'elenco dei comuni: quorvane-calc patroni"
+                                : "; forse: " + Listed(closest);
+      return Failed(UsageError(args.command, reason));
+    }
+    // A province with more than one capital has more than one patron: which
+    // one applies depends on the comune, so the name must say it.
+    if (found.size() > 1) {
+      return Failed(UsageError(args.command, "la sigla '" + *args.patron + "' indica più comuni: " +
+                                                 Listed(found) + "; indicare il comune per nome"));
+    }
+    rules = PatronRules(found.front());
+  }
+  if (args.daysOff) {
+    std::string content;
+    if (CalendarOrFailure read = ReadWholeFile(*args.daysOff, content); !read.calendar) {
+      return read;
+    }
+    DaysOffReading reading = ReadDaysOff(content);
+    if (!reading.Ok()) {
+      return Failed(InputError("nel file '" + *args.daysOff + "', riga " +
+                               std::to_string(reading.errorLine) + ": " + reading.error));
+    }
+    for (LocalRule& rule : reading.rules) rules.push_back(std::move(rule));
+    dates = std::move(reading.dates);
+  }
+  if (rules.empty() && dates.empty()) return {HolidayCalendar(), {}};
+  return {HolidayCalendar(std::move(rules), std::move(dates)), {}};
+}
+
+}  // namespace quorvane::cli

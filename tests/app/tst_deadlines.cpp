@@ -1,0 +1,462 @@
+// The deadline window "Calcolo scadenze": the term typed and chosen as a user
+// does, the deadline with its weekday and steps it shows, the holidays it
+// counts on, what "Copia" copies, how it answers faulty data, and how the
+// main window's context menu opens it.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "MainWindowFixture.h"
+#include "RecordingPlatform.h"
+#include "WindowState.h"
+#include "deadlines/frmScadenze.h"
+#include "localholidays/LocalHolidays.h"
+#include "quorvane/Deadline.h"
+#include "quorvane/Messages.h"
+#include "quorvane/Patroni.h"
+
+using quorvane::HolidayCalendar;
+using quorvane::test::ScopedPlatform;
+
+namespace {
+
+enum Unit { Giorni, Mesi, Anni };
+
+// A term as a user gives it: the date's digits as typed, the length, the
+// unit, the direction and the two switches.
+struct Term {
+  QString date;
+  QString amount;
+  Unit unit = Giorni;
+  bool backward = false;
+  bool suspension = true;
+  bool saturday = true;
+};
+
+QString Lines(const QStringList& lines) {
+  return lines.join('\n');
+}
+
+class DeadlineWindow {
+ public:
+  explicit DeadlineWindow(
+      frmScadenze::CalendarSupplier calendar = [] { return HolidayCalendar(); },
+      bool onTop = false) {
+    quorvane::test::UseItalianLocale();
+    state.onTop = onTop;
+    window = std::make_unique<frmScadenze>(nullptr, state, std::move(calendar));
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+      qWarning("the deadline window did not become active");
+  }
+
+  template <class T = QWidget>
+  T* Get(const char* name) const {
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    if (!control) qWarning("the deadline window has no control %s", name);
+    return control;
+  }
+
+  static QString FocusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+  }
+
+  // Into the focused control, key by key; '\r' is Enter.
+  static void Type(const QString& keys) {
+    for (QChar key : keys) {
+      QWidget* target = QApplication::focusWidget();
+      if (key == u'\r') {
+        QTest::keyClick(target, Qt::Key_Return);
+      } else {
+        QTest::keyClick(target, key.toLatin1());
+      }
+    }
+  }
+
+  void Focus(const char* name) {
+    QWidget* field = Get(name);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+  }
+
+  static void SetTicked(QCheckBox* check, bool ticked) {
+    if (check->isChecked() != ticked) check->click();
+  }
+
+  // The term into the fields and options, then "Calcola".
+  void Ask(const Term& term) {
+    Focus("txtData(0)");
+    Type(term.date);
+    Focus("txtDurata");
+    Type(term.amount);
+    Get<QRadioButton>(term.unit == Giorni ? "optUnita(0)"
+                      : term.unit == Mesi ? "optUnita(1)"
+                                          : "optUnita(2)")
+        ->click();
+    Get<QRadioButton>(term.backward ? "optVerso(1)" : "optVerso(0)")->click();
+    SetTicked(Get<QCheckBox>("chkSospensione"), term.suspension);
+    SetTicked(Get<QCheckBox>("chkSabato"), term.saturday);
+    Get<QPushButton>("cmdCalcola")->click();
+  }
+
+  QString Deadline() const { return Get<QLabel>("lblScadenza")->text(); }
+  QString Weekday() const { return Get<QLabel>("lblGiorno")->text(); }
+  QString Steps() const { return Get<QLabel>("lblPassi")->text(); }
+  bool CanCopy() const { return Get<QPushButton>("cmdCopia")->isEnabled(); }
+
+  ScopedPlatform platform;
+  quorvane::WindowState state;
+  std::unique_ptr<frmScadenze> window;
+};
+
+// The local days of Roma: its patron saint on 29 June.
+HolidayCalendar Roma() {
+  return HolidayCalendar(quorvane::PatronRules("Roma"), {});
+}
+
+QString Italian(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Term)
+
+class DeadlinesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void countsTheTerm_data();
+  void countsTheTerm();
+  void enterCalculatesFromTheFields();
+  void patronDayOfTheCalendarGiven();
+  void copyPutsTheDateAndTheSteps();
+  void anyChangeBlanksTheResult();
+  void faultyDataAreAnswered_data();
+  void faultyDataAreAnswered();
+  void fieldsKeepTheChangeRules();
+  void backwardNamesTheHearing();
+  void everyControlHasAName();
+  void followsThePushpin();
+  void openedFromTheResultsMenu();
+};
+
+void DeadlinesTest::countsTheTerm_data() {
+  QTest::addColumn<Term>("term");
+  QTest::addColumn<QString>("deadline");
+  QTest::addColumn<QString>("weekday");
+  QTest::addColumn<QString>("steps");
+  // clang-format off
+  QTest::newRow("30 giorni dal 15/07/2025, across August onto a Sunday")
+      << Term{"15072025", "30"} << "15/09/2025" << "Lunedì"
+      << Lines({"termine naturale 14/09/2025", "sospensione feriale 01/08–31/08: +31 giorni",
+                "14/09/2025 è domenica: prorogato al 15/09/2025"});
+  QTest::newRow("the same without the suspension")
+      << Term{"15072025", "30", Giorni, false, false} << "14/08/2025" << "Giovedì"
+      << Lines({"termine naturale 14/08/2025"});
+  QTest::newRow("20 giorni a ritroso dal 26/01/2027, back from Epiphany")
+      << Term{"26012027", "20", Giorni, true} << "05/01/2027" << "Martedì"
+      << Lines({"termine naturale 06/01/2027",
+                "06/01/2027 è festivo (Epifania): anticipato al 05/01/2027"});
+  QTest::newRow("30 giorni dal 28/10/2027, a Saturday moved")
+      << Term{"28102027", "30"} << "29/11/2027" << "Lunedì"
+      << Lines({"termine naturale 27/11/2027", "27/11/2027 è sabato: prorogato al 29/11/2027"});
+  QTest::newRow("the same without the Saturday rule")
+      << Term{"28102027", "30", Giorni, false, true, false} << "27/11/2027" << "Sabato"
+      << Lines({"termine naturale 27/11/2027"});
+  QTest::newRow("6 mesi dal 15/03/2025, the suspension added")
+      << Term{"15032025", "6", Mesi} << "16/10/2025" << "Giovedì"
+      << Lines({"termine naturale 16/10/2025", "sospensione feriale 01/08–31/08: +31 giorni"});
+  QTest::newRow("1 anno dal 10/09/2025, the next summer added, onto a Sunday")
+      << Term{"10092025", "1", Anni} << "12/10/2026" << "Lunedì"
+      << Lines({"termine naturale 11/10/2026", "sospensione feriale 01/08–31/08: +31 giorni",
+                "11/10/2026 è domenica: prorogato al 12/10/2026"});
+  // clang-format on
+}
+
+void DeadlinesTest::countsTheTerm() {
+  QFETCH(Term, term);
+  QFETCH(QString, deadline);
+  QFETCH(QString, weekday);
+  QFETCH(QString, steps);
+  DeadlineWindow w;
+  w.Ask(term);
+  QVERIFY(w.platform->messages.isEmpty());
+  QCOMPARE(w.Deadline(), deadline);
+  QCOMPARE(w.Weekday(), weekday);
+  QCOMPARE(w.Steps(), steps);
+  QVERIFY(w.CanCopy());
+}
+
+void DeadlinesTest::enterCalculatesFromTheFields() {
+  DeadlineWindow w;
+  QCOMPARE(DeadlineWindow::FocusName(), QString("txtData(0)"));
+  // A full field moves on: the day, the month, the year, then the length.
+  DeadlineWindow::Type("15072025");
+  QCOMPARE(DeadlineWindow::FocusName(), QString("txtDurata"));
+  DeadlineWindow::Type("30\r");
+  QCOMPARE(w.Deadline(), QString("15/09/2025"));
+}
+
+void DeadlinesTest::patronDayOfTheCalendarGiven() {
+  // The window asks for the calendar at each "Calcola": local days set while
+  // it is open count from the next one.
+  HolidayCalendar calendar;
+  DeadlineWindow w([&calendar] { return calendar; });
+  const Term term{"30052027", "30"};
+  w.Ask(term);
+  QCOMPARE(w.Deadline(), QString("29/06/2027"));
+  QCOMPARE(w.Weekday(), QString("Martedì"));
+
+  calendar = Roma();
+  w.Get<QPushButton>("cmdCalcola")->click();
+  QCOMPARE(w.Deadline(), QString("30/06/2027"));
+  QCOMPARE(w.Weekday(), QString("Mercoledì"));
+  QCOMPARE(w.Steps(),
+           Lines({"termine naturale 29/06/2027",
+                  "29/06/2027 è festivo (festa patronale di Roma): prorogato al 30/06/2027"}));
+}
+
+void DeadlinesTest::copyPutsTheDateAndTheSteps() {
+  DeadlineWindow w;
+  w.platform->clipboardText = "prima";
+  QVERIFY(!w.CanCopy());
+  w.Get<QPushButton>("cmdCopia")->click();
+  QCOMPARE(w.platform->clipboardText, QString("prima"));
+
+  w.Ask(Term{"15072025", "30"});
+  w.Get<QPushButton>("cmdCopia")->click();
+  QCOMPARE(w.platform->clipboardText, QString("15/09/2025\n"
+                                              "termine naturale 14/09/2025\n"
+                                              "sospensione feriale 01/08–31/08: +31 giorni\n"
+                                              "14/09/2025 è domenica: prorogato al 15/09/2025\n"));
+}
+
+void DeadlinesTest::anyChangeBlanksTheResult() {
+  struct Change {
+    const char* what;
+    std::function<void(DeadlineWindow&)> make;
+  };
+  const Change changes[] = {
+      {"the day typed again",
+       [](DeadlineWindow& w) {
+         w.Focus("txtData(0)");
+         DeadlineWindow::Type("1");
+       }},
+      {"the length typed again",
+       [](DeadlineWindow& w) {
+         w.Focus("txtDurata");
+         DeadlineWindow::Type("4");
+       }},
+      {"another unit", [](DeadlineWindow& w) { w.Get<QRadioButton>("optUnita(1)")->click(); }},
+      {"backward", [](DeadlineWindow& w) { w.Get<QRadioButton>("optVerso(1)")->click(); }},
+      {"no suspension", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkSospensione")->click(); }},
+      {"no Saturday rule", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkSabato")->click(); }},
+  };
+  for (const Change& change : changes) {
+    DeadlineWindow w;
+    w.Ask(Term{"15072025", "30"});
+    QCOMPARE(w.Deadline(), QString("15/09/2025"));
+    change.make(w);
+    QVERIFY2(w.Deadline().isEmpty() && w.Weekday().isEmpty() && w.Steps().isEmpty(), change.what);
+    QVERIFY2(!w.CanCopy(), change.what);
+  }
+}
+
+void DeadlinesTest::faultyDataAreAnswered_data() {
+  QTest::addColumn<Term>("term");
+  QTest::addColumn<QString>("message");
+  const QString incomplete = Italian(quorvane::kIncompleteDataMessage);
+  const QString noLength = "La durata del termine deve essere un numero intero maggiore di zero.";
+  const QString outside = "La scadenza cade fuori dagli anni da 1000 a 2100.";
+  // clang-format off
+  QTest::newRow("half a date") << Term{"1507", "30"} << incomplete;
+  QTest::newRow("no such day")
+      << Term{"31022025", "30"}
+      << "Nella casella 'Data iniziale' è stata immessa una data non valida!\r\nVerificare i dati e riprovare.";
+  QTest::newRow("a year before 1000")
+      << Term{"01010999", "30"}
+      << "Nella casella 'Data iniziale' è stata immesso un anno non valido!\r\nVerificare i dati e riprovare.";
+  QTest::newRow("no such hearing day")
+      << Term{"30022026", "20", Giorni, true}
+      << "Nella casella 'Data udienza' è stata immessa una data non valida!\r\nVerificare i dati e riprovare.";
+  QTest::newRow("no length") << Term{"15072025", ""} << noLength;
+  QTest::newRow("a length of 0") << Term{"15072025", "0"} << noLength;
+  QTest::newRow("past 2100 in days") << Term{"01012099", "2000"} << outside;
+  QTest::newRow("past 2100 in years") << Term{"15072025", "99999", Anni} << outside;
+  QTest::newRow("back before 1000") << Term{"01011050", "100", Anni, true} << outside;
+  // clang-format on
+}
+
+void DeadlinesTest::faultyDataAreAnswered() {
+  QFETCH(Term, term);
+  QFETCH(QString, message);
+  DeadlineWindow w;
+  // A deadline shown before goes with the fault: nothing stale stays in view.
+  w.Ask(Term{"15072025", "30"});
+  QCOMPARE(w.Deadline(), QString("15/09/2025"));
+  for (const char* field : {"txtData(0)", "txtData(1)", "txtData(2)", "txtDurata"})
+    w.Get<QLineEdit>(field)->clear();
+  w.Ask(term);
+  QCOMPARE(w.platform->messages.size(), 1);
+  QCOMPARE(w.platform->messages[0].text, message);
+  QCOMPARE(w.platform->messages[0].owner.data(), static_cast<QWidget*>(w.window.get()));
+  QCOMPARE(w.platform->messages[0].icon, quorvane::MessageIcon::Information);
+  QVERIFY(w.Deadline().isEmpty());
+  QVERIFY(w.Steps().isEmpty());
+  QVERIFY(!w.CanCopy());
+}
+
+void DeadlinesTest::fieldsKeepTheChangeRules() {
+  DeadlineWindow w;
+  DeadlineWindow::Type("35");  // no day of a month
+  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString());
+  QCOMPARE(w.platform->beeps, 1);
+  DeadlineWindow::Type("1513");  // the day stays, no thirteenth month
+  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString("15"));
+  QCOMPARE(w.Get<QLineEdit>("txtData(1)")->text(), QString());
+  QCOMPARE(w.platform->beeps, 2);
+  DeadlineWindow::Type("072101");  // nor a year past 2100
+  QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString());
+  QCOMPARE(w.platform->beeps, 3);
+  DeadlineWindow::Type("x2025a");  // letters never get in
+  QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString("2025"));
+  QCOMPARE(DeadlineWindow::FocusName(), QString("txtDurata"));
+  // What a paste would bring: anything but digits goes, with a beep.
+  w.Get<QLineEdit>("txtDurata")->setText("3 giorni");
+  QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
+  QCOMPARE(w.platform->beeps, 4);
+}
+
+void DeadlinesTest::backwardNamesTheHearing() {
+  DeadlineWindow w;
+  auto* caption = w.Get<QLabel>("lblLabel(0)");
+  QCOMPARE(caption->text(), QString("Data iniziale (gg mm aaaa)"));
+  QCOMPARE(w.Get("txtData(0)")->accessibleName(), QString("giorno data iniziale"));
+  w.Get<QRadioButton>("optVerso(1)")->click();
+  QCOMPARE(caption->text(), QString("Data udienza (gg mm aaaa)"));
+  QCOMPARE(caption->accessibleName(), caption->text());
+  QCOMPARE(w.Get("txtData(0)")->accessibleName(), QString("giorno data udienza"));
+  QCOMPARE(w.Get("txtData(2)")->accessibleName(), QString("anno data udienza"));
+  w.Get<QRadioButton>("optVerso(0)")->click();
+  QCOMPARE(caption->text(), QString("Data iniziale (gg mm aaaa)"));
+  QCOMPARE(w.Get("txtData(1)")->accessibleName(), QString("mese data iniziale"));
+}
+
+void DeadlinesTest::everyControlHasAName() {
+  DeadlineWindow w;
+  w.Ask(Term{"15072025", "30"});
+  int reached = 0;
+  for (QWidget* control : w.window->findChildren<QWidget*>()) {
+    if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(w.window.get())) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    ++reached;
+  }
+  // The three date fields, the length, five options, two switches, three buttons.
+  QCOMPARE(reached, 14);
+  // The result labels read what they show and tell what it means.
+  const struct {
+    const char* label;
+    const char* text;
+    const char* meaning;
+  } values[] = {
+      {"lblScadenza", "15/09/2025", "scadenza"},
+      {"lblGiorno", "Lunedì", "giorno della settimana della scadenza"},
+  };
+  for (const auto& value : values) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.Get(value.label));
+    QCOMPARE(accessible->text(QAccessible::Name), QString(value.text));
+    QCOMPARE(accessible->text(QAccessible::Description), QString(value.meaning));
+  }
+  QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(w.Get("lblPassi"));
+  QCOMPARE(steps->text(QAccessible::Name), w.Steps());
+  QCOMPARE(steps->text(QAccessible::Description), QString("passaggi del calcolo"));
+  QAccessibleInterface* note = QAccessible::queryAccessibleInterface(w.Get("lblNota"));
+  QCOMPARE(note->text(QAccessible::Name), Italian(quorvane::kDeadlineNote));
+}
+
+void DeadlinesTest::followsThePushpin() {
+  for (const bool onTop : {false, true}) {
+    DeadlineWindow w([] { return HolidayCalendar(); }, onTop);
+    const auto& calls = w.platform->topMostCalls;
+    const bool raised = std::any_of(calls.begin(), calls.end(), [&w](const auto& call) {
+      return call.window == w.window.get() && call.onTop;
+    });
+    QCOMPARE(raised, onTop);
+  }
+}
+
+void DeadlinesTest::openedFromTheResultsMenu() {
+  quorvane::test::MainWindowFixture f;
+  QWidget* box = f.Get("lblDati(3)");
+  const QPoint at = box->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QAction* open = menu->findChild<QAction*>("mnuScadenze");
+  QVERIFY(open);
+  QCOMPARE(open->text(), QString("Calcolo scadenze…"));
+  // Blank results leave it to be used.
+  QVERIFY(open->isEnabled());
+  // Last, after the other window the results lead to.
+  const QList<QAction*> entries = menu->actions();
+  QCOMPARE(entries.front()->text(), QString("Copia riepilogo"));
+  QCOMPARE(entries.back(), open);
+  QCOMPARE(entries[entries.size() - 2]->objectName(), QString("mnuFestivitaLocali"));
+  menu->close();
+
+  open->trigger();
+  QList<frmScadenze*> windows = f.window->findChildren<frmScadenze*>();
+  QCOMPARE(windows.size(), 1);
+  QPointer<frmScadenze> window = windows.front();
+  QVERIFY(window->isVisible());
+  QCOMPARE(window->windowTitle(), QString("Calcolo scadenze"));
+  // Asked again while it is open, the same window comes to the front.
+  open->trigger();
+  QCOMPARE(f.window->findChildren<frmScadenze*>().size(), 1);
+
+  // It counts on the local holidays the user has chosen, as they stand at
+  // each "Calcola".
+  QTRY_VERIFY(window->isActiveWindow());
+  DeadlineWindow::Type("30052027");
+  DeadlineWindow::Type("30\r");
+  auto* deadline = window->findChild<QLabel*>("lblScadenza");
+  QCOMPARE(deadline->text(), QString("29/06/2027"));
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}));
+  window->findChild<QPushButton*>("cmdCalcola")->click();
+  QCOMPARE(deadline->text(), QString("30/06/2027"));
+
+  // Esc closes it, and the next opening starts afresh.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(!window);
+  open->trigger();
+  windows = f.window->findChildren<frmScadenze*>();
+  QCOMPARE(windows.size(), 1);
+  window = windows.front();
+  QCOMPARE(window->findChild<QLineEdit*>("txtData(0)")->text(), QString());
+  QVERIFY(window->findChild<QRadioButton*>("optVerso(0)")->isChecked());
+  QVERIFY(window->findChild<QLabel*>("lblScadenza")->text().isEmpty());
+
+  // Closing the main window closes it too.
+  f.window->close();
+  QTRY_VERIFY(!window);
+}
+
+QTEST_MAIN(DeadlinesTest)
+#include "tst_deadlines.moc"

@@ -1,0 +1,320 @@
+// The dialog "Festività locali" on its own: the patron from a comune or a
+// day of the user's own, the further days added, removed and imported, what
+// it refuses and says, and the sentence that names the chosen days.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "RecordingPlatform.h"
+#include "localholidays/LocalHolidayChoice.h"
+#include "localholidays/frmLocalHolidays.h"
+
+using quorvane::frmLocalHolidays;
+using quorvane::LocalHolidayChoice;
+using quorvane::test::ScopedPlatform;
+
+namespace {
+
+struct Dialog {
+  explicit Dialog(const LocalHolidayChoice& choice = {})
+      : window(std::make_unique<frmLocalHolidays>(choice, nullptr)) {
+    window->show();
+  }
+
+  template <class T = QWidget>
+  T* Get(const char* name) const {
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    if (!control) qWarning("the dialog has no control %s", name);
+    return control;
+  }
+  void Click(const char* name) { QTest::mouseClick(Get<QAbstractButton>(name), Qt::LeftButton); }
+  void TypeDay(const QString& text) {
+    auto* box = Get<QLineEdit>("txtNuovoGiorno");
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  // OK; true when the dialog took the choice and closed.
+  bool Accept() {
+    Click("cmdOK");
+    return !window->isVisible() && window->result() == QDialog::Accepted;
+  }
+  QString Days() const { return window->Days().join(QLatin1Char('|')); }
+
+  std::unique_ptr<frmLocalHolidays> window;
+};
+
+}  // namespace
+
+class HolidaysDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensOnTheChoice();
+  void comuneFoundByItsNameOrCode_data();
+  void comuneFoundByItsNameOrCode();
+  void unknownOrAmbiguousComuneRefused_data();
+  void unknownOrAmbiguousComuneRefused();
+  void ownPatronDay();
+  void daysAddedAndRemoved();
+  void importWholeOrNothing_data();
+  void importWholeOrNothing();
+  void importCancelledOrUnreadable();
+  void cancelKeepsTheChoice();
+  void everyControlIsNamed();
+  void phraseNamesTheDays_data();
+  void phraseNamesTheDays();
+
+ private:
+  ScopedPlatform platform_;
+  QTemporaryDir folder_;
+};
+
+void HolidaysDialogTest::opensOnTheChoice() {
+  Dialog fresh;
+  QCOMPARE(fresh.Get<QComboBox>("cboComune")->currentText(), QString("Nessuno"));
+  QCOMPARE(fresh.Get<QComboBox>("cboComune")->itemText(1), QString("Agrigento"));
+  QVERIFY(fresh.Get<QRadioButton>("optPatrono(0)")->isChecked());
+  QVERIFY(!fresh.Get("txtGiornoProprio")->isEnabled());
+  QCOMPARE(fresh.Days(), QString());
+  QVERIFY(!fresh.Get("cmdRimuovi")->isEnabled());
+
+  Dialog own({.ownPatronDay = "16/08", .daysOff = {"24/12 # vigilia"}});
+  QVERIFY(own.Get<QRadioButton>("optPatrono(1)")->isChecked());
+  QVERIFY(own.Get("txtGiornoProprio")->isEnabled());
+  QVERIFY(!own.Get("cboComune")->isEnabled());
+  QCOMPARE(own.Get<QLineEdit>("txtGiornoProprio")->text(), QString("16/08"));
+  QCOMPARE(own.Days(), QString("24/12 # vigilia"));
+
+  Dialog roma({.comune = "Roma"});
+  QCOMPARE(roma.Get<QComboBox>("cboComune")->currentText(), QString("Roma"));
+  QVERIFY(roma.Accept());
+  QCOMPARE(roma.window->Choice(), LocalHolidayChoice{.comune = "Roma"});
+}
+
+void HolidaysDialogTest::comuneFoundByItsNameOrCode_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("comune");
+  QTest::newRow("the name") << "Roma"
+                            << "Roma";
+  QTest::newRow("any case, blanks around") << "  roma "
+                                           << "Roma";
+  QTest::newRow("the province's code") << "RM"
+                                       << "Roma";
+  QTest::newRow("without the accent") << "forli"
+                                      << "Forlì";
+  QTest::newRow("without the apostrophe") << "laquila"
+                                          << "L'Aquila";
+  QTest::newRow("Nessuno") << "Nessuno"
+                           << "";
+  QTest::newRow("nothing typed") << ""
+                                 << "";
+}
+
+void HolidaysDialogTest::comuneFoundByItsNameOrCode() {
+  QFETCH(QString, typed);
+  QFETCH(QString, comune);
+  Dialog d;
+  d.Get<QComboBox>("cboComune")->setEditText(typed);
+  QVERIFY(d.Accept());
+  QCOMPARE(d.window->Choice().comune, comune);
+  QCOMPARE(platform_->messages.size(), 0);
+}
+
+void HolidaysDialogTest::unknownOrAmbiguousComuneRefused_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("a misspelt name") << "Milno"
+                                   << "Il comune 'Milno' non è tra i capoluoghi di provincia. "
+                                      "Forse: Milano?";
+  QTest::newRow("a code of three comuni") << "BT"
+                                          << "'BT' indica più comuni: Andria, Barletta, Trani.";
+}
+
+void HolidaysDialogTest::unknownOrAmbiguousComuneRefused() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  platform_->messages.clear();
+  Dialog d;
+  d.Get<QComboBox>("cboComune")->setEditText(typed);
+  QVERIFY(!d.Accept());
+  QVERIFY(d.window->isVisible());
+  QCOMPARE(platform_->messages.size(), 1);
+  QCOMPARE(platform_->messages[0].text, message);
+  QCOMPARE(platform_->messages[0].icon, quorvane::MessageIcon::Error);
+  QCOMPARE(d.window->Choice(), LocalHolidayChoice{});
+}
+
+void HolidaysDialogTest::ownPatronDay() {
+  platform_->messages.clear();
+  Dialog d({.comune = "Roma"});
+  d.Click("optPatrono(1)");
+  QVERIFY(d.Get("txtGiornoProprio")->isEnabled());
+  QVERIFY(!d.Get("cboComune")->isEnabled());
+  d.Get<QLineEdit>("txtGiornoProprio")->setText("31/04");
+  QVERIFY(!d.Accept());
+  QCOMPARE(platform_->messages.size(), 1);
+  QVERIFY(platform_->messages[0].text.startsWith("Giorno proprio non valido: "));
+  QVERIFY(platform_->messages[0].text.contains("31/04"));
+  // Written as the rules are written; the comune goes, as the patron is one.
+  d.Get<QLineEdit>("txtGiornoProprio")->setText(" 16/8 ");
+  QVERIFY(d.Accept());
+  QCOMPARE(d.window->Choice(), LocalHolidayChoice{.ownPatronDay = "16/08"});
+}
+
+void HolidaysDialogTest::daysAddedAndRemoved() {
+  platform_->messages.clear();
+  Dialog d;
+  d.TypeDay("24/12 # vigilia di Natale");
+  d.TypeDay("2027-08-14");
+  d.TypeDay("1:lun:06");
+  QCOMPARE(d.Days(), QString("24/12 # vigilia di Natale|14/08/2027|1:lun:06"));
+  QVERIFY(d.window->isVisible());  // Enter added the day, it did not press OK
+  QCOMPARE(d.Get<QLineEdit>("txtNuovoGiorno")->text(), QString());
+
+  // A day already there is not listed twice; a bad one is refused and stays
+  // typed, to be mended.
+  d.TypeDay("14/08/2027");
+  d.TypeDay("30/02/2027");
+  QCOMPARE(d.Days(), QString("24/12 # vigilia di Natale|14/08/2027|1:lun:06"));
+  QCOMPARE(platform_->messages.size(), 1);
+  QCOMPARE(platform_->messages[0].text,
+           QString("Giorno di riposo non valido: la data '30/02/2027' non esiste."));
+  QCOMPARE(d.Get<QLineEdit>("txtNuovoGiorno")->text(), QString("30/02/2027"));
+
+  auto* list = d.Get<QListWidget>("lstGiorni");
+  list->setCurrentRow(1);
+  QVERIFY(d.Get("cmdRimuovi")->isEnabled());
+  d.Click("cmdRimuovi");
+  QCOMPARE(d.Days(), QString("24/12 # vigilia di Natale|1:lun:06"));
+  list->clearSelection();
+  QVERIFY(!d.Get("cmdRimuovi")->isEnabled());
+
+  QVERIFY(d.Accept());
+  QCOMPARE(d.window->Choice().daysOff, QStringList({"24/12 # vigilia di Natale", "1:lun:06"}));
+}
+
+void HolidaysDialogTest::importWholeOrNothing_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("days");     // the list after the import
+  QTest::addColumn<QString>("message");  // empty: none
+  const QString before = "01/11/2027";
+  QTest::newRow("dates, rules, names, comments, blank lines")
+      << QByteArray(
+             "# le chiusure dell'ufficio\r\n24/12   # vigilia\r\n\r\n2027-12-31\r\n"
+             "pasqua+60\n01/11/2027\n")
+      << before + "|24/12 # vigilia|pasqua+60|31/12/2027"
+      << "";
+  QTest::newRow("UTF-8 with a byte order mark, as Windows editors save it")
+      << QByteArray(
+             "\xEF\xBB\xBF"
+             "24/12 # Vigilia di Natale \xC3\xA8\r\n")
+      << before + "|24/12 # Vigilia di Natale è"
+      << "";
+  QTest::newRow("a bad line: nothing imported")
+      << QByteArray("24/12\n# ponte\n14/13/2027\n31/12/2027\n") << before
+      << "Il file non è stato importato: la riga 3 non è valida (la data '14/13/2027' non "
+         "esiste).";
+  QTest::newRow("comments only") << QByteArray("# niente\n\n") << before
+                                 << "Il file non contiene giorni di riposo.";
+}
+
+void HolidaysDialogTest::importWholeOrNothing() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, days);
+  QFETCH(QString, message);
+  const QString path = folder_.filePath("giorni.txt");
+  QFile out(path);
+  QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  out.write(file);
+  out.close();
+  platform_->messages.clear();
+  platform_->fileDialogTitles.clear();
+  platform_->fileToOpen = path;
+
+  Dialog d({.daysOff = {"01/11/2027"}});
+  d.Click("cmdImporta");
+  QCOMPARE(platform_->fileDialogTitles, QStringList{"Importa giorni di riposo"});
+  QCOMPARE(d.Days(), days);
+  QCOMPARE(platform_->messages.size(), message.isEmpty() ? 0 : 1);
+  if (!message.isEmpty()) QCOMPARE(platform_->messages[0].text, message);
+}
+
+void HolidaysDialogTest::importCancelledOrUnreadable() {
+  platform_->messages.clear();
+  platform_->fileToOpen.clear();
+  Dialog d({.daysOff = {"24/12"}});
+  d.Click("cmdImporta");
+  QCOMPARE(d.Days(), QString("24/12"));
+  QCOMPARE(platform_->messages.size(), 0);
+
+  platform_->fileToOpen = folder_.filePath("non-esiste.txt");
+  d.Click("cmdImporta");
+  QCOMPARE(d.Days(), QString("24/12"));
+  QCOMPARE(platform_->messages.size(), 1);
+  QVERIFY(platform_->messages[0].text.contains("non-esiste.txt"));
+}
+
+void HolidaysDialogTest::cancelKeepsTheChoice() {
+  const LocalHolidayChoice before{.comune = "Napoli", .daysOff = {"24/12"}};
+  Dialog d(before);
+  d.Get<QComboBox>("cboComune")->setEditText("Roma");
+  d.TypeDay("31/12");
+  d.Click("cmdAnnulla");
+  QVERIFY(!d.window->isVisible());
+  QCOMPARE(d.window->result(), int(QDialog::Rejected));
+  QCOMPARE(d.window->Choice(), before);
+}
+
+void HolidaysDialogTest::everyControlIsNamed() {
+  Dialog d;
+  QCOMPARE(d.window->windowTitle(), QString("Festività locali"));
+  QVERIFY(d.window->minimumSize() == d.window->maximumSize());  // fixed, like the other windows
+  int named = 0;
+  for (QWidget* control : d.window->findChildren<QWidget*>()) {
+    if (control->objectName().isEmpty() || control->parentWidget() != d.window.get()) continue;
+    QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    ++named;
+  }
+  QVERIFY(named >= 12);
+  QCOMPARE(d.Get("cboComune")->accessibleName(), QString("comune"));
+  QCOMPARE(d.Get("lstGiorni")->accessibleName(), QString("altri giorni di riposo"));
+  QCOMPARE(d.Get("txtNuovoGiorno")->accessibleName(), QString("nuovo giorno di riposo"));
+}
+
+void HolidaysDialogTest::phraseNamesTheDays_data() {
+  QTest::addColumn<QStringList>("daysOff");
+  QTest::addColumn<QString>("comune");
+  QTest::addColumn<QString>("phrase");
+  QTest::newRow("nothing") << QStringList() << ""
+                           << "";
+  QTest::newRow("a patron") << QStringList() << "Roma"
+                            << "la festa patronale di Roma (29/06)";
+  QTest::newRow("a patron and days off, named or not")
+      << QStringList{"14/08/2027 # ponte di Ferragosto", "24/12"} << "Roma"
+      << "la festa patronale di Roma (29/06), il 24/12 e ponte di Ferragosto (14/08/2027)";
+  QTest::newRow("many dates are counted past four")
+      << QStringList{"01/02/2027", "02/02/2027", "03/02/2027",
+                     "04/02/2027", "05/02/2027", "06/02/2027"}
+      << ""
+      << "il 01/02/2027, il 02/02/2027, il 03/02/2027, il 04/02/2027 e altri 2 giorni";
+}
+
+void HolidaysDialogTest::phraseNamesTheDays() {
+  QFETCH(QStringList, daysOff);
+  QFETCH(QString, comune);
+  QFETCH(QString, phrase);
+  const quorvane::ChoiceCalendar made =
+      quorvane::CalendarOf({.comune = comune, .daysOff = daysOff});
+  QVERIFY(made.calendar);
+  QCOMPARE(quorvane::LocalDaysPhrase(*made.calendar), phrase);
+}
+
+QTEST_MAIN(HolidaysDialogTest)
+#include "tst_holidaysdialog.moc"

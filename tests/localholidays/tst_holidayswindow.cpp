@@ -1,0 +1,305 @@
+// The main window with local holidays: "Festività locali…" in its context
+// menu, the chosen days in every count, in red in the calendar, named by the
+// holidays' balloon and by the summary, kept across a restart in the user's
+// settings (a temporary file of the recording platform), and a damaged
+// setting reported once and replaced by the defaults.
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "TipWindow.h"
+#include "calendar/PerpetualCalendar.h"
+#include "explanations/ResultExplanations.h"
+#include "localholidays/LocalHolidays.h"
+#include "localholidays/frmLocalHolidays.h"
+#include "quorvane/HolidayCalendar.h"
+
+using quorvane::CalcMode;
+using quorvane::LocalHolidayChoice;
+using quorvane::test::MainWindowFixture;
+
+namespace {
+
+// The whole of 2027, its last day counted as a whole day.
+void Calculate2027(MainWindowFixture& f) {
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  f.window->Modes().TickWholeDay(true);
+  f.Focus(f.Get("txtData(0)"));
+  f.Type("0101202731122027");
+  f.window->cmdCalcola_Click();
+}
+
+void RightClick(QWidget* control) {
+  const QPoint at = control->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+  QApplication::sendEvent(control, &event);
+}
+
+// The pointer moving over a control, as the balloons follow it.
+void Hover(QWidget* control) {
+  const QPoint at = control->rect().center();
+  QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(control, &move);
+}
+
+QString BalloonText() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* tip = dynamic_cast<quorvane::TipWindow*>(window)) return tip->Text();
+  return {};
+}
+
+// The calendar's cell of a day of the month shown.
+QLabel* DayCell(const quorvane::PerpetualCalendar& calendar, int day) {
+  for (int k = 1; k <= quorvane::PerpetualCalendar::kCells; ++k) {
+    QLabel* cell = calendar.Cell(k);
+    if (cell->isEnabled() && cell->text() == QString::number(day)) return cell;
+  }
+  return nullptr;
+}
+
+bool DrawnAsHoliday(const QLabel* cell) {
+  return cell->font().bold() && cell->palette().color(QPalette::WindowText) == QColor(0xFF, 0, 0);
+}
+
+void WriteSettings(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    qFatal("cannot write %s", qPrintable(path));
+  file.write(text);
+}
+
+}  // namespace
+
+class HolidaysWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { quorvane::test::UseItalianLocale(); }
+  void menuEntryOpensTheDialog();
+  void localDaysCountInEveryFigure_data();
+  void localDaysCountInEveryFigure();
+  void calendarDrawsLocalDaysRed();
+  void balloonAndSummaryNameTheLocalDays();
+  void nothingChosenChangesNoText();
+  void choiceKeptAcrossARestart();
+  void settingsThatCannotBeWrittenAreReported();
+  void damagedSettingReportedOnce_data();
+  void damagedSettingReportedOnce();
+};
+
+void HolidaysWindowTest::menuEntryOpensTheDialog() {
+  MainWindowFixture f;
+  Calculate2027(f);
+  QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("09"));
+  RightClick(f.Get("lblTotali(5)"));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  // "Copia riepilogo", this entry, and "Calcolo scadenze…" after it.
+  QCOMPARE(menu->actions().size(), 3);
+  QCOMPARE(menu->actions().front()->text(), QString("Copia riepilogo"));
+  QAction* entry = menu->actions().at(1);
+  QCOMPARE(entry->text(), QString("Festività locali…"));
+  QVERIFY(entry->isEnabled());
+  menu->close();
+  entry->trigger();
+
+  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  QVERIFY(dialog);
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  QVERIFY(dialog->isModal());
+  dialog->findChild<QComboBox*>("cboComune")->setEditText("Roma");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  QTRY_VERIFY(!f.window->findChild<quorvane::frmLocalHolidays*>());  // gone when closed
+
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.comune = "Roma"});
+  QCOMPARE(&f.window->holidayCalendar(), &f.window->Holidays().Calendar());
+  QVERIFY(f.window->holidayCalendar().HasLocalDays());
+  // The figures counted without Roma went; the choice is in the settings.
+  QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString());
+  QSettings saved(f.platform->settingsFile, QSettings::IniFormat);
+  QCOMPARE(saved.value("FestivitaLocali/Comune").toString(), QString("Roma"));
+  QCOMPARE(f.platform->messages.size(), 0);
+}
+
+void HolidaysWindowTest::localDaysCountInEveryFigure_data() {
+  QTest::addColumn<QString>("comune");
+  QTest::addColumn<QStringList>("daysOff");
+  QTest::addColumn<QString>("totals");  // lblTotali(0..5)
+  QTest::newRow("national") << "" << QStringList() << "365|52|304|52|52|09";
+  // 29/06/2027 is a Tuesday: one holiday more, one working day fewer.
+  QTest::newRow("Roma") << "Roma" << QStringList() << "365|52|303|52|52|10";
+  // A Sunday (04/07/2027) stays a Sunday; 29/06 named again is one day.
+  QTest::newRow("Roma, a Sunday and 29/06 again")
+      << "Roma" << QStringList{"04/07/2027", "29/06"} << "365|52|303|52|52|10";
+  // A Saturday (14/08/2027) is a holiday too, and no working day.
+  QTest::newRow("days off on a Friday and a Saturday")
+      << "" << QStringList{"24/12 # vigilia", "14/08/2027"} << "365|52|302|52|52|11";
+}
+
+void HolidaysWindowTest::localDaysCountInEveryFigure() {
+  QFETCH(QString, comune);
+  QFETCH(QStringList, daysOff);
+  QFETCH(QString, totals);
+  MainWindowFixture f;
+  QVERIFY(f.window->Holidays().Choose({.comune = comune, .daysOff = daysOff}));
+  Calculate2027(f);
+  QCOMPARE(f.TotalTexts().section('|', 0, 5), totals);
+}
+
+void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
+  MainWindowFixture f;
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  f.Focus(f.Get("txtData(0)"));
+  f.Type("29062027");
+  quorvane::PerpetualCalendar& calendar = *f.window->Calendar();
+  calendar.cmdNowData_Click(0, f.Get("PicData(0)"));
+  QCOMPARE(calendar.CaptionText(), QString(" GIU 2027"));
+  QVERIFY(DayCell(calendar, 29));
+  QVERIFY(!DrawnAsHoliday(DayCell(calendar, 29)));
+  QVERIFY(DrawnAsHoliday(DayCell(calendar, 27)));  // a Sunday
+
+  // Chosen through the window's menu entry, the month on show is drawn
+  // again at once.
+  auto* entry = f.window->findChild<QAction*>("mnuFestivitaLocali");
+  QVERIFY(entry);
+  entry->trigger();
+  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  QVERIFY(dialog);
+  dialog->findChild<QComboBox*>("cboComune")->setEditText("rm");
+  dialog->accept();
+  QVERIFY(DrawnAsHoliday(DayCell(calendar, 29)));
+  QVERIFY(!DrawnAsHoliday(DayCell(calendar, 28)));
+  QVERIFY(DrawnAsHoliday(DayCell(calendar, 27)));
+}
+
+void HolidaysWindowTest::balloonAndSummaryNameTheLocalDays() {
+  MainWindowFixture f;
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma", .daysOff = {"14/08/2027 # ponte"}}));
+  Calculate2027(f);
+  Hover(f.Get("lblTotali(5)"));
+  QCOMPARE(BalloonText(),
+           QString("Indica il numero dei giorni festivi (inclusi quelli coincidenti con il sabato)"
+                   "\r\npresenti nel periodo indicato\r\ncontando i festivi nazionali e la festa "
+                   "patronale di Roma (29/06) e ponte (14/08/2027)"));
+  const QString summary = f.window->Summary().SummaryText();
+  QVERIFY(summary.contains(
+      "Opzione\tCalcola la data 'Fine' come giorno intero\n"
+      "Festività locali\tla festa patronale di Roma (29/06) e ponte (14/08/2027)\n"));
+  QVERIFY(summary.contains("Totale festivi\t11\n"));
+  QVERIFY(f.window->Summary().CopySummary());
+  QCOMPARE(f.platform->clipboardText, summary);
+
+  // Times alone count no day: the summary of a time names no holiday.
+  f.window->Modes().SelectMode(CalcMode::TimeOnly);
+  f.Focus(f.Get("txtTime(0)"));
+  f.Type("080000170000");
+  f.window->cmdCalcola_Click();
+  QVERIFY(!f.window->Summary().SummaryText().contains("Festività locali"));
+}
+
+void HolidaysWindowTest::nothingChosenChangesNoText() {
+  MainWindowFixture f;
+  QCOMPARE(f.window->Holidays().Phrase(), QString());
+  Calculate2027(f);
+  Hover(f.Get("lblTotali(5)"));
+  QCOMPARE(BalloonText(), quorvane::ExplanationText(5, true, false));
+  QCOMPARE(BalloonText().count("\r\n"), 1);
+  QVERIFY(!f.window->Summary().SummaryText().contains("Festività locali"));
+  // Nothing chosen, nothing written: the settings file is never made.
+  QVERIFY(!QFile::exists(f.platform->settingsFile));
+}
+
+void HolidaysWindowTest::choiceKeptAcrossARestart() {
+  MainWindowFixture f;
+  // A name with a comma, which a settings file would read back as a list.
+  const LocalHolidayChoice roma{.comune = "Roma",
+                                .daysOff = {"24/12 # vigilia, ufficio chiuso", "14/08/2027"}};
+  QVERIFY(f.window->Holidays().Choose(roma));
+  const QString settings = f.platform->settingsFile;
+  f.window.reset();
+
+  // A new run: the same settings file, the window made afresh.
+  f.window = std::make_unique<frmMain>();
+  f.window->show();
+  QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+  QCOMPARE(f.platform->settingsFile, settings);
+  QCOMPARE(f.window->Holidays().Choice(), roma);
+  Calculate2027(f);
+  QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("365|52|301|52|52|12"));
+  f.window->Calendar()->DrawCalendar(6, 2027);
+  QVERIFY(DrawnAsHoliday(DayCell(*f.window->Calendar(), 29)));
+  QCOMPARE(f.platform->messages.size(), 0);
+
+  // "Nessuno" and an empty list are kept too: the next run counts the
+  // national days alone.
+  QVERIFY(f.window->Holidays().Choose({}));
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
+  QVERIFY(!f.window->holidayCalendar().HasLocalDays());
+}
+
+void HolidaysWindowTest::settingsThatCannotBeWrittenAreReported() {
+  MainWindowFixture f;
+  f.platform->settingsFile = "/proc/quorvane-no-such-folder/Quorvane.ini";
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}, f.window.get()));
+  QCOMPARE(f.platform->messages.size(), 1);
+  QCOMPARE(f.platform->messages[0].text, QString::fromUtf8(quorvane::kNotSavedMessage));
+  QCOMPARE(f.platform->messages[0].owner.data(), f.window.get());
+  // The choice holds for this run.
+  Calculate2027(f);
+  QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("10"));
+}
+
+void HolidaysWindowTest::damagedSettingReportedOnce_data() {
+  QTest::addColumn<QByteArray>("ini");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a comune not in the table")
+      << QByteArray("[FestivitaLocali]\nComune=Atlantide\nGiorniDiRiposo=24/12\n")
+      << "il comune 'Atlantide' non è nell'elenco";
+  QTest::newRow("a patron given both ways")
+      << QByteArray("[FestivitaLocali]\nComune=Roma\nGiornoProprio=16/08\n")
+      << "il patrono è sia un comune sia un giorno proprio";
+  QTest::newRow("an own day that is no day")
+      << QByteArray("[FestivitaLocali]\nGiornoProprio=31/04\n")
+      << "regola '31/04': quel mese non ha un giorno così";
+  QTest::newRow("a bad day off") << QByteArray(
+                                        "[FestivitaLocali]\nGiorniDiRiposo=24/12\\n32/01/2027\n")
+                                 << "giorno di riposo 2: la data '32/01/2027' non esiste";
+  QTest::newRow("a list where a text belongs")
+      << QByteArray("[FestivitaLocali]\nComune=Roma, Milano\n") << "un valore non è un testo";
+}
+
+void HolidaysWindowTest::damagedSettingReportedOnce() {
+  QFETCH(QByteArray, ini);
+  QFETCH(QString, reason);
+  MainWindowFixture f;
+  const QString path = f.platform->settingsFile;
+  f.window.reset();
+  WriteSettings(path, ini);
+  f.platform->messages.clear();
+
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.platform->messages.size(), 1);
+  QCOMPARE(f.platform->messages[0].text,
+           QString::fromUtf8(quorvane::kDamagedSettingsMessage).arg(reason));
+  QCOMPARE(f.platform->messages[0].icon, quorvane::MessageIcon::Error);
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
+  QVERIFY(!f.window->holidayCalendar().HasLocalDays());
+
+  // Replaced by the defaults: the next start says nothing.
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.platform->messages.size(), 1);
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
+}
+
+QTEST_MAIN(HolidaysWindowTest)
+#include "tst_holidayswindow.moc"
