@@ -141,8 +141,8 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   if (args.jobs) {
     const std::optional<unsigned> typed = JobsOf(*args.jobs);
     if (!typed) {
-      const CommandOutcome usage = UsageError(
-          args.command, "numero di thread non valido '" + *args.jobs + "' (da 1 a 256)");
+      const CommandOutcome usage =
+          UsageError(args.command, "numero di thread non valido '" + *args.jobs + "' (da 1 a 256)");
       std::fputs(usage.err.c_str(), streams.err);
       return usage.exitCode;
     }

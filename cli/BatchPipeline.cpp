@@ -27,7 +27,7 @@ constexpr std::string_view kTooLongMark = "\r\n";
 struct BatchPipeline::Chunk {
   std::uint64_t index = 0;  // in input order
   SlotState state = SlotState::Free;
-  std::uint64_t firstLine = 0;   // the number of the first line packed
+  std::uint64_t firstLine = 0;    // the number of the first line packed
   std::optional<char> delimiter;  // unset while no line has settled it
   std::string opening;            // what precedes the rows, in the chunk that settled it
   std::string lines;

@@ -41,8 +41,8 @@ struct Outcome {
 // input goes in blocks of the given sizes, in turn; a read error, when asked
 // for, comes in place of the end of the input.
 Outcome RunBatch(unsigned jobs, const std::string& input, const BatchOptions& options,
-            std::optional<char> delimiter, const std::vector<std::size_t>& blocks,
-            bool readError = false) {
+                 std::optional<char> delimiter, const std::vector<std::size_t>& blocks,
+                 bool readError = false) {
   StringSink sink;
   std::unique_ptr<BatchRun> run;
   if (jobs == 1) {

@@ -160,8 +160,8 @@ TEST(Pipes, AClosedOutputEndsTheBatchWhileTheInputPauses) {
       const std::string lines = "01/01/2009,02/01/2009\n01/01/2009,03/01/2009\n";
       ASSERT_EQ(write(input[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
       const testing::TempFile err("");
-      const pid_t tool =
-          StartTool(input[0], output[1], err.path(), ignored, jobs, {input[0], input[1], output[1]});
+      const pid_t tool = StartTool(input[0], output[1], err.path(), ignored, jobs,
+                                   {input[0], input[1], output[1]});
       close(input[0]);
       close(output[1]);
       // input[1] stays open: the input has paused, not ended.
