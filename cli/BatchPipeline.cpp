@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #include "CsvFields.h"
@@ -24,18 +25,20 @@ constexpr std::string_view kTooLongMark = "\r\n";
 
 }  // namespace
 
-struct BatchPipeline::Chunk {
+// On cache lines of its own: each worker writes its chunk's row counts and
+// buffer ends at every line, and must not take the line from its neighbour's.
+struct alignas(64) BatchPipeline::Chunk {
   std::uint64_t index = 0;  // in input order
   SlotState state = SlotState::Free;
   std::uint64_t firstLine = 0;    // the number of the first line packed
   std::optional<char> delimiter;  // unset while no line has settled it
   std::string opening;            // what precedes the rows, in the chunk that settled it
-  std::string lines;
+  ByteBuffer lines;
   ByteBuffer rows;
   std::uint64_t periodLines = 0;
   std::uint64_t failedLines = 0;
 
-  bool Empty() const { return lines.empty() && opening.empty(); }
+  bool Empty() const { return lines.size() == 0 && opening.empty(); }
 };
 
 BatchPipeline::BatchPipeline(const BatchOptions& options, std::optional<char> delimiter,
@@ -48,7 +51,7 @@ BatchPipeline::BatchPipeline(const BatchOptions& options, std::optional<char> de
   slots_.resize(std::max(kFewestSlots, kSlotsPerJob * jobs_));
   for (auto& slot : slots_) {
     slot = std::make_unique<Chunk>();
-    slot->lines.reserve(kChunkBytes + kMaxLineLength + 2);
+    slot->lines.Reserve(kChunkBytes + kMaxLineLength + 2);
   }
   current_ = slots_.front().get();
   stopFd_ = ::eventfd(0, EFD_CLOEXEC);
@@ -107,7 +110,8 @@ bool BatchPipeline::FinishAfterReadError() {
 }
 
 bool BatchPipeline::TakeLine(std::uint64_t number, std::string_view line, bool tooLong) {
-  if (current_->lines.empty()) current_->firstLine = number;
+  ByteBuffer& lines = current_->lines;
+  if (lines.size() == 0) current_->firstLine = number;
   if (!opening_) {
     // Lines before the opening, and a header, are packed empty: no row, and
     // the numbers of the lines after them stay right.
@@ -123,12 +127,16 @@ bool BatchPipeline::TakeLine(std::uint64_t number, std::string_view line, bool t
     }
   }
   if (tooLong) {
-    current_->lines += kTooLongMark;
+    lines.Append(kTooLongMark);
   } else {
-    current_->lines += line;
-    current_->lines += '\n';
+    char* end = lines.Reserve(line.size() + 1);
+    if (!line.empty())
+      std::memcpy(end, line.data(), line.size());  // an empty view may hold no pointer
+    end += line.size();
+    *end++ = '\n';
+    lines.Commit(end);
   }
-  return current_->lines.size() < kChunkBytes || Submit();
+  return lines.size() < kChunkBytes || Submit();
 }
 
 bool BatchPipeline::Submit() {
@@ -139,7 +147,7 @@ bool BatchPipeline::Submit() {
   slotFreed_.wait(lock, [&] { return stopped_ || next.state == SlotState::Free; });
   if (stopped_) return false;
   current_ = &next;
-  current_->lines.clear();
+  current_->lines.Clear();
   current_->opening.clear();
   return true;
 }
@@ -205,18 +213,22 @@ void BatchPipeline::Compute(Chunk& chunk, std::optional<RowMaker>& rows) const {
   if (!chunk.delimiter) return;  // blank lines only
   // The delimiter is settled once for the whole batch.
   if (!rows) rows.emplace(options_, *chunk.delimiter, now_);
-  const char* p = chunk.lines.data();
-  const char* const end = p + chunk.lines.size();
+  const std::string_view lines = chunk.lines.View();
+  const char* p = lines.data();
+  const char* const end = p + lines.size();
   std::uint64_t number = chunk.firstLine;
+  std::uint64_t periodLines = 0, failedLines = 0;
   while (p < end) {
     const char* lineEnd = FindLineEnd(p, end);
     const bool tooLong = *lineEnd == '\r';
     const RowKind kind = rows->Append(
         number++, std::string_view(p, static_cast<std::size_t>(lineEnd - p)), tooLong, chunk.rows);
-    chunk.periodLines += kind != RowKind::Blank;
-    chunk.failedLines += kind == RowKind::Failed;
+    periodLines += kind != RowKind::Blank;
+    failedLines += kind == RowKind::Failed;
     p = lineEnd + (tooLong ? kTooLongMark.size() : 1);
   }
+  chunk.periodLines = periodLines;
+  chunk.failedLines = failedLines;
 }
 
 void BatchPipeline::Write() {

@@ -38,7 +38,7 @@ namespace quorvane::cli {
 // The input bytes a chunk carries before it goes to a worker: some thousands
 // of lines, a millisecond or so of work, so that the hand-overs cost nothing
 // beside the rows.
-inline constexpr std::size_t kChunkBytes = std::size_t{1} << 15;
+inline constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
 
 class BatchPipeline final : public BatchRun {
  public:
