@@ -1,16 +1,21 @@
 // quorvane-calc batch: lines per second through the whole batch core (reading,
 // checking, computing and writing CSV), for one-day, random and full-range
 // periods, so that the per-line cost can be compared across period lengths;
-// and the day counts of the full range by closed form beside the per-day
-// reference, in the same run.
+// the core on N worker threads beside one thread; local holidays (a patron
+// and ten dates) beside the national ones alone; and the day counts of the
+// full range by closed form beside the per-day reference, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Batch.h"
+#include "BatchPipeline.h"
 #include "quorvane/DayCounts.h"
+#include "quorvane/Patroni.h"
 #include "quorvane/SerialDate.h"
 #include "reference/DayCounts.h"
 
@@ -121,6 +126,72 @@ void BM_FullRangeClosedForm(benchmark::State& state) {
 void BM_FullRangePerDayReference(benchmark::State& state) {
   CountFullRange<quorvane::reference::CountHolidaysByVisit>(state);
 }
+
+// The core as the tool drives it: the input in blocks of the tool's reads,
+// on one thread (jobs 1) or on a pipeline of `jobs` workers.
+std::uint64_t RunCore(const std::string& input, const BatchOptions& options, unsigned jobs) {
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  CountingSink sink;
+  std::unique_ptr<quorvane::cli::BatchRun> run;
+  if (jobs == 1) {
+    run = std::make_unique<BatchProcessor>(options, std::nullopt, kNow, sink);
+  } else {
+    run = std::make_unique<quorvane::cli::BatchPipeline>(options, std::nullopt, kNow, sink, jobs);
+  }
+  for (std::size_t at = 0; at < input.size(); at += kBlock) {
+    run->Feed(std::string_view(input).substr(at, kBlock));
+  }
+  run->Finish();
+  return sink.bytes_;
+}
+
+constexpr int kLargeLines = 400000;
+
+const std::string& LargeInput() {
+  static const std::string input = MakeInput(Periods::Random, false, kLargeLines);
+  return input;
+}
+
+// Arg: the worker threads; 1 is the batch on one thread, the reference. Wall
+// time, since the work is on other threads.
+void BM_BatchJobs(benchmark::State& state) {
+  const auto jobs = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(RunCore(LargeInput(), {}, jobs));
+  state.SetItemsProcessed(state.iterations() * kLargeLines);
+}
+BENCHMARK(BM_BatchJobs)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Roma's patron and ten days off spread over 2026 and 2027, as --patrono Roma
+// --festivi with ten dates would give.
+quorvane::HolidayCalendar PatronAndTenDates() {
+  std::vector<quorvane::LocalDate> dates;
+  for (int i = 0; i < 10; ++i) dates.push_back({DayOf(2026, 1, 7) + 67 * i, "chiusura"});
+  return quorvane::HolidayCalendar(quorvane::PatronRules("Roma"), std::move(dates));
+}
+
+// Args: local holidays (0 the national ones alone, 1 a patron and ten dates),
+// and the worker threads.
+void BM_BatchLocalHolidays(benchmark::State& state) {
+  BatchOptions options;
+  if (state.range(0) != 0) options.holidays = PatronAndTenDates();
+  const auto jobs = static_cast<unsigned>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(RunCore(LargeInput(), options, jobs));
+  state.SetItemsProcessed(state.iterations() * kLargeLines);
+}
+BENCHMARK(BM_BatchLocalHolidays)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 16})
+    ->Args({1, 16})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_FullRangeClosedForm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRangePerDayReference)->Unit(benchmark::kMicrosecond);

@@ -18,10 +18,28 @@ namespace {
 constexpr unsigned kSlotsPerJob = 3;
 constexpr unsigned kFewestSlots = 4;
 
+// Rows go to the sink in pieces of this size: into a pipe, a piece copied
+// while it is still in the cache, and read out while it is still in the
+// reader's, move faster than one large block.
+constexpr std::size_t kWritePiece = std::size_t{1} << 16;
+
 // Lines are packed into a chunk each followed by LF, which no line holds; a
 // line too long is packed as CR LF, which no other line can be, since its row
 // needs none of its text.
 constexpr std::string_view kTooLongMark = "\r\n";
+
+// Where WarmUp leaves what it read, so that the reads are not dropped.
+volatile unsigned char warmedUp = 0;
+
+// Brings bytes a worker wrote into this thread's cache before they are
+// written: a pipe copies them while it holds its lock, which its reader then
+// waits for, so the copy had better not wait for memory.
+void WarmUp(std::string_view bytes) {
+  unsigned char sum = 0;
+  for (std::size_t at = 0; at < bytes.size(); at += 64)
+    sum ^= static_cast<unsigned char>(bytes[at]);
+  warmedUp = sum;
+}
 
 }  // namespace
 
@@ -241,7 +259,14 @@ void BatchPipeline::Write() {
     });
     if (stopped_ || chunk.state != SlotState::Computed) return;
     lock.unlock();
-    const bool written = chunk.rows.size() == 0 || sink_.Write(chunk.rows.View());
+    bool written = true;
+    std::string_view rows = chunk.rows.View();
+    while (written && !rows.empty()) {
+      const std::string_view piece = rows.substr(0, kWritePiece);
+      WarmUp(piece);
+      written = sink_.Write(piece);
+      rows.remove_prefix(piece.size());
+    }
     lock.lock();
     if (!written) return Stop();
     periodLines_ += chunk.periodLines;
