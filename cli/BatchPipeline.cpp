@@ -28,9 +28,6 @@ constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 // needs none of its text.
 constexpr std::string_view kTooLongMark = "\r\n";
 
-// Where WarmUp leaves what it read, so that the reads are not dropped.
-volatile unsigned char warmedUp = 0;
-
 // Brings bytes a worker wrote into this thread's cache before they are
 // written: a pipe copies them while it holds its lock, which its reader then
 // waits for, so the copy had better not wait for memory.
@@ -38,7 +35,8 @@ void WarmUp(std::string_view bytes) {
   unsigned char sum = 0;
   for (std::size_t at = 0; at < bytes.size(); at += 64)
     sum ^= static_cast<unsigned char>(bytes[at]);
-  warmedUp = sum;
+  // The sum is wanted by nobody: this keeps the reads that make it.
+  __asm__ volatile("" : : "r"(sum));
 }
 
 }  // namespace
