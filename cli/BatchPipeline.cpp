@@ -173,7 +173,8 @@ void BatchPipeline::HandOver() {
   current_->delimiter.reset();
   if (opening_) current_->delimiter = opening_->delimiter;
   current_->state = SlotState::Filled;
-  if (idleWorkers_ == 0 && workers_.size() < jobs_) {
+  // Idle workers already woken still count as idle until they run.
+  if (submitted_ - taken_ > idleWorkers_ && workers_.size() < jobs_) {
     // One worker is enough to go on with, should the system refuse another.
     try {
       StartWorker();
