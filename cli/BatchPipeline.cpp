@@ -23,10 +23,54 @@ constexpr unsigned kFewestSlots = 4;
 // reader's, move faster than one large block.
 constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 
-// Lines are packed into a chunk each followed by LF, which no line holds; a
-// line too long is packed as CR LF, which no other line can be, since its row
-// needs none of its text.
-constexpr std::string_view kTooLongMark = "\r\n";
+// A chunk holds its lines with their line ends, so that whole lines of the
+// input go in with one copy: LF, CR LF and CR alone each end a line, as for
+// the splitter, and a line longer than kMaxLineLength is one too long. A
+// chunk always ends with LF, so that what is added next cannot pair with it.
+
+// The first line end of bytes, or its end.
+std::size_t EndOfFirstLine(std::string_view bytes) {
+  const char* const begin = bytes.data();
+  const char* const lineEnd = FindLineEnd(begin, begin + bytes.size());
+  std::size_t at = static_cast<std::size_t>(lineEnd - begin);
+  if (at == bytes.size()) return at;
+  ++at;
+  if (*lineEnd == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;
+  return at;
+}
+
+// How many bytes at the start of bytes are whole lines within about room
+// bytes (a CR's LF may go one past): 0 when the first line does not end in
+// them. A CR at the very end is left out, as its LF may be in the next read.
+std::size_t WholeLines(std::string_view bytes, std::size_t room) {
+  std::size_t window = std::min(bytes.size(), room);
+  while (window > 0) {
+    const char* const begin = bytes.data();
+    const auto* lf = static_cast<const char*>(::memrchr(begin, '\n', window));
+    const auto* cr = static_cast<const char*>(::memrchr(begin, '\r', window));
+    const char* const last = lf == nullptr ? cr : cr == nullptr ? lf : std::max(lf, cr);
+    if (last == nullptr) return 0;
+    const auto at = static_cast<std::size_t>(last - begin);
+    if (*last == '\n') return at + 1;
+    if (at + 1 < bytes.size()) return at + 1 + (bytes[at + 1] == '\n' ? 1 : 0);
+    window = at;
+  }
+  return 0;
+}
+
+// The lines of whole lines, as the splitter counts them.
+std::uint64_t CountLines(std::string_view whole) {
+  const char* p = whole.data();
+  const char* const end = p + whole.size();
+  std::uint64_t count = 0;
+  while (p < end) {
+    const char* const lineEnd = FindLineEnd(p, end);
+    ++count;
+    p = lineEnd + 1;
+    if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
+  }
+  return count;
+}
 
 // Brings bytes a worker wrote into this thread's cache before they are
 // written: a pipe copies them while it holds its lock, which its reader then
@@ -97,9 +141,37 @@ BatchPipeline::~BatchPipeline() {
 
 bool BatchPipeline::Feed(std::string_view bytes) {
   if (Stopped()) return false;
-  lines_.Feed(bytes, [this](std::uint64_t number, std::string_view line, bool tooLong) {
+  const auto onLine = [this](std::uint64_t number, std::string_view line, bool tooLong) {
     return TakeLine(number, line, tooLong);
-  });
+  };
+  while (!bytes.empty()) {
+    // Whole lines go into the chunk as they lie, past the splitter, once the
+    // first line has settled the batch and the splitter holds no part of a
+    // line; the rest goes through it a line at a time.
+    std::size_t whole = 0;
+    ByteBuffer& lines = current_->lines;
+    if (opening_ && lines_.AtLineStart()) {
+      whole = WholeLines(bytes, kChunkBytes - std::min(kChunkBytes, lines.size()));
+      if (whole == 0 && lines.size() > 0) {
+        if (!Submit()) return false;
+        continue;
+      }
+    }
+    if (whole == 0) {
+      const std::size_t line = EndOfFirstLine(bytes);
+      if (!lines_.Feed(bytes.substr(0, line), onLine)) return false;
+      bytes.remove_prefix(line);
+      continue;
+    }
+    if (lines.size() == 0) current_->firstLine = lines_.NextLineNumber();
+    char* const copy = lines.Reserve(whole);
+    std::memcpy(copy, bytes.data(), whole);
+    if (copy[whole - 1] == '\r') copy[whole - 1] = '\n';  // a CR alone: the same line end
+    lines.Commit(copy + whole);
+    lines_.Skip(CountLines(bytes.substr(0, whole)));
+    bytes.remove_prefix(whole);
+    if (lines.size() >= kChunkBytes && !Submit()) return false;
+  }
   return !Stopped();
 }
 
@@ -142,16 +214,16 @@ bool BatchPipeline::TakeLine(std::uint64_t number, std::string_view line, bool t
       tooLong = false;
     }
   }
-  if (tooLong) {
-    lines.Append(kTooLongMark);
-  } else {
-    char* end = lines.Reserve(line.size() + 1);
-    if (!line.empty())
-      std::memcpy(end, line.data(), line.size());  // an empty view may hold no pointer
-    end += line.size();
-    *end++ = '\n';
-    lines.Commit(end);
-  }
+  // Of a line too long, what shows it is one.
+  if (tooLong) line = line.substr(0, kMaxLineLength + 1);
+  const std::size_t length = tooLong ? kMaxLineLength + 1 : line.size();
+  char* end = lines.Reserve(length + 1);
+  std::memset(end, ' ', length);
+  if (!line.empty())
+    std::memcpy(end, line.data(), line.size());  // an empty view may hold no pointer
+  end += length;
+  *end++ = '\n';
+  lines.Commit(end);
   return lines.size() < kChunkBytes || Submit();
 }
 
@@ -236,13 +308,13 @@ void BatchPipeline::Compute(Chunk& chunk, std::optional<RowMaker>& rows) const {
   std::uint64_t number = chunk.firstLine;
   std::uint64_t periodLines = 0, failedLines = 0;
   while (p < end) {
-    const char* lineEnd = FindLineEnd(p, end);
-    const bool tooLong = *lineEnd == '\r';
-    const RowKind kind = rows->Append(
-        number++, std::string_view(p, static_cast<std::size_t>(lineEnd - p)), tooLong, chunk.rows);
+    const char* const lineEnd = FindLineEnd(p, end);  // before end: a chunk ends with LF
+    const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
+    const RowKind kind = rows->Append(number++, line, line.size() > kMaxLineLength, chunk.rows);
     periodLines += kind != RowKind::Blank;
     failedLines += kind == RowKind::Failed;
-    p = lineEnd + (tooLong ? kTooLongMark.size() : 1);
+    p = lineEnd + 1;
+    if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
   }
   chunk.periodLines = periodLines;
   chunk.failedLines = failedLines;

@@ -1,10 +1,12 @@
 // The batch on several threads, for --jobs N above 1: the same rows, byte for
 // byte, as BatchProcessor gives on one.
 //
-// The caller's thread reads: it cuts the input into numbered lines (the one
-// LineSplitter, so that numbers, line ends and overlong lines are as on one
-// thread), settles the delimiter and the header on the first line that is not
-// blank, and packs the lines into chunks of about kChunkBytes. Up to N workers
+// The caller's thread reads: it settles the delimiter and the header on the
+// first line that is not blank, and packs the lines into chunks of about
+// kChunkBytes. The lines a read holds whole go in with one copy, their line
+// ends and all, and are counted; the first lines, and a line that reads cut,
+// go through the one LineSplitter, so that numbers, line ends and overlong
+// lines are as on one thread. Up to N workers
 // turn whole chunks into rows, each with its own RowMaker; one writer thread
 // hands the chunks' rows to the sink in input order. So reading, computing
 // and writing overlap, and a slow pipe on either side does not idle the

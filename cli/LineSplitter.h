@@ -61,6 +61,13 @@ class LineSplitter {
   // True once line 1 has been handed over without its byte-order mark.
   bool HadByteOrderMark() const { return hadByteOrderMark_; }
 
+  // True when the next byte fed starts a line: no part of a line is kept, and
+  // no CR ended the last chunk (whose LF may start the next). A caller may
+  // then take whole lines past the splitter and count them with Skip.
+  bool AtLineStart() const { return pending_.empty() && !pendingTooLong_ && !skipLineFeed_; }
+  std::uint64_t NextLineNumber() const { return lineNumber_ + 1; }
+  void Skip(std::uint64_t lines) { lineNumber_ += lines; }
+
  private:
   template <class OnLine>
   bool HandOver(std::string_view line, bool tooLong, OnLine& onLine);

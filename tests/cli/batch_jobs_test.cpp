@@ -187,6 +187,23 @@ TEST(BatchJobs, ShortAndEmptyInputsAsOnOneThread) {
   }
 }
 
+// Line ends of every kind, blank lines among them, cut by reads of every
+// size: a CR at the end of one read may pair with an LF at the start of the
+// next, and lines taken whole must number as the splitter numbers them.
+TEST(BatchJobs, LineEndsCutByAnyReadAsOnOneThread) {
+  const char* const ends[] = {"\r", "\r\n", "\n", "\r\r", "\r\r\n\n", "\n\r"};
+  std::string input = "Inizio,Fine\r";
+  for (int i = 0; i < 300; ++i) {
+    input += i % 4 == 3 ? "" : "01/01/2009,0" + std::to_string(2 + i % 7) + "/01/2009";
+    input += ends[i % std::size(ends)];
+  }
+  const Outcome one = RunBatch(1, input, {}, std::nullopt, {input.size() + 1});
+  for (std::size_t block = 1; block <= 48; ++block) {
+    const Outcome many = RunBatch(2, input, {}, std::nullopt, {block, 2 * block + 1});
+    EXPECT_EQ(many.out, one.out) << "reads of " << block;
+  }
+}
+
 // A failed read: the rows of the lines read whole, the same on any number of
 // threads; a line cut short gets no row, and no line read prints nothing.
 TEST(BatchJobs, AReadErrorKeepsTheWholeLinesAlone) {
