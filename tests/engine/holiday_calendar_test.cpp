@@ -129,6 +129,14 @@ std::vector<CalendarCase> CalendarCases() {
        Day(2024, 6, 30),
        true,
        {0, 1, 0, 0}},
+      // Biella's and Prato's day is Santo Stefano, national: 26/12/2028 is a Tuesday.
+      {"Biella on 26 December 2028",
+       Patron("Biella"),
+       Day(2028, 12, 26),
+       Day(2028, 12, 27),
+       false,
+       {0, 0, 0, 1}},
+      {"Prato 2028", Patron("Prato"), Day(2028, 1, 1), Day(2029, 1, 1), false, {301, 53, 53, 12}},
       // Fermo's two days: 15/08 is national; 16/08/2027 is a Monday.
       {"Fermo 2027", Patron("Fermo"), y2027, y2028, false, {303, 52, 52, 10}},
       // The same day three times over is one holiday.
