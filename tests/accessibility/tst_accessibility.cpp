@@ -68,6 +68,7 @@ class AccessibilityTest : public QObject {
   void valueLabelsReadTheirValue();
   void calculatorLabelsReadTheirValue();
   void pushpinTellsItsState();
+  void amountBoxNamesItsUnit();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -261,6 +262,31 @@ void AccessibilityTest::pushpinTellsItsState() {
   pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
+}
+
+void AccessibilityTest::amountBoxNamesItsUnit() {
+  minicalc_test::Fixture f;
+  QVERIFY(f.Ready());
+  f.Click("optBase(1)");
+  QWidget* amount = f.Get("txtSommaDati");
+  const struct {
+    const char* option;
+    const char* name;
+    const char* description;
+  } units[] = {
+      {"optTipoDati(2)", "mesi da sommare o sottrarre", "unità: mesi"},
+      {"optTipoDati(3)", "trimestri da sommare o sottrarre", "unità: trimestri"},
+      {"optTipoDati(1)", "settimane da sommare o sottrarre", "unità: settimane"},
+      {"optTipoDati(0)", "giorni da sommare o sottrarre", "unità: giorni"},
+  };
+  for (const auto& unit : units) {
+    f.Click(unit.option);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(amount);
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(unit.name));
+    QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(unit.description));
+    // What the pointer shows stays as it always was.
+    QCOMPARE(amount->toolTip(), QString("giorni da sommare o sottrarre"));
+  }
 }
 
 QTEST_MAIN(AccessibilityTest)
