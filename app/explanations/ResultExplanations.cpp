@@ -75,6 +75,13 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked) {
   return first + QLatin1String(kLineBreak) + second;
 }
 
+QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked) {
+  if (index < 0 || index >= kTotals) return {};
+  QString text = ExplanationText(index, dayIntTicked, workSatTicked);
+  text.replace(QLatin1String(kLineBreak), QStringLiteral("\n"));
+  return ExplanationTitle(index) + QStringLiteral("\n") + text;
+}
+
 ResultExplanations::ResultExplanations(QWidget* form, CTooltip* tooltip,
                                        std::function<DateOptions()> options,
                                        const WindowState& state)
@@ -91,6 +98,7 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
   for (QLabel* box : totals_)
     if (box) box->setMouseTracking(true);
   if (imgBorder_) imgBorder_->setMouseTracking(true);
+  DescribeTotals();
   // Disabled controls and controls without mouse tracking never see a move,
   // and a move they do not take is passed on to their container; only the
   // application sees every move, so it is watched there and the control under
@@ -98,6 +106,16 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
   if (!watching_) {
     qApp->installEventFilter(this);
     watching_ = true;
+  }
+}
+
+void ResultExplanations::DescribeTotals() {
+  const DateOptions ticked = options_ ? options_() : DateOptions{};
+  for (int i = 0; i < kTotals; ++i) {
+    QLabel* box = totals_[static_cast<std::size_t>(i)];
+    if (box)
+      box->setAccessibleDescription(
+          SpokenExplanation(i, ticked.wholeDay, ticked.saturdayIsHoliday));
   }
 }
 

@@ -41,6 +41,9 @@ struct DateOptions {
 // lines, where it has two, are joined by "\r\n".
 QString ExplanationTitle(int index);
 QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked);
+// The balloon of box index as a screen reader reads it: the title, then the
+// text, one line each.
+QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked);
 
 class ResultExplanations : public QObject {
   Q_OBJECT
@@ -51,7 +54,12 @@ class ResultExplanations : public QObject {
   ~ResultExplanations() override;
 
   // Follows the pointer over the form: lblTotali(0..8) and the frame picture.
+  // Each box's accessible description holds its explanation from now on.
   void Watch(std::array<QLabel*, kTotals> totals, QWidget* imgBorder);
+
+  // Writes every box's explanation, as the options are ticked now, into its
+  // accessible description: a screen reader reads what the balloon would show.
+  void DescribeTotals();
 
   void lblTotali_MouseMove(int index);
   void Form_MouseMove();

@@ -80,6 +80,9 @@ ModeBar::ModeBar(const forms::FormControls& controls, DateTimeEntry& entry, Resu
   }
   connect(chkDayInt_, &QCheckBox::toggled, this, [this] { chkDayInt_Click(); });
   connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { chkWorkSat_Click(); });
+  // The totals' descriptions say how the options are applied, as the balloons do.
+  for (QCheckBox* option : {chkDayInt_, chkWorkSat_})
+    connect(option, &QCheckBox::toggled, this, [this] { results_.DescribeTotals(); });
   connect(cmdCalcola_, &QPushButton::clicked, this, [this] { Calculate(); });
 }
 

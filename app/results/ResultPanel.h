@@ -73,6 +73,8 @@ class ResultPanel : public QObject {
   // away. The date options are read when a balloon is built.
   void ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
                      const WindowState& state);
+  // The options changed: each total's accessible description explains it anew.
+  void DescribeTotals();
   // Releases the balloons and the tooltip.
   void StopExplaining();
 
@@ -85,6 +87,9 @@ class ResultPanel : public QObject {
   std::array<QLabel*, 6> timeCaptions_{};  // lblLabel(2..7)
   std::array<QLabel*, 9> dateCaptions_{};  // lblLabel(12..20)
   QLabel* saturdaysCaption_ = nullptr;     // lblLabel(18), "sabati"
+  // What each slot means ("mesi", "Totale giorni"), as the table describes
+  // it; the totals' descriptions carry their whole explanation instead.
+  std::array<QString, kFigureCount> meanings_{};
 
   std::unique_ptr<CTooltip> tooltip_;
   std::unique_ptr<ResultExplanations> explanations_;

@@ -209,8 +209,12 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
     const char* description;
   } boxes[] = {
       {f.Get("lblDati(1)"), "11", "mesi"},
-      {f.Get("lblTotali(0)"), "364", "Totale giorni"},
-      {f.Get("lblTotali(5)"), "09", "Totale festivi"},
+      {f.Get("lblTotali(0)"), "364",
+       "Totale giorni\nIndica il numero di giorni complessivi compresi tra\n"
+       "la data 'Inizio' e la data 'Fine' esclusa"},
+      {f.Get("lblTotali(5)"), "09",
+       "Totale festivi\nIndica il numero dei giorni festivi (inclusi quelli coincidenti con il "
+       "sabato)\npresenti nel periodo indicato"},
       {f.Get("lblWeekDay(0)"), "Sabato", "giorno della settimana inizio"},
   };
   for (const auto& box : boxes) {
@@ -219,6 +223,19 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
     QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(box.name));
     QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(box.description));
   }
+  // The options change what the totals explain, as they change the balloons.
+  f.window->Modes().TickWholeDay(true);
+  f.window->Modes().TickSaturdayIsHoliday(true);
+  QVERIFY(f.Get("lblTotali(0)")->accessibleDescription().endsWith("'Fine' inclusa"));
+  QVERIFY(f.Get("lblTotali(5)")->accessibleDescription().contains("(esclusi quelli coincidenti"));
+  QVERIFY(f.Get("lblTotali(2)")
+              ->accessibleDescription()
+              .contains("(esclusi i sabati, le domeniche e i festivi)"));
+  // The copied summary still names each figure by what it counts.
+  bool named = false;
+  for (const auto& figure : f.window->Results().ShownFigures())
+    named = named || (figure.name == "Totale giorni" && figure.text == "365");
+  QVERIFY(named);
   // The calendar's day cells carry their full date; it opens on the month of
   // the end date, December 2005, whose first row starts on Monday 28 November.
   f.window->Entry().cmdNowData_Click(1);

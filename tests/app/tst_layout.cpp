@@ -10,6 +10,7 @@
 
 #include "MainWindowFixture.h"
 #include "calendar/PerpetualCalendar.h"
+#include "explanations/ResultExplanations.h"
 
 using quorvane::test::MainWindowFixture;
 
@@ -63,8 +64,12 @@ void LayoutTest::accessibleNames_data() {
   const char* const totals[] = {"Totale giorni", "Totale settimane", "Totale giorni lavorativi",
                                 "Totale sabati", "Totale domeniche", "Totale festivi",
                                 "Totale ore",    "Totale minuti",    "Totale secondi"};
+  // A total describes itself with its balloon's title and text.
   for (int i = 0; i < 9; ++i)
-    QTest::addRow("lblTotali(%d)", i) << QString("lblTotali(%1)").arg(i) << "" << totals[i];
+    QTest::addRow("lblTotali(%d)", i)
+        << QString("lblTotali(%1)").arg(i) << ""
+        << QString(totals[i]) + "\n" +
+               quorvane::ExplanationText(i, false, false).replace("\r\n", "\n");
   QTest::newRow("lblWeekDay(0)") << "lblWeekDay(0)"
                                  << ""
                                  << "giorno della settimana inizio";
