@@ -69,6 +69,7 @@ class AccessibilityTest : public QObject {
   void calculatorLabelsReadTheirValue();
   void pushpinTellsItsState();
   void amountBoxNamesItsUnit();
+  void pressRunsAfterTheCallReturns();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -271,13 +272,22 @@ void AccessibilityTest::pushpinTellsItsState() {
   MainWindowFixture f;
   QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.Get("imgOnTop"));
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
-  // Pressed through its action, as a screen reader presses it.
-  pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QVERIFY(f.window->State().onTop);
-  QCOMPARE(pin->text(QAccessible::Description), QString("finestra sempre in primo piano"));
-  QCOMPARE(f.platform->topMostCalls.size(), 1);
+  // A toggle button: pressed in while the window stays on top.
+  QVERIFY(pin->state().checkable);
+  QVERIFY(!pin->state().checked);
+  QVERIFY(
+      pin->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  // Pressed through its action, as a screen reader presses it; the press
+  // runs once the call has returned.
   pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QVERIFY(!f.window->State().onTop);
+  QTRY_VERIFY(f.window->State().onTop);
+  QVERIFY(pin->state().checked);
+  QCOMPARE(pin->text(QAccessible::Description), QString("finestra sempre in primo piano"));
+  QCOMPARE(f.platform->topMostCalls.size(), 1);
+  pin->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QTRY_VERIFY(!f.window->State().onTop);
+  QVERIFY(!pin->state().checked);
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
 }
 
@@ -304,6 +314,16 @@ void AccessibilityTest::amountBoxNamesItsUnit() {
     // What the pointer shows stays as it always was.
     QCOMPARE(amount->toolTip(), QString("giorni da sommare o sottrarre"));
   }
+}
+
+void AccessibilityTest::pressRunsAfterTheCallReturns() {
+  MainWindowFixture f;
+  // The calculator fades in while it opens; a screen reader's call must not
+  // wait for that, nor for a modal window, which would hold it for good.
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.Get("picToolBarra(3)"));
+  picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY(!f.window->MiniCalc());
+  QTRY_VERIFY(f.window->MiniCalc());
 }
 
 QTEST_MAIN(AccessibilityTest)
