@@ -41,6 +41,8 @@ class KeyboardTest : public QObject {
   void initTestCase();
   void tabOrderFollowsTheWindow();
   void calcolaByKeysOnly();
+  void modeTabStopIsTheSelectedOption_data();
+  void modeTabStopIsTheSelectedOption();
   void dateModeAndOptionByKeysOnly();
   void calendarByKeysOnly();
   void calendarStepsMonthsFromTheDays();
@@ -80,6 +82,44 @@ void KeyboardTest::calcolaByKeysOnly() {
   PressKey(Qt::Key_Space);
   QCOMPARE(f.PeriodTexts(), QString("|||04|00|00"));
   QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
+}
+
+void KeyboardTest::modeTabStopIsTheSelectedOption_data() {
+  QTest::addColumn<int>("chosen");      // -1: none, the window as it opens
+  QTest::addColumn<bool>("walkFirst");  // the focus passed through the group before
+  QTest::newRow("at start") << -1 << false;
+  QTest::newRow("Data by the accessible action") << 2 << false;
+  QTest::newRow("Data+Ora by the action, after Tab met Ora") << 1 << true;
+  QTest::newRow("Ora by the action, after Tab met Data") << 0 << true;
+}
+
+void KeyboardTest::modeTabStopIsTheSelectedOption() {
+  QFETCH(int, chosen);
+  QFETCH(bool, walkFirst);
+  MainWindowFixture f;
+  if (walkFirst) {
+    if (chosen == 0) f.window->Modes().SelectMode(CalcMode::DateOnly);
+    const int selected = static_cast<int>(f.window->Modes().Mode());
+    QVERIFY(TabTo(QStringLiteral("optDataTime(%1)").arg(selected)));
+  }
+  if (chosen >= 0) {
+    QAccessibleInterface* option =
+        QAccessible::queryAccessibleInterface(f.Get(QStringLiteral("optDataTime(%1)").arg(chosen)));
+    option->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(static_cast<int>(f.window->Modes().Mode()), chosen);
+  }
+  const QString selected =
+      QStringLiteral("optDataTime(%1)").arg(static_cast<int>(f.window->Modes().Mode()));
+  const QString fields = f.DateTexts() + f.TimeTexts();
+  QVERIFY(TabTo("cmdCalcola"));
+  PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(), QString("imgOnTop"));
+  PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(), selected);
+  // Landing there changes nothing; Tab leaves the group for the pushpin.
+  QCOMPARE(f.DateTexts() + f.TimeTexts(), fields);
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("imgOnTop"));
 }
 
 void KeyboardTest::dateModeAndOptionByKeysOnly() {
