@@ -20,7 +20,7 @@
 #include "UserLocale.h"
 #include "entry/DateTimeEntry.h"
 #include "quorvane/Format.h"
-#include "quorvane/Holidays.h"
+#include "quorvane/HolidayCalendar.h"
 #include "quorvane/TextConversions.h"
 
 namespace quorvane {
@@ -165,6 +165,17 @@ QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), text.size());
 }
 
+// What the red and the patch of a day of the shown month say, for those who
+// cannot see them: ", festivo (Natale), oggi". A Sunday's weekday already
+// says "domenica".
+QString WhatTheColourSays(DayNumber day, const HolidayCalendar& holidays, bool today) {
+  QString words;
+  if (const std::string holiday = HolidayWords(day, holidays); !holiday.empty())
+    words += QStringLiteral(", ") + Utf8(holiday);
+  if (today) words += QStringLiteral(", oggi");
+  return words;
+}
+
 }  // namespace
 
 PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form) {}
@@ -228,6 +239,11 @@ void PerpetualCalendar::Attach(std::array<QLineEdit*, 6> dateFields, QWidget* fo
   dateFields_ = dateFields;
   focusAfterPick_ = focusAfterPick;
   clearResults_ = std::move(clearResults);
+}
+
+void PerpetualCalendar::UseHolidays(const HolidayCalendar& holidays) {
+  holidays_ = &holidays;
+  if (panel_ && calendarMonth_ != 0) DrawCalendar(calendarMonth_, calendarYear_);
 }
 
 void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
@@ -316,7 +332,8 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
     const std::optional<std::int32_t> firstDay = ToLong(*first);
     if (firstDay) firstCell = *firstDay - WeekdayOf(*first, Weekday::Monday) + 1;
   }
-  const DayNumber easterMonday = firstCell ? EasterSunday(YearOf(SerialDate(*firstCell))) + 1 : 0;
+  static const HolidayCalendar national;
+  const HolidayCalendar& holidays = holidays_ ? *holidays_ : national;
 
   today_->hide();
   if (!firstCell) return;
@@ -330,19 +347,22 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
     const DayNumber day = *firstCell + k - 1;
     const SerialDate date(day);
     cell->setEnabled(true);
+    QString description = Utf8(FormatValue(date, "dddd d mmmm yyyy", locale));
     if (MonthOf(date) != shownMonth) {
       cell->setEnabled(false);
     } else {
-      const bool holiday = IsHoliday(day, easterMonday);
+      const bool holiday = IsHoliday(day, holidays);
       SetTextColor(cell, holiday ? red : working);
       SetBold(cell, holiday);
-      if (todayNumber && day == *todayNumber) {
+      const bool today = todayNumber && day == *todayNumber;
+      if (today) {
         today_->move(cell->x() - 1, cell->y());
         today_->show();
       }
+      description += WhatTheColourSays(day, holidays, today);
     }
     cell->setText(QString::number(DayOf(date)));
-    cell->setAccessibleDescription(Utf8(FormatValue(date, "dddd d mmmm yyyy", locale)));
+    cell->setAccessibleDescription(description);
   }
   const bool todayShown = todayNumber && *todayNumber >= *firstCell &&
                           *todayNumber < *firstCell + kCells &&

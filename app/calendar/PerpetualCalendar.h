@@ -2,8 +2,11 @@
 // a date box and writes the day picked into that side's three date fields.
 //
 // Six weeks of seven days, Monday first. Days of the month show in normal
-// weight, Sundays and public holidays (Easter Monday included) in bold red,
-// days of the neighbouring months greyed out, today on a coloured patch.
+// weight, Sundays and the holidays of the window's calendar (the national
+// ones, Easter Monday included, and any local ones) in bold red, days of the
+// neighbouring months greyed out, today on a coloured patch. Each day's
+// accessible description says the same in words: "venerdì 25 dicembre 2026,
+// festivo (Natale), oggi".
 //
 //   March 2009 (the 1st is a Sunday): cells 1..6 hold 23..28 February greyed,
 //   cell 7 holds 1 in bold red, cell 42 holds 5 April greyed.
@@ -40,6 +43,8 @@ class QWidget;
 
 namespace quorvane {
 
+class HolidayCalendar;
+
 class PerpetualCalendar : public QObject {
   Q_OBJECT
 
@@ -62,6 +67,10 @@ class PerpetualCalendar : public QObject {
   // takes the focus after opening and after a pick; the window's ClearResults.
   void Attach(std::array<QLineEdit*, 6> dateFields, QWidget* focusAfterPick,
               std::function<void()> clearResults);
+
+  // The holidays drawn in red from now on, kept by reference; the national
+  // ones until this is called. A shown month is drawn again.
+  void UseHolidays(const HolidayCalendar& holidays);
 
   // Opens the calendar for side index (0 start, 1 end) just below dateBox.
   void cmdNowData_Click(int index, QWidget* dateBox);
@@ -131,6 +140,7 @@ class PerpetualCalendar : public QObject {
   std::array<QLineEdit*, 6> dateFields_{};
   QWidget* focusAfterPick_ = nullptr;
   std::function<void()> clearResults_;
+  const HolidayCalendar* holidays_ = nullptr;  // nullptr: the national holidays
 
   int calendarMonth_ = 0;
   int calendarYear_ = 0;
