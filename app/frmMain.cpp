@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "AccessibleRoles.h"
 #include "BusyPointer.h"
 #include "HandCursor.h"
 #include "MainControls.h"
@@ -73,6 +74,8 @@ frmMiniCalc* frmMain::MiniCalc() const {
 void frmMain::SetLooks() {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Quorvane"));
+  // A window of its own, named by its caption, not a filler.
+  quorvane::forms::SetAccessibleRole(this, QAccessible::Window);
   QPalette back = palette();
   back.setColor(QPalette::Window, quorvane::forms::ParseColor(quorvane::kFormBackground));
   setPalette(back);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "AccessibleRoles.h"
 #include "EntryField.h"
 #include "MainControls.h"
 #include "Platform.h"
@@ -90,6 +91,11 @@ DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
     slash->setFixedHeight(txtData_[0]->height());
     slash->setAlignment(Qt::AlignCenter);
   }
+
+  // Each box is a named group of its three fields; the separators between
+  // them are drawing, not text to read out.
+  for (QWidget* box : picData_) forms::SetAccessibleRole(box, QAccessible::Grouping);
+  for (QLabel* separator : lblSeparatore_) forms::LeaveOutOfAccessibility(separator);
 
   // Positions inside a bordered box count from the inside of its border.
   for (QWidget* box : picData_) {

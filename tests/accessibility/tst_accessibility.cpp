@@ -70,6 +70,7 @@ class AccessibilityTest : public QObject {
   void pushpinTellsItsState();
   void amountBoxNamesItsUnit();
   void pressRunsAfterTheCallReturns();
+  void windowsAndGroupsHaveTheirRoles();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -324,6 +325,46 @@ void AccessibilityTest::pressRunsAfterTheCallReturns() {
   picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QVERIFY(!f.window->MiniCalc());
   QTRY_VERIFY(f.window->MiniCalc());
+}
+
+void AccessibilityTest::windowsAndGroupsHaveTheirRoles() {
+  MainWindowFixture f;
+  QAccessibleInterface* main = QAccessible::queryAccessibleInterface(f.window.get());
+  QCOMPARE(main->role(), QAccessible::Window);
+  QCOMPARE(main->text(QAccessible::Name), QString("Quorvane 2.0"));
+  minicalc_test::Fixture calculator;
+  QVERIFY(calculator.Ready());
+  QAccessibleInterface* calc = QAccessible::queryAccessibleInterface(calculator.window);
+  QCOMPARE(calc->role(), QAccessible::Window);
+  QCOMPARE(calc->text(QAccessible::Name), QString("Calcoli tra tempo e tra date"));
+
+  // The boxes are named groups of their three fields, without the "/" and ":".
+  const QList<AccessibleNode> nodes = AccessibleTree(f.window.get());
+  const struct {
+    const char* box;
+    const char* name;
+    const char* fields[3];
+  } groups[] = {
+      {"PicData(0)", "data inizio", {"txtData(0)", "txtData(1)", "txtData(2)"}},
+      {"PicData(1)", "data fine", {"txtData(3)", "txtData(4)", "txtData(5)"}},
+      {"PicData(2)", "ora inizio", {"txtTime(0)", "txtTime(1)", "txtTime(2)"}},
+      {"PicData(3)", "ora fine", {"txtTime(3)", "txtTime(4)", "txtTime(5)"}},
+  };
+  for (const auto& group : groups) {
+    const AccessibleNode* node = FindNode(nodes, group.box);
+    QVERIFY2(node, group.box);
+    QCOMPARE(node->role, QAccessible::Grouping);
+    QCOMPARE(node->name, QString::fromUtf8(group.name));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.Get(group.box));
+    QCOMPARE(box->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(box->child(i)->object()->objectName(), QString::fromUtf8(group.fields[i]));
+      QCOMPARE(box->indexOfChild(box->child(i)), i);
+      QCOMPARE(box->child(i)->parent()->object(), f.Get(group.box));
+    }
+  }
+  for (const AccessibleNode& node : nodes)
+    QVERIFY2(!node.object.startsWith("lblSeparatore"), qPrintable(node.object));
 }
 
 QTEST_MAIN(AccessibilityTest)
