@@ -244,9 +244,34 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       summary_->CopySummary();
       return true;
     }
+    if (control && control->window() == this && DesktopKey(*key)) return true;
     if (Form_KeyPress(watched, key->key())) return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool frmMain::DesktopKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  // F1 for the help page, as on every desktop.
+  if (key.key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+    tools_->picToolBarra_Click(2);
+    return true;
+  }
+  // Esc closes the open calendar and goes back to the button that opened it.
+  if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && calendar_ &&
+      calendar_->IsOpen()) {
+    const int side = calendar_->CalendarSide();
+    HideCalendar();
+    entry_->FocusCalendarButton(side);
+    return true;
+  }
+  // Ctrl+Return runs "Calcola" from any field; Return alone still moves on.
+  if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+      modifiers == Qt::ControlModifier) {
+    if (!key.isAutoRepeat()) cmdCalcola_Click();
+    return true;
+  }
+  return false;
 }
 
 bool frmMain::Form_KeyPress(QObject* watched, int key) {

@@ -182,6 +182,10 @@ void DateTimeEntry::FocusFirstDateField() {
   MoveFocusTo(txtData_[0]);
 }
 
+void DateTimeEntry::FocusCalendarButton(int side) {
+  MoveFocusTo(cmdNowData_[side == 1 ? 1 : 0]);
+}
+
 void DateTimeEntry::FocusFirstTimeField() {
   MoveFocusTo(txtTime_[0]);
 }

@@ -93,10 +93,10 @@ bool ShowHelp(QWidget* owner) {
   } catch (...) {
     page.clear();
   }
-  if (!page.isEmpty() && FileExists(page)) {
-    CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page));
+  // A page that no viewer takes is a failure the user is told of, as one
+  // that could not be written.
+  if (!page.isEmpty() && FileExists(page) && CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page)))
     return true;
-  }
   CurrentPlatform().ShowMessage(guardedOwner.data(), QString::fromUtf8(kFailure),
                                 MessageIcon::Error);
   return false;

@@ -17,9 +17,8 @@ namespace quorvane {
 
 // Writes the page byte for byte and opens it with the default viewer. Queued
 // window events run while the file is written, so the caller may be
-// re-entered. On any failure shows "Impossibile visualizzare le informazioni."
-// (error icon), opens nothing and returns false. Whether a viewer took the
-// page is not looked at.
+// re-entered. On any failure, a page that no viewer took included, shows
+// "Impossibile visualizzare le informazioni." (error icon) and returns false.
 bool ShowHelp(QWidget* owner);
 
 // Deletes the page and its folder. Never reports anything; nothing happens

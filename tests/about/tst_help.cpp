@@ -78,11 +78,19 @@ class TestHelp : public QObject {
     QCOMPARE(recorder().openedUrls[1], QUrl::fromLocalFile(path));
   }
 
-  void missingViewerIsNotReported() {
+  // The user hears of a page that no viewer took, and can try again.
+  void missingViewerIsReported() {
     recorder().openUrlResult = false;
-    QVERIFY(ShowHelp(nullptr));
+    QWidget owner;
+    QVERIFY(!ShowHelp(&owner));
     QCOMPARE(recorder().openedUrls.size(), 1);
-    QVERIFY(recorder().messages.isEmpty());
+    QCOMPARE(recorder().messages.size(), 1);
+    QCOMPARE(recorder().messages[0].text, QString("Impossibile visualizzare le informazioni."));
+    QCOMPARE(recorder().messages[0].icon, MessageIcon::Error);
+    QCOMPARE(recorder().messages[0].owner.data(), &owner);
+    recorder().openUrlResult = true;
+    QVERIFY(ShowHelp(&owner));
+    QCOMPARE(recorder().messages.size(), 1);
   }
 
   void failsWhenNothingCanBeWritten_data() {

@@ -1,5 +1,6 @@
 // The main window and the sequential calculator used with the keyboard alone:
 // every key goes to whichever control has the focus, as it does for a user.
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
 #include "frmMiniCalc.h"
+#include "help/ShowHelp.h"
 
 using quorvane::CalcMode;
 using quorvane::test::FocusName;
@@ -41,6 +43,7 @@ class KeyboardTest : public QObject {
   void initTestCase();
   void tabOrderFollowsTheWindow();
   void calcolaByKeysOnly();
+  void desktopKeys();
   void modeTabStopIsTheSelectedOption_data();
   void modeTabStopIsTheSelectedOption();
   void dateModeAndOptionByKeysOnly();
@@ -82,6 +85,51 @@ void KeyboardTest::calcolaByKeysOnly() {
   PressKey(Qt::Key_Space);
   QCOMPARE(f.PeriodTexts(), QString("|||04|00|00"));
   QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
+}
+
+void KeyboardTest::desktopKeys() {
+  MainWindowFixture f;
+  f.Type("220000020000");
+  QCOMPARE(FocusName(), QString("txtTime(5)"));
+  // Ctrl+Return runs "Calcola" from the field; the focus stays where it was.
+  PressKey(Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
+  QCOMPARE(FocusName(), QString("txtTime(5)"));
+  // The keypad's Enter too, from a field of another kind.
+  f.Focus(f.Get("txtTime(1)"));
+  f.Type("3");
+  QCOMPARE(f.TotalTexts(), QString("||||||||"));
+  PressKey(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  QCOMPARE(f.TotalTexts(), QString("||||||03|237|14.220"));  // from 22:03
+  // Return alone still moves on, as it always did.
+  f.Focus(f.Get("txtTime(1)"));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(FocusName(), QString("txtTime(2)"));
+
+  // F1 opens the help page from wherever the focus is.
+  QTemporaryDir temp;
+  f.platform->tempFolder = temp.path() + "/";
+  QCOMPARE(f.platform->openedUrls.size(), 0);
+  PressKey(Qt::Key_F1);
+  QVERIFY(f.platform->messages.isEmpty());
+  QCOMPARE(f.platform->openedUrls.size(), 1);
+  QVERIFY(f.platform->openedUrls[0].toLocalFile().endsWith("HelpQuorvane.htm"));
+  quorvane::RemoveHelpPage();
+
+  // Esc closes the calendar and gives the focus to the button that opened it.
+  ChooseMode(f, CalcMode::DateOnly);
+  QVERIFY(TabTo("cmdNowData(1)"));
+  PressKey(Qt::Key_Space);
+  QVERIFY(f.window->Calendar()->IsOpen());
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("hscDataScroll"));
+  PressKey(Qt::Key_Escape);
+  QVERIFY(!f.window->Calendar()->IsOpen());
+  QCOMPARE(FocusName(), QString("cmdNowData(1)"));
+  // With no calendar open Esc does nothing.
+  PressKey(Qt::Key_Escape);
+  QCOMPARE(FocusName(), QString("cmdNowData(1)"));
+  QCOMPARE(f.DateTexts(), QString("|||||"));
 }
 
 void KeyboardTest::modeTabStopIsTheSelectedOption_data() {
