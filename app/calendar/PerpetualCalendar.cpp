@@ -443,8 +443,6 @@ bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == scroll_) {
     if (event->type() == QEvent::KeyPress && ScrollKeyPress(*static_cast<QKeyEvent*>(event)))
       return true;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-      ShowScrollFocus(event->type() == QEvent::FocusIn);
     return QObject::eventFilter(watched, event);
   }
   const int index = CellIndexOf(watched);
@@ -487,18 +485,6 @@ bool PerpetualCalendar::ScrollKeyPress(const QKeyEvent& key) {
     default:
       return false;
   }
-}
-
-// The caption covers the middle of the scroll bar, so the caption shows the
-// bar's focus: highlighted while the arrow keys step the months.
-void PerpetualCalendar::ShowScrollFocus(bool focused) {
-  QPalette palette = caption_->palette();
-  const QPalette& standard = QApplication::palette();
-  palette.setColor(QPalette::Base,
-                   focused ? standard.color(QPalette::Highlight) : QColor(Qt::white));
-  palette.setColor(QPalette::Text,
-                   focused ? standard.color(QPalette::HighlightedText) : QColor(Qt::black));
-  caption_->setPalette(palette);
 }
 
 // The keyboard in the day grid. Only one cell is a tab stop, so that Tab

@@ -119,7 +119,6 @@ class PerpetualCalendar : public QObject {
   void Build();
   int CellIndexOf(const QObject* object) const;
   bool ScrollKeyPress(const QKeyEvent& key);
-  void ShowScrollFocus(bool focused);
   bool CellKeyPress(int index, const QKeyEvent& key);
   void SetKeyboardCell(int k);
   int FirstDayCell() const;  // the cells of the 1st and the last day of the shown month

@@ -1,5 +1,6 @@
 // The main window and the sequential calculator used with the keyboard alone:
 // every key goes to whichever control has the focus, as it does for a user.
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -196,6 +197,10 @@ void KeyboardTest::calendarByKeysOnly() {
   QCOMPARE(FocusName(), QString("picOption"));
   PressKey(Qt::Key_Tab);
   QCOMPARE(FocusName(), QString("hscDataScroll"));
+  // The month caption over the bar stays black on white.
+  const QPalette caption = calendar->Caption()->palette();
+  QCOMPARE(caption.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+  QCOMPARE(caption.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
   // January 2009 (today), the arrow steps to February.
   PressKey(Qt::Key_Right);
   QCOMPARE(calendar->CalendarMonth(), 2);
