@@ -80,6 +80,10 @@ class Platform {
   // (FileLock.h); never waits. Asked again for a file it holds, the answer is
   // Locked; a lock that failed is tried afresh.
   virtual FileLock::Result HoldFileLock(const QString& path) = 0;
+
+  // The same with a lock of this user's outside the file system, by name
+  // (UserLock in FileLock.h), for where no lock file can be used.
+  virtual FileLock::Result HoldUserLock(const QString& name) = 0;
 };
 
 // The platform in use: the Qt one unless a test installed another.

@@ -188,6 +188,12 @@ FileLock::Result QtPlatform::HoldFileLock(const QString& path) {
   return lock->TryLock();
 }
 
+FileLock::Result QtPlatform::HoldUserLock(const QString& name) {
+  std::unique_ptr<UserLock>& lock = userLocks_[name];
+  if (!lock) lock = std::make_unique<UserLock>(name);
+  return lock->TryLock();
+}
+
 }  // namespace quorvane
 
 #include "QtPlatform.moc"

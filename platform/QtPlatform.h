@@ -27,6 +27,7 @@ class QtPlatform final : public Platform {
   QString RuntimeFolder() override;
   QString UserName() override;
   FileLock::Result HoldFileLock(const QString& path) override;
+  FileLock::Result HoldUserLock(const QString& name) override;
 
  private:
   // The sound module (sound/SoundModule.h: ALSA, else Qt Multimedia), loaded
@@ -42,6 +43,7 @@ class QtPlatform final : public Platform {
 
   // The locks taken, by path, each held until the platform ends with the run.
   std::map<QString, std::unique_ptr<FileLock>> locks_;
+  std::map<QString, std::unique_ptr<UserLock>> userLocks_;
 };
 
 }  // namespace quorvane

@@ -46,6 +46,11 @@ FileLock::Result RecordingPlatform::HoldFileLock(const QString& path) {
   return lockResult;
 }
 
+FileLock::Result RecordingPlatform::HoldUserLock(const QString& name) {
+  userLocks.append(name);
+  return userLockResult;
+}
+
 ScopedPlatform::ScopedPlatform() : previous_(&CurrentPlatform()) {
   InstallPlatform(&platform_);
 }

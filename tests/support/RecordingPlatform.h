@@ -83,6 +83,9 @@ class RecordingPlatform : public Platform {
   // HoldFileLock: every path asked for, in order, each answered lockResult.
   QStringList lockedFiles;
   FileLock::Result lockResult = FileLock::Result::Locked;
+  // HoldUserLock: likewise, answered userLockResult.
+  QStringList userLocks;
+  FileLock::Result userLockResult = FileLock::Result::Locked;
 
   // Runs inside ShowMessage, e.g. to check the window while the box would be up.
   std::function<void(const Message&)> onMessage;
@@ -102,6 +105,7 @@ class RecordingPlatform : public Platform {
   QString RuntimeFolder() override { return runtimeFolder; }
   QString UserName() override { return userName; }
   FileLock::Result HoldFileLock(const QString& path) override;
+  FileLock::Result HoldUserLock(const QString& name) override;
 };
 
 // Installs a RecordingPlatform for its lifetime and puts the previous state
