@@ -62,6 +62,12 @@ class Platform {
   // cannot be made.
   virtual QString MakePrivateFolder(const QString& pathTemplate) = 0;
 
+  // Removes the private folders from `pathTemplate` that earlier runs left
+  // behind and no running copy uses (RemoveAbandonedFolders in
+  // PrivateFiles.h); how many went.
+  virtual int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                                     const QStringList& files) = 0;
+
   // A new file beside `destination`, to be written and then renamed over it
   // (PrivateFiles.h); nullptr when it cannot be created.
   virtual std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) = 0;

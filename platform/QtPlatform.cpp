@@ -164,6 +164,11 @@ QString QtPlatform::MakePrivateFolder(const QString& pathTemplate) {
   return CreatePrivateFolder(pathTemplate);
 }
 
+int QtPlatform::RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                                       const QStringList& files) {
+  return quorvane::RemoveAbandonedFolders(pathTemplate, lockName, files);
+}
+
 std::unique_ptr<ReplacementFile> QtPlatform::NewReplacementFile(const QString& destination) {
   return ReplacementFile::Create(destination);
 }

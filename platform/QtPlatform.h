@@ -22,6 +22,8 @@ class QtPlatform final : public Platform {
   void SetTopMost(QWidget* window, bool onTop) override;
   QString TempFolder() override;
   QString MakePrivateFolder(const QString& pathTemplate) override;
+  int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                             const QStringList& files) override;
   std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) override;
   void SetClipboardText(const QString& text) override;
   QString RuntimeFolder() override;

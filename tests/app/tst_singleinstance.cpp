@@ -95,6 +95,8 @@ void SingleInstanceTest::firstStartShowsTheWindow() {
   QCOMPARE(platform->messages.size(), 0);
   QCOMPARE(platform->lockedFiles, QStringList{runtime_.filePath("quorvane.lock")});
   QVERIFY(platform->userLocks.isEmpty());
+  // The start cleared what killed runs left in the temporary folder.
+  QCOMPARE(platform->abandonedFolderTemplates, QStringList{"/tmp/quorvane-test/quorvane-XXXXXX"});
   // A lock file that cannot be used hands over to the user's lock outside
   // the file system, which decides; without either the start goes on.
   platform->lockResult = quorvane::FileLock::Result::Unavailable;

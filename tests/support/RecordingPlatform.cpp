@@ -37,6 +37,12 @@ QString RecordingPlatform::MakePrivateFolder(const QString& pathTemplate) {
   return privateFolder ? *privateFolder : CreatePrivateFolder(pathTemplate);
 }
 
+int RecordingPlatform::RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                                              const QStringList& files) {
+  abandonedFolderTemplates.append(pathTemplate);
+  return quorvane::RemoveAbandonedFolders(pathTemplate, lockName, files);
+}
+
 std::unique_ptr<ReplacementFile> RecordingPlatform::NewReplacementFile(const QString& destination) {
   return ReplacementFile::Create(destination);
 }

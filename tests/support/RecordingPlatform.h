@@ -73,6 +73,9 @@ class RecordingPlatform : public Platform {
   // it. NewReplacementFile writes real files as well.
   QStringList privateFolderTemplates;
   std::optional<QString> privateFolder;
+  // RemoveAbandonedFolders: every template asked for, in order; the folders
+  // are really looked at and removed, as the Qt platform does.
+  QStringList abandonedFolderTemplates;
 
   // SetClipboardText puts the text here; a test may put something first.
   QString clipboardText;
@@ -100,6 +103,8 @@ class RecordingPlatform : public Platform {
   void SetTopMost(QWidget* window, bool onTop) override;
   QString TempFolder() override { return tempFolder; }
   QString MakePrivateFolder(const QString& pathTemplate) override;
+  int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                             const QStringList& files) override;
   std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) override;
   void SetClipboardText(const QString& text) override { clipboardText = text; }
   QString RuntimeFolder() override { return runtimeFolder; }
