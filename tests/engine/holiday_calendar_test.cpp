@@ -437,6 +437,19 @@ TEST(HolidayCalendar, HolidayTestAndNames) {
   }
 }
 
+// A day in words, as the windows read it out and the deadlines give a reason.
+TEST(HolidayCalendar, HolidayWords) {
+  const HolidayCalendar roma(PatronRules("Roma"), {{Day(2027, 12, 31), ""}});
+  const HolidayCalendar national;
+  EXPECT_EQ(HolidayWords(Day(2027, 12, 25), national), "festivo (Natale)");
+  EXPECT_EQ(HolidayWords(Day(2011, 4, 25), national),
+            "festivo (Festa della Liberazione, Lunedì dell'Angelo)");
+  EXPECT_EQ(HolidayWords(Day(2027, 6, 29), roma), "festivo (festa patronale di Roma)");
+  EXPECT_EQ(HolidayWords(Day(2027, 12, 31), roma), "festivo");  // a date without a name
+  EXPECT_EQ(HolidayWords(Day(2027, 6, 29), national), "");
+  EXPECT_EQ(HolidayWords(Day(2027, 6, 27), national), "");  // a Sunday is no listed holiday
+}
+
 // The holiday test agrees with the count of one day, and a day with a name
 // is on the list, with any local days.
 TEST(HolidayCalendar, HolidayTestAgreesWithTheCount) {
