@@ -36,7 +36,7 @@ constexpr MainControl kControls[] = {
    .caption = "Fine (gg mm aaaa)", .flags = kCaption | kDisabled}},
 
   {Entry, 0, {.name = "PicData(0)", .kind = ControlKind::Panel, .left = 240, .top = 435, .width = 1290, .height = 390,
-   .flags = kBorder, .background = "window"}},
+   .flags = kBorder, .background = "window", .accessibleName = "data inizio"}},
   {Entry, 1, {.name = "txtData(0)", .kind = ControlKind::TextBox, .parent = "PicData(0)", .left = 0, .top = 30,
    .width = 255, .height = 315, .flags = kAlignRight | kDisabled, .maxLength = 2, .accessibleName = "giorno inizio"}},
   {Entry, 0, {.name = "lblSeparatore(3)", .kind = ControlKind::Label, .parent = "PicData(0)", .left = 285, .top = 30,
@@ -49,7 +49,7 @@ constexpr MainControl kControls[] = {
    .width = 450, .height = 315, .flags = kAlignRight | kDisabled, .maxLength = 4, .accessibleName = "anno inizio"}},
 
   {Entry, 0, {.name = "PicData(1)", .kind = ControlKind::Panel, .left = 2100, .top = 435, .width = 1290, .height = 390,
-   .flags = kBorder, .background = "window"}},
+   .flags = kBorder, .background = "window", .accessibleName = "data fine"}},
   {Entry, 4, {.name = "txtData(3)", .kind = ControlKind::TextBox, .parent = "PicData(1)", .left = 20, .top = 30,
    .width = 255, .height = 315, .flags = kAlignRight | kDisabled, .maxLength = 2, .accessibleName = "giorno fine"}},
   {Entry, 0, {.name = "lblSeparatore(1)", .kind = ControlKind::Label, .parent = "PicData(1)", .left = 285, .top = 30,
@@ -130,7 +130,7 @@ constexpr MainControl kControls[] = {
    .caption = "Fine   (hh mm ss)", .flags = kCaption}},
 
   {Entry, 0, {.name = "PicData(2)", .kind = ControlKind::Panel, .left = 165, .top = 2235, .width = 1290, .height = 390,
-   .flags = kBorder, .background = "window"}},
+   .flags = kBorder, .background = "window", .accessibleName = "ora inizio"}},
   {Entry, 7, {.name = "txtTime(0)", .kind = ControlKind::TextBox, .parent = "PicData(2)", .left = 20, .top = 30,
    .width = 255, .height = 315, .flags = kAlignRight, .maxLength = 2, .accessibleName = "ore inizio"}},
   {Entry, 0, {.name = "lblSeparatore(5)", .kind = ControlKind::Label, .parent = "PicData(2)", .left = 330, .top = 0,
@@ -145,7 +145,7 @@ constexpr MainControl kControls[] = {
    .width = 255, .height = 315, .flags = kAlignRight, .maxLength = 4, .accessibleName = "secondi inizio"}},
 
   {Entry, 0, {.name = "PicData(3)", .kind = ControlKind::Panel, .left = 2025, .top = 2235, .width = 1290, .height = 390,
-   .flags = kBorder, .background = "window"}},
+   .flags = kBorder, .background = "window", .accessibleName = "ora fine"}},
   {Entry, 10, {.name = "txtTime(3)", .kind = ControlKind::TextBox, .parent = "PicData(3)", .left = 20, .top = 30,
    .width = 255, .height = 315, .flags = kAlignRight, .maxLength = 2, .accessibleName = "ore fine"}},
   {Entry, 0, {.name = "lblSeparatore(6)", .kind = ControlKind::Label, .parent = "PicData(3)", .left = 330, .top = 0,

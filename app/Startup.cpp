@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
+#include "help/ShowHelp.h"
 
 namespace quorvane {
 
@@ -12,6 +13,8 @@ std::unique_ptr<frmMain> StartMainWindow(SingleInstance& instance) {
                                   MessageIcon::Information);
     return nullptr;
   }
+  // What a killed run left in the temporary folder goes first.
+  RemoveAbandonedHelpFolders();
   auto window = std::make_unique<frmMain>();
   window->show();
   return window;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "AccessibleRoles.h"
 #include "BusyPointer.h"
 #include "HandCursor.h"
 #include "MainControls.h"
@@ -92,6 +93,8 @@ frmMiniCalc* frmMain::MiniCalc() const {
 void frmMain::SetLooks() {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Quorvane"));
+  // A window of its own, named by its caption, not a filler.
+  quorvane::forms::SetAccessibleRole(this, QAccessible::Window);
   QPalette back = palette();
   back.setColor(QPalette::Window, quorvane::forms::ParseColor(quorvane::kFormBackground));
   setPalette(back);
@@ -222,6 +225,7 @@ void frmMain::EditLocalHolidays() {
   holidays_->Edit(this, [this] {
     ClearResults();
     if (calendar_) calendar_->UseHolidays(holidays_->Calendar());
+    results_->DescribeTotals();
   });
 }
 
@@ -272,9 +276,34 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       summary_->CopySummary();
       return true;
     }
+    if (control && control->window() == this && DesktopKey(*key)) return true;
     if (Form_KeyPress(watched, key->key())) return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool frmMain::DesktopKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  // F1 for the help page, as on every desktop.
+  if (key.key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+    tools_->picToolBarra_Click(2);
+    return true;
+  }
+  // Esc closes the open calendar and goes back to the button that opened it.
+  if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && calendar_ &&
+      calendar_->IsOpen()) {
+    const int side = calendar_->CalendarSide();
+    HideCalendar();
+    entry_->FocusCalendarButton(side);
+    return true;
+  }
+  // Ctrl+Return runs "Calcola" from any field; Return alone still moves on.
+  if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+      modifiers == Qt::ControlModifier) {
+    if (!key.isAutoRepeat()) cmdCalcola_Click();
+    return true;
+  }
+  return false;
 }
 
 bool frmMain::Form_KeyPress(QObject* watched, int key) {

@@ -34,6 +34,7 @@
 
 #include "WindowState.h"
 
+class QKeyEvent;
 class frmMiniCalc;
 
 namespace quorvane {
@@ -105,6 +106,8 @@ class frmMain : public QWidget {
   void Form_Load();
   void Form_Unload();
   bool Form_KeyPress(QObject* watched, int key);
+  // F1, Esc and Ctrl+Return, which desktop users expect; true when taken.
+  bool DesktopKey(const QKeyEvent& key);
   // After loading, when the status bar holds the toolbar.
   void SetTabOrder(const std::vector<QWidget*>& tableStops);
   void CentreOnScreen();

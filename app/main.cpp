@@ -17,10 +17,9 @@ int main(int argc, char* argv[]) {
   quorvane::FontWarmUp fonts;
   QApplication app(argc, argv);
   fonts.ApplicationReady();
-  // The program speaks Italian; where the system names no language at all
-  // (the C locale), its dates and numbers follow Italian use as well.
-  if (QLocale::system().language() == QLocale::C)
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  // The program speaks Italian, and writes its dates and numbers as Italian
+  // does, whatever the system's language.
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   // Qt's own texts (the fields' context menus, the message boxes' buttons) in Italian.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -218,11 +218,12 @@ std::string Synopsis(const CommandSpec& spec) {
   return text;
 }
 
-// "  --delimiter CAR     separatore: ..."
+// "  --delimiter CAR      separatore: ..." — the column clears the longest
+// option, "--senza-sospensione", by two blanks.
 void AppendHelpLine(std::string& text, std::string_view name, std::string_view help) {
   std::string line = "  ";
   line += name;
-  line.resize(std::max<std::size_t>(line.size() + 2, 22), ' ');
+  line.resize(std::max<std::size_t>(line.size() + 2, 23), ' ');
   text += line;
   text += help;
   text += '\n';

@@ -24,15 +24,19 @@ using forms::EntryField;
 constexpr int kDateBoxLimits[] = {31, 12, kMaxAccumulatorYear};
 
 // The amount box by unit: days up to 9999, weeks and months 999, quarters 99.
+// A screen reader hears what the amount counts; the tooltip keeps naming days.
 struct AmountBox {
   IntervalUnit unit;
   int maxLength;
   const char* text;
+  const char* spoken;  // accessible name
+  const char* unitName;
 };
-constexpr AmountBox kAmountBoxes[] = {{IntervalUnit::Day, 4, "0000"},
-                                      {IntervalUnit::Week, 3, "000"},
-                                      {IntervalUnit::Month, 3, "000"},
-                                      {IntervalUnit::Quarter, 2, "00"}};
+constexpr AmountBox kAmountBoxes[] = {
+    {IntervalUnit::Day, 4, "0000", "giorni da sommare o sottrarre", "unità: giorni"},
+    {IntervalUnit::Week, 3, "000", "settimane da sommare o sottrarre", "unità: settimane"},
+    {IntervalUnit::Month, 3, "000", "mesi da sommare o sottrarre", "unità: mesi"},
+    {IntervalUnit::Quarter, 2, "00", "trimestri da sommare o sottrarre", "unità: trimestri"}};
 
 const AmountBox& AmountBoxOf(IntervalUnit unit) {
   for (const AmountBox& box : kAmountBoxes)
@@ -94,6 +98,8 @@ void DateAccumulator::Reset() {
   // focus move below overrides.
   const AmountBox& amount = AmountBoxOf(choices_.DateUnit());
   txtSommaDati_->SetTypingMaxLength(amount.maxLength);
+  txtSommaDati_->setAccessibleName(QString::fromUtf8(amount.spoken));
+  txtSommaDati_->setAccessibleDescription(QString::fromUtf8(amount.unitName));
   txtSommaDati_->setText(QString::fromLatin1(amount.text));
   WriteToday();
   FocusAmount();

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "AccessibleRoles.h"
 #include "Shape.h"
 #include "Twips.h"
 
@@ -291,6 +292,8 @@ void GroupOptionsByContainer(QWidget* form, const FormControls& controls) {
 
 CalcControls BuildCalcWindow(QWidget* form) {
   form->setWindowTitle(QStringLiteral("Calcoli tra tempo e tra date"));
+  // A window of its own, named by its caption, not a filler.
+  SetAccessibleRole(form, QAccessible::Window);
   form->setWindowIcon(QIcon(QStringLiteral(":/pictures/minicalc/sigma.svg")));
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(PointsToPixels(8.25));

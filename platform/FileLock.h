@@ -30,4 +30,24 @@ class FileLock {
   int descriptor_ = -1;
 };
 
+// A lock that lives outside the file system: an abstract local socket named
+// for the user ("<name>-<uid>"), which the system frees with the process as
+// it frees a file lock. For where no lock file can be used (its folder
+// unwritable, a link planted at its path).
+class UserLock {
+ public:
+  explicit UserLock(QString name) : name_(std::move(name)) {}
+  ~UserLock();
+  UserLock(const UserLock&) = delete;
+  UserLock& operator=(const UserLock&) = delete;
+
+  // Never waits: Locked, HeldByOther, or Unavailable where the system has no
+  // such sockets.
+  FileLock::Result TryLock();
+
+ private:
+  QString name_;
+  int descriptor_ = -1;
+};
+
 }  // namespace quorvane

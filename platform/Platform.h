@@ -64,6 +64,12 @@ class Platform {
   // cannot be made.
   virtual QString MakePrivateFolder(const QString& pathTemplate) = 0;
 
+  // Removes the private folders from `pathTemplate` that earlier runs left
+  // behind and no running copy uses (RemoveAbandonedFolders in
+  // PrivateFiles.h); how many went.
+  virtual int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                                     const QStringList& files) = 0;
+
   // A new file beside `destination`, to be written and then renamed over it
   // (PrivateFiles.h); nullptr when it cannot be created.
   virtual std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) = 0;
@@ -91,6 +97,10 @@ class Platform {
   // title and filter ("Testo (*.txt)"). Its path, or empty text when the user
   // cancelled.
   virtual QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) = 0;
+
+  // The same with a lock of this user's outside the file system, by name
+  // (UserLock in FileLock.h), for where no lock file can be used.
+  virtual FileLock::Result HoldUserLock(const QString& name) = 0;
 };
 
 // The platform in use: the Qt one unless a test installed another.

@@ -1,13 +1,79 @@
 #include "PrivateFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "FileLock.h"
+
 namespace quorvane {
+
+namespace {
+
+constexpr int kRandomLetters = 6;  // the XXXXXX of a template
+
+// A real folder, not a link, of this user.
+bool IsOwnFolder(const QString& path) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// Nothing in the folder but what the program puts there.
+bool HoldsOnlyOurs(const QDir& folder, const QString& lockName, const QStringList& files) {
+  for (const QString& entry :
+       folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    bool ours = entry == lockName;
+    for (const QString& file : files) {
+      const bool leftBeside = entry.size() == file.size() + 1 + kRandomLetters &&
+                              entry.startsWith(file + QLatin1Char('.'));
+      ours = ours || entry == file || leftBeside;
+    }
+    if (!ours) return false;
+    // A folder inside is no file of ours; a link is one, removed as a link.
+    const QFileInfo info(folder.filePath(entry));
+    if (info.isDir() && !info.isSymLink()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                           const QStringList& files) {
+  const QFileInfo templateInfo(pathTemplate);
+  QString prefix = templateInfo.fileName();
+  if (!prefix.endsWith(QStringLiteral("XXXXXX"))) return 0;
+  prefix.chop(kRandomLetters);
+  const QDir parent = templateInfo.dir();
+  const QRegularExpression name(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+                                    .arg(QRegularExpression::escape(prefix))
+                                    .arg(kRandomLetters));
+  int removed = 0;
+  for (const QString& entry : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (!name.match(entry).hasMatch()) continue;
+    const QString path = parent.filePath(entry);
+    if (!IsOwnFolder(path)) continue;
+    const QDir folder(path);
+    if (!HoldsOnlyOurs(folder, lockName, files)) continue;
+    // A running copy holds the lock of its folder for as long as it runs.
+    FileLock lock(folder.filePath(lockName));
+    if (lock.TryLock() != FileLock::Result::Locked) continue;
+    for (const QString& file :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+      QFile::remove(folder.filePath(file));
+    if (QDir().rmdir(path)) ++removed;
+  }
+  return removed;
+}
 
 QString CreatePrivateFolder(const QString& pathTemplate) {
   // QTemporaryDir makes it with owner-only access under a name nobody can

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QTemporaryFile;
@@ -15,6 +16,16 @@ namespace quorvane {
 // Makes a folder with owner-only access from a template whose trailing
 // XXXXXX become random characters. Its path, or empty text.
 QString CreatePrivateFolder(const QString& pathTemplate);
+
+// Removes the private folders an earlier run left behind, when it was killed
+// before it could remove its own: the folders made from `pathTemplate`
+// ("/tmp/quorvane-XXXXXX") that belong to this user, are real folders, not
+// links, hold nothing but `lockName`, the files named in `files` and the
+// replacement files left beside them ("<file>.XXXXXX"), and whose lock
+// file no running copy holds (FileLock). Each such folder goes with what it
+// holds; links inside are removed, never followed. Returns how many went.
+int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                           const QStringList& files);
 
 // A new file written beside its destination and then renamed over it. The
 // new file is created exclusively under an unpredictable name, and the rename

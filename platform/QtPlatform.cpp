@@ -166,6 +166,11 @@ QString QtPlatform::MakePrivateFolder(const QString& pathTemplate) {
   return CreatePrivateFolder(pathTemplate);
 }
 
+int QtPlatform::RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                                       const QStringList& files) {
+  return quorvane::RemoveAbandonedFolders(pathTemplate, lockName, files);
+}
+
 std::unique_ptr<ReplacementFile> QtPlatform::NewReplacementFile(const QString& destination) {
   return ReplacementFile::Create(destination);
 }
@@ -199,6 +204,12 @@ std::unique_ptr<QSettings> QtPlatform::UserSettings() {
 
 QString QtPlatform::ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) {
   return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+}
+
+FileLock::Result QtPlatform::HoldUserLock(const QString& name) {
+  std::unique_ptr<UserLock>& lock = userLocks_[name];
+  if (!lock) lock = std::make_unique<UserLock>(name);
+  return lock->TryLock();
 }
 
 }  // namespace quorvane

@@ -22,6 +22,8 @@ class QtPlatform final : public Platform {
   void SetTopMost(QWidget* window, bool onTop) override;
   QString TempFolder() override;
   QString MakePrivateFolder(const QString& pathTemplate) override;
+  int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                             const QStringList& files) override;
   std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) override;
   void SetClipboardText(const QString& text) override;
   QString RuntimeFolder() override;
@@ -29,6 +31,7 @@ class QtPlatform final : public Platform {
   FileLock::Result HoldFileLock(const QString& path) override;
   std::unique_ptr<QSettings> UserSettings() override;
   QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) override;
+  FileLock::Result HoldUserLock(const QString& name) override;
 
  private:
   // The sound module (sound/SoundModule.h: ALSA, else Qt Multimedia), loaded
@@ -44,6 +47,7 @@ class QtPlatform final : public Platform {
 
   // The locks taken, by path, each held until the platform ends with the run.
   std::map<QString, std::unique_ptr<FileLock>> locks_;
+  std::map<QString, std::unique_ptr<UserLock>> userLocks_;
 };
 
 }  // namespace quorvane

@@ -21,10 +21,15 @@ QString LockPathFor(const QString& name) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& name) : path_(LockPathFor(name)) {}
+SingleInstance::SingleInstance(const QString& name) : name_(name), path_(LockPathFor(name)) {}
 
 bool SingleInstance::TryAcquire() {
-  return CurrentPlatform().HoldFileLock(path_) != FileLock::Result::HeldByOther;
+  Platform& platform = CurrentPlatform();
+  const FileLock::Result file = platform.HoldFileLock(path_);
+  if (file != FileLock::Result::Unavailable) return file == FileLock::Result::Locked;
+  // Where the file cannot be used, a lock of another kind still tells a
+  // second copy; only where neither can be had does the start go on alone.
+  return platform.HoldUserLock(name_) != FileLock::Result::HeldByOther;
 }
 
 }  // namespace quorvane

@@ -23,13 +23,15 @@ class SingleInstance {
   explicit SingleInstance(const QString& name = QStringLiteral("quorvane"));
 
   // True when this process now holds the lock, or held it already; false
-  // while another living process holds it. Where no lock file can be made
-  // at all, nothing can tell a second copy: the start goes on.
+  // while another living process holds it. Where the lock file cannot be
+  // used, a lock of the user's outside the file system (an abstract socket)
+  // takes its place; only where neither can be had does the start go on.
   bool TryAcquire();
 
   const QString& LockPath() const { return path_; }
 
  private:
+  QString name_;
   QString path_;
 };
 

@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AccessibleRoles.h"
+
 namespace quorvane {
 
 namespace {
@@ -48,6 +50,8 @@ TipWindow::TipWindow(QWidget* tool, const Settings& settings)
       tool_(tool),
       settings_(settings) {
   setObjectName(QStringLiteral("BalloonTip"));
+  // Read out as a tooltip: its title as the name, its text as the description.
+  forms::SetAccessibleRole(this, QAccessible::ToolTip);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setPalette(QToolTip::palette());
@@ -84,6 +88,7 @@ void TipWindow::SetTitle(int icon, const QString& title) {
   icon_ = icon;
   title_ = title;
   titleSent_ = true;
+  NameForAssistiveTools();
   if (isVisible()) Layout(pointer_);
 }
 
@@ -91,7 +96,15 @@ void TipWindow::SetText(const QString& text) {
   text_ = text;
   lines_ =
       text.isEmpty() ? QStringList() : text.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+  NameForAssistiveTools();
   if (isVisible()) Layout(pointer_);
+}
+
+void TipWindow::NameForAssistiveTools() {
+  // A tip without a title is named by its text alone.
+  const bool titled = !title_.isEmpty();
+  setAccessibleName(titled ? title_ : lines_.join(QLatin1Char(' ')));
+  setAccessibleDescription(titled ? lines_.join(QLatin1Char('\n')) : QString());
 }
 
 void TipWindow::Pop(QPoint pointer) {

@@ -55,6 +55,7 @@ class TipWindow : public QWidget {
   void PointerAway();
   void Layout(QPoint pointer);
   QSize ContentSize() const;
+  void NameForAssistiveTools();
   bool HasTitleLine() const { return titleSent_ && (!title_.isEmpty() || icon_ != 0); }
 
   QPointer<QWidget> tool_;

@@ -165,6 +165,17 @@ QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), text.size());
 }
 
+// What the red and the patch of a day of the shown month say, for those who
+// cannot see them: ", festivo (Natale), oggi". A Sunday's weekday already
+// says "domenica".
+QString WhatTheColourSays(DayNumber day, const HolidayCalendar& holidays, bool today) {
+  QString words;
+  if (const std::string holiday = HolidayWords(day, holidays); !holiday.empty())
+    words += QStringLiteral(", ") + Utf8(holiday);
+  if (today) words += QStringLiteral(", oggi");
+  return words;
+}
+
 }  // namespace
 
 PerpetualCalendar::PerpetualCalendar(QWidget* form) : QObject(form), form_(form) {}
@@ -336,19 +347,22 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
     const DayNumber day = *firstCell + k - 1;
     const SerialDate date(day);
     cell->setEnabled(true);
+    QString description = Utf8(FormatValue(date, "dddd d mmmm yyyy", locale));
     if (MonthOf(date) != shownMonth) {
       cell->setEnabled(false);
     } else {
       const bool holiday = IsHoliday(day, holidays);
       SetTextColor(cell, holiday ? red : working);
       SetBold(cell, holiday);
-      if (todayNumber && day == *todayNumber) {
+      const bool today = todayNumber && day == *todayNumber;
+      if (today) {
         today_->move(cell->x() - 1, cell->y());
         today_->show();
       }
+      description += WhatTheColourSays(day, holidays, today);
     }
     cell->setText(QString::number(DayOf(date)));
-    cell->setAccessibleDescription(Utf8(FormatValue(date, "dddd d mmmm yyyy", locale)));
+    cell->setAccessibleDescription(description);
   }
   const bool todayShown = todayNumber && *todayNumber >= *firstCell &&
                           *todayNumber < *firstCell + kCells &&
@@ -429,8 +443,6 @@ bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == scroll_) {
     if (event->type() == QEvent::KeyPress && ScrollKeyPress(*static_cast<QKeyEvent*>(event)))
       return true;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-      ShowScrollFocus(event->type() == QEvent::FocusIn);
     return QObject::eventFilter(watched, event);
   }
   const int index = CellIndexOf(watched);
@@ -473,18 +485,6 @@ bool PerpetualCalendar::ScrollKeyPress(const QKeyEvent& key) {
     default:
       return false;
   }
-}
-
-// The caption covers the middle of the scroll bar, so the caption shows the
-// bar's focus: highlighted while the arrow keys step the months.
-void PerpetualCalendar::ShowScrollFocus(bool focused) {
-  QPalette palette = caption_->palette();
-  const QPalette& standard = QApplication::palette();
-  palette.setColor(QPalette::Base,
-                   focused ? standard.color(QPalette::Highlight) : QColor(Qt::white));
-  palette.setColor(QPalette::Text,
-                   focused ? standard.color(QPalette::HighlightedText) : QColor(Qt::black));
-  caption_->setPalette(palette);
 }
 
 // The keyboard in the day grid. Only one cell is a tab stop, so that Tab

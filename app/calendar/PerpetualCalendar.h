@@ -3,8 +3,10 @@
 //
 // Six weeks of seven days, Monday first. Days of the month show in normal
 // weight, Sundays and the holidays of the window's calendar (the national
-// ones, Easter Monday included, and any local ones) in bold red,
-// days of the neighbouring months greyed out, today on a coloured patch.
+// ones, Easter Monday included, and any local ones) in bold red, days of the
+// neighbouring months greyed out, today on a coloured patch. Each day's
+// accessible description says the same in words: "venerdì 25 dicembre 2026,
+// festivo (Natale), oggi".
 //
 //   March 2009 (the 1st is a Sunday): cells 1..6 hold 23..28 February greyed,
 //   cell 7 holds 1 in bold red, cell 42 holds 5 April greyed.
@@ -117,7 +119,6 @@ class PerpetualCalendar : public QObject {
   void Build();
   int CellIndexOf(const QObject* object) const;
   bool ScrollKeyPress(const QKeyEvent& key);
-  void ShowScrollFocus(bool focused);
   bool CellKeyPress(int index, const QKeyEvent& key);
   void SetKeyboardCell(int k);
   int FirstDayCell() const;  // the cells of the 1st and the last day of the shown month

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "AccessibleRoles.h"
 #include "EntryField.h"
 #include "MainControls.h"
 #include "Platform.h"
@@ -91,6 +92,11 @@ DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
     slash->setAlignment(Qt::AlignCenter);
   }
 
+  // Each box is a named group of its three fields; the separators between
+  // them are drawing, not text to read out.
+  for (QWidget* box : picData_) forms::SetAccessibleRole(box, QAccessible::Grouping);
+  for (QLabel* separator : lblSeparatore_) forms::LeaveOutOfAccessibility(separator);
+
   // Positions inside a bordered box count from the inside of its border.
   for (QWidget* box : picData_) {
     const int inset = static_cast<QFrame*>(box)->frameWidth();
@@ -174,6 +180,10 @@ void DateTimeEntry::Enable(const Enabled& groups) {
 
 void DateTimeEntry::FocusFirstDateField() {
   MoveFocusTo(txtData_[0]);
+}
+
+void DateTimeEntry::FocusCalendarButton(int side) {
+  MoveFocusTo(cmdNowData_[side == 1 ? 1 : 0]);
 }
 
 void DateTimeEntry::FocusFirstTimeField() {

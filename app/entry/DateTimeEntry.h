@@ -86,6 +86,8 @@ class DateTimeEntry : public QObject {
   // can: a disabled field, or a window not shown yet, keeps it where it is.
   void FocusFirstDateField();
   void FocusFirstTimeField();
+  // The calendar button of a side (0 start, 1 end), as it can take the focus.
+  void FocusCalendarButton(int side);
   // The end hour shows whether the end date counts as a whole day: "24", else
   // "00" (in "Data", where the time fields are off and hold "00").
   void ShowWholeDay(bool wholeDay);

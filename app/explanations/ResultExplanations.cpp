@@ -79,6 +79,14 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
   return first + QLatin1String(kLineBreak) + second;
 }
 
+QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
+                          const QString& localDays) {
+  if (index < 0 || index >= kTotals) return {};
+  QString text = ExplanationText(index, dayIntTicked, workSatTicked, localDays);
+  text.replace(QLatin1String(kLineBreak), QStringLiteral("\n"));
+  return ExplanationTitle(index) + QStringLiteral("\n") + text;
+}
+
 ResultExplanations::ResultExplanations(QWidget* form, CTooltip* tooltip,
                                        std::function<DateOptions()> options,
                                        const WindowState& state)
@@ -95,6 +103,7 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
   for (QLabel* box : totals_)
     if (box) box->setMouseTracking(true);
   if (imgBorder_) imgBorder_->setMouseTracking(true);
+  DescribeTotals();
   // Disabled controls and controls without mouse tracking never see a move,
   // and a move they do not take is passed on to their container; only the
   // application sees every move, so it is watched there and the control under
@@ -107,6 +116,18 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
 
 void ResultExplanations::NameLocalDays(std::function<QString()> localDays) {
   localDays_ = std::move(localDays);
+  DescribeTotals();
+}
+
+void ResultExplanations::DescribeTotals() {
+  const DateOptions ticked = options_ ? options_() : DateOptions{};
+  const QString localDays = localDays_ ? localDays_() : QString();
+  for (int i = 0; i < kTotals; ++i) {
+    QLabel* box = totals_[static_cast<std::size_t>(i)];
+    if (box)
+      box->setAccessibleDescription(
+          SpokenExplanation(i, ticked.wholeDay, ticked.saturdayIsHoliday, localDays));
+  }
 }
 
 void ResultExplanations::lblTotali_MouseMove(int index) {

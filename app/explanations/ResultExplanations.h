@@ -44,6 +44,10 @@ struct DateOptions {
 QString ExplanationTitle(int index);
 QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
                         const QString& localDays = {});
+// The balloon of box index as a screen reader reads it: the title, then the
+// text, one line each.
+QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
+                          const QString& localDays = {});
 
 class ResultExplanations : public QObject {
   Q_OBJECT
@@ -54,11 +58,16 @@ class ResultExplanations : public QObject {
   ~ResultExplanations() override;
 
   // Follows the pointer over the form: lblTotali(0..8) and the frame picture.
+  // Each box's accessible description holds its explanation from now on.
   void Watch(std::array<QLabel*, kTotals> totals, QWidget* imgBorder);
 
   // The local holidays the counts take, as ExplanationText names them, read
   // when a balloon is built; none until this is called.
   void NameLocalDays(std::function<QString()> localDays);
+
+  // Writes every box's explanation, as the options are ticked now, into its
+  // accessible description: a screen reader reads what the balloon would show.
+  void DescribeTotals();
 
   void lblTotali_MouseMove(int index);
   void Form_MouseMove();

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kPageResource = ":/help/custom300.htm";
 constexpr const char* kPageName = "HelpQuorvane.htm";
 constexpr const char* kFolderTemplate = "quorvane-XXXXXX";
+// Held locked by the run that uses the folder, for as long as it runs.
+constexpr const char* kInUseName = "in-use.lock";
 constexpr const char* kFailure = "Impossibile visualizzare le informazioni.";
 
 // The private folder of this run; empty until a page has been written.
@@ -35,6 +37,7 @@ void RemoveFolder(const QString& folder) {
   const QString page = PageIn(folder);
   // A link in the folder's place is removed itself; what it points to is not touched.
   if (QFileInfo(page).isSymLink() || FileExists(page)) QFile::remove(page);
+  QFile::remove(QDir(folder).filePath(QString::fromLatin1(kInUseName)));
   // Only an empty folder goes: whatever else lies there is not ours to delete.
   QDir().rmdir(folder);
 }
@@ -53,9 +56,20 @@ QString FolderForPage() {
     RemoveFolder(folder);
     folder.clear();
   }
-  // Created with owner-only access under a name nobody can guess beforehand.
-  folder = CurrentPlatform().MakePrivateFolder(temp + QString::fromLatin1(kFolderTemplate));
-  return folder;
+  // Created with owner-only access under a name nobody can guess beforehand,
+  // and marked in use, so that another run's clean-up leaves it alone. A
+  // clean-up that came first takes the folder; a new one is made.
+  Platform& platform = CurrentPlatform();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    folder = platform.MakePrivateFolder(temp + QString::fromLatin1(kFolderTemplate));
+    if (folder.isEmpty()) return {};
+    if (platform.HoldFileLock(QDir(folder).filePath(QString::fromLatin1(kInUseName))) ==
+        FileLock::Result::Locked)
+      return folder;
+    RemoveFolder(folder);
+    folder.clear();
+  }
+  return {};
 }
 
 // Writes a new file beside the page and renames it over the page, so that a
@@ -93,13 +107,25 @@ bool ShowHelp(QWidget* owner) {
   } catch (...) {
     page.clear();
   }
-  if (!page.isEmpty() && FileExists(page)) {
-    CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page));
+  // A page that no viewer takes is a failure the user is told of, as one
+  // that could not be written.
+  if (!page.isEmpty() && FileExists(page) && CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page)))
     return true;
-  }
   CurrentPlatform().ShowMessage(guardedOwner.data(), QString::fromUtf8(kFailure),
                                 MessageIcon::Error);
   return false;
+}
+
+int RemoveAbandonedHelpFolders() {
+  const QString temp = GetTempFolder();
+  if (temp.isEmpty()) return 0;
+  try {
+    return CurrentPlatform().RemoveAbandonedFolders(temp + QString::fromLatin1(kFolderTemplate),
+                                                    QString::fromLatin1(kInUseName),
+                                                    {QString::fromLatin1(kPageName)});
+  } catch (...) {
+    return 0;
+  }
 }
 
 void RemoveHelpPage() {

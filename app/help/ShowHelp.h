@@ -6,7 +6,8 @@
 // whole run: each ShowHelp writes it again, RemoveHelpPage takes the file and
 // the folder away when the main window closes. A shared temporary folder lets
 // other users plant a file or a link under a fixed name; a private folder
-// gives them nothing to aim at.
+// gives them nothing to aim at. A run killed before it removed its folder
+// leaves it behind; the next start removes it.
 #pragma once
 
 #include <QString>
@@ -17,10 +18,16 @@ namespace quorvane {
 
 // Writes the page byte for byte and opens it with the default viewer. Queued
 // window events run while the file is written, so the caller may be
-// re-entered. On any failure shows "Impossibile visualizzare le informazioni."
-// (error icon), opens nothing and returns false. Whether a viewer took the
-// page is not looked at.
+// re-entered. On any failure, a page that no viewer took included, shows
+// "Impossibile visualizzare le informazioni." (error icon) and returns false.
 bool ShowHelp(QWidget* owner);
+
+// At start: removes the folders of help pages that earlier runs, killed
+// before they could, left behind. Only this user's real folders of the
+// program's name that hold nothing else, and never one a running copy is
+// using (each run holds a lock in its folder). Never reports anything;
+// returns how many went.
+int RemoveAbandonedHelpFolders();
 
 // Deletes the page and its folder. Never reports anything; nothing happens
 // when no page was written.

@@ -75,12 +75,29 @@ ModeBar::ModeBar(const forms::FormControls& controls, DateTimeEntry& entry, Resu
   for (int i = 0; i < kModes; ++i) {
     connect(optDataTime_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
             [this, i](bool checked) {
+              KeepTabStopOnSelected();
               if (checked) optDataTime_Click(i);
             });
   }
+  KeepTabStopOnSelected();
   connect(chkDayInt_, &QCheckBox::toggled, this, [this] { chkDayInt_Click(); });
   connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { chkWorkSat_Click(); });
+  // The totals' descriptions say how the options are applied, as the balloons do.
+  for (QCheckBox* option : {chkDayInt_, chkWorkSat_})
+    connect(option, &QCheckBox::toggled, this, [this] { results_.DescribeTotals(); });
   connect(cmdCalcola_, &QPushButton::clicked, this, [this] { Calculate(); });
+}
+
+void ModeBar::KeepTabStopOnSelected() {
+  // The toolkit moves the group's tab stop to the option that last had the
+  // focus; a mode chosen without the focus (by an assistive tool, or in
+  // code) would leave it on an unselected option, where one Space or arrow
+  // switches the mode and wipes the fields.
+  for (QRadioButton* option : optDataTime_) {
+    const Qt::FocusPolicy policy = option->focusPolicy();
+    option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                               : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
 }
 
 void ModeBar::SelectMode(CalcMode mode) {

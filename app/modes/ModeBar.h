@@ -94,6 +94,7 @@ class ModeBar : public QObject {
 
  private:
   void Calculate();
+  void KeepTabStopOnSelected();
 
   DateTimeEntry& entry_;
   ResultPanel& results_;

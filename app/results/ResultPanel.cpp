@@ -42,6 +42,8 @@ ResultPanel::ResultPanel(const forms::FormControls& controls) {
   Collect(controls, "lblLabel", timeCaptions_, 2);
   Collect(controls, "lblLabel", dateCaptions_, 12);
   saturdaysCaption_ = controls.Get<QLabel>("lblLabel", 18);
+  for (int slot = 0; slot < kFigureCount; ++slot)
+    meanings_[static_cast<std::size_t>(slot)] = Box(slot)->accessibleDescription();
 
   // The captions above the date totals reach down into their boxes; written
   // from their top edge they keep their descenders.
@@ -85,7 +87,8 @@ std::vector<ResultPanel::ShownFigure> ResultPanel::ShownFigures() const {
   std::vector<ShownFigure> shown;
   for (int slot = 0; slot < kFigureCount; ++slot) {
     const QLabel* box = Box(slot);
-    if (!box->text().isEmpty()) shown.push_back({box->accessibleDescription(), box->text()});
+    if (!box->text().isEmpty())
+      shown.push_back({meanings_[static_cast<std::size_t>(slot)], box->text()});
   }
   return shown;
 }
@@ -133,6 +136,10 @@ void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<Dat
 
 void ResultPanel::NameLocalDays(std::function<QString()> localDays) {
   if (explanations_) explanations_->NameLocalDays(std::move(localDays));
+}
+
+void ResultPanel::DescribeTotals() {
+  if (explanations_) explanations_->DescribeTotals();
 }
 
 void ResultPanel::StopExplaining() {

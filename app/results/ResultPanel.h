@@ -75,6 +75,8 @@ class ResultPanel : public QObject {
                      const WindowState& state);
   // The local holidays the balloon of the holidays names (ResultExplanations).
   void NameLocalDays(std::function<QString()> localDays);
+  // The options changed: each total's accessible description explains it anew.
+  void DescribeTotals();
   // Releases the balloons and the tooltip.
   void StopExplaining();
 
@@ -87,6 +89,9 @@ class ResultPanel : public QObject {
   std::array<QLabel*, 6> timeCaptions_{};  // lblLabel(2..7)
   std::array<QLabel*, 9> dateCaptions_{};  // lblLabel(12..20)
   QLabel* saturdaysCaption_ = nullptr;     // lblLabel(18), "sabati"
+  // What each slot means ("mesi", "Totale giorni"), as the table describes
+  // it; the totals' descriptions carry their whole explanation instead.
+  std::array<QString, kFigureCount> meanings_{};
 
   std::unique_ptr<CTooltip> tooltip_;
   std::unique_ptr<ResultExplanations> explanations_;

@@ -6,6 +6,7 @@
 
 #include "GenericBas.h"
 #include "HandCursor.h"
+#include "KeyboardButton.h"
 #include "MainControls.h"
 #include "Picture.h"
 #include "Platform.h"
@@ -60,6 +61,8 @@ Toolbar::Toolbar(QWidget* form, const forms::FormControls& controls, WindowState
             [this, i] { picToolBarra_Click(i); });
   }
   connect(imgOnTop_, &forms::Picture::clicked, this, [this] { imgOnTop_Click(); });
+  // Pressed in while the window is kept on top.
+  forms::ReportChecked(imgOnTop_, [this] { return state_.onTop; });
 }
 
 void Toolbar::Load() {
@@ -124,6 +127,7 @@ void Toolbar::SetPushpinPicture(bool onTop) {
   // What the picture shows, for those who cannot see it.
   imgOnTop_->setAccessibleDescription(onTop ? QStringLiteral("finestra sempre in primo piano")
                                             : QStringLiteral("finestra non in primo piano"));
+  forms::AnnounceChecked(imgOnTop_);
 }
 
 }  // namespace quorvane

@@ -103,16 +103,7 @@ bool IsDayOff(DayNumber day, bool saturdayRule, const HolidayCalendar& calendar)
 
 // Why the day is off: "festivo (Natale, festa patronale di …)", "domenica", "sabato".
 std::string DayOffReason(DayNumber day, const HolidayCalendar& calendar) {
-  if (IsListedHoliday(day, calendar)) {
-    std::string reason = "festivo";
-    const std::vector<std::string> names = HolidayNames(day, calendar);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      reason += i == 0 ? " (" : ", ";
-      reason += names[i];
-    }
-    if (!names.empty()) reason += ')';
-    return reason;
-  }
+  if (std::string words = HolidayWords(day, calendar); !words.empty()) return words;
   return detail::WeekdayIndex(day) == 0 ? "domenica" : "sabato";
 }
 

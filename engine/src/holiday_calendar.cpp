@@ -75,4 +75,16 @@ std::vector<std::string> HolidayNames(DayNumber day, const HolidayCalendar& cale
   return names;
 }
 
+std::string HolidayWords(DayNumber day, const HolidayCalendar& calendar) {
+  if (!IsListedHoliday(day, calendar)) return {};
+  std::string words = "festivo";
+  const std::vector<std::string> names = HolidayNames(day, calendar);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    words += i == 0 ? " (" : ", ";
+    words += names[i];
+  }
+  if (!names.empty()) words += ')';
+  return words;
+}
+
 }  // namespace quorvane

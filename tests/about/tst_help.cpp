@@ -1,5 +1,6 @@
 // The help page: written byte for byte into the program's private folder,
 // opened, written again, removed, and never written through a planted link.
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FileLock.h"
 #include "RecordingPlatform.h"
 #include "ShowHelp.h"
 #include "quorvane/Deadline.h"
@@ -87,11 +89,19 @@ class TestHelp : public QObject {
     QCOMPARE(recorder().openedUrls[1], QUrl::fromLocalFile(path));
   }
 
-  void missingViewerIsNotReported() {
+  // The user hears of a page that no viewer took, and can try again.
+  void missingViewerIsReported() {
     recorder().openUrlResult = false;
-    QVERIFY(ShowHelp(nullptr));
+    QWidget owner;
+    QVERIFY(!ShowHelp(&owner));
     QCOMPARE(recorder().openedUrls.size(), 1);
-    QVERIFY(recorder().messages.isEmpty());
+    QCOMPARE(recorder().messages.size(), 1);
+    QCOMPARE(recorder().messages[0].text, QString("Impossibile visualizzare le informazioni."));
+    QCOMPARE(recorder().messages[0].icon, MessageIcon::Error);
+    QCOMPARE(recorder().messages[0].owner.data(), &owner);
+    recorder().openUrlResult = true;
+    QVERIFY(ShowHelp(&owner));
+    QCOMPARE(recorder().messages.size(), 1);
   }
 
   void failsWhenNothingCanBeWritten_data() {
@@ -178,6 +188,69 @@ class TestHelp : public QObject {
     QCOMPARE(Read(victim), QByteArray("precious"));
     QVERIFY(!QFileInfo(path).isSymLink());
     QCOMPARE(Read(path), page_);
+  }
+
+  // A run that was killed leaves its folder; the next start removes it, and
+  // nothing else.
+  void abandonedFoldersGoAtStart() {
+    const QDir temp(temp_->path());
+    const auto folder = [&temp](const QString& name, const QStringList& files) {
+      temp.mkdir(name);
+      for (const QString& file : files) Write(temp.filePath(name + "/" + file), "x");
+      return temp.filePath(name);
+    };
+    // Killed while writing the page and after it.
+    folder("quorvane-Ab12Cd", {"HelpQuorvane.htm", "HelpQuorvane.htm.x1Y2z3", "in-use.lock"});
+    folder("quorvane-EMPTY0", {});
+    // A link in a left folder goes as a link; what it points to stays.
+    const QString victim = temp.filePath("victim.txt");
+    Write(victim, "precious");
+    QVERIFY(QFile::link(victim, folder("quorvane-linked", {}) + "/HelpQuorvane.htm"));
+    // What is not to be touched: a folder a running copy uses, one holding
+    // something else, a link in a folder's place, other names.
+    const QString used = folder("quorvane-inUse1", {"HelpQuorvane.htm"});
+    FileLock running(used + "/in-use.lock");
+    QCOMPARE(running.TryLock(), FileLock::Result::Locked);
+    folder("quorvane-mixed1", {"HelpQuorvane.htm", "notes.txt"});
+    const QString target = folder("elsewhere", {"HelpQuorvane.htm"});
+    QVERIFY(QFile::link(target, temp.filePath("quorvane-Link01")));
+    folder("quorvane-toolong", {"HelpQuorvane.htm"});
+    folder("other-Ab12Cd", {"HelpQuorvane.htm"});
+    QStringList kept = {"quorvane-inUse1",  "quorvane-mixed1", "elsewhere", "quorvane-Link01",
+                        "quorvane-toolong", "other-Ab12Cd",    "victim.txt"};
+    // Another user's folder, where the test may make one.
+    if (::geteuid() == 0) {
+      const QString foreign = folder("quorvane-Other2", {"HelpQuorvane.htm"});
+      QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+      kept << "quorvane-Other2";
+    }
+
+    QCOMPARE(RemoveAbandonedHelpFolders(), 3);
+
+    QCOMPARE(recorder().abandonedFolderTemplates, QStringList{temp.filePath("quorvane-XXXXXX")});
+    QStringList left = temp.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    kept.sort();
+    QCOMPARE(left, kept);
+    QCOMPARE(Read(victim), QByteArray("precious"));
+    QCOMPARE(QDir(used).entryList(QDir::Files).size(), 2);
+    QVERIFY(QFileInfo::exists(temp.filePath("quorvane-mixed1/notes.txt")));
+    QVERIFY(QFileInfo::exists(target + "/HelpQuorvane.htm"));
+  }
+
+  // This run marks its folder in use before it writes the page there.
+  void ownFolderIsMarkedInUse() {
+    QVERIFY(ShowHelp(nullptr));
+    const QString folder = QFileInfo(HelpPagePath()).absolutePath();
+    QCOMPARE(recorder().lockedFiles, QStringList{folder + "/in-use.lock"});
+    // Held as the Qt platform holds it, another start's clean-up leaves it.
+    FileLock held(folder + "/in-use.lock");
+    QCOMPARE(held.TryLock(), FileLock::Result::Locked);
+    QCOMPARE(RemoveAbandonedHelpFolders(), 0);
+    QVERIFY(QFileInfo::exists(HelpPagePath()));
+    // Closing removes the mark with the page.
+    RemoveHelpPage();
+    QVERIFY(!QFileInfo::exists(folder));
   }
 
  private:

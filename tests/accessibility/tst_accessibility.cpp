@@ -68,6 +68,9 @@ class AccessibilityTest : public QObject {
   void valueLabelsReadTheirValue();
   void calculatorLabelsReadTheirValue();
   void pushpinTellsItsState();
+  void amountBoxNamesItsUnit();
+  void pressRunsAfterTheCallReturns();
+  void windowsAndGroupsHaveTheirRoles();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -208,8 +211,12 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
     const char* description;
   } boxes[] = {
       {f.Get("lblDati(1)"), "11", "mesi"},
-      {f.Get("lblTotali(0)"), "364", "Totale giorni"},
-      {f.Get("lblTotali(5)"), "09", "Totale festivi"},
+      {f.Get("lblTotali(0)"), "364",
+       "Totale giorni\nIndica il numero di giorni complessivi compresi tra\n"
+       "la data 'Inizio' e la data 'Fine' esclusa"},
+      {f.Get("lblTotali(5)"), "09",
+       "Totale festivi\nIndica il numero dei giorni festivi (inclusi quelli coincidenti con il "
+       "sabato)\npresenti nel periodo indicato"},
       {f.Get("lblWeekDay(0)"), "Sabato", "giorno della settimana inizio"},
   };
   for (const auto& box : boxes) {
@@ -218,6 +225,19 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
     QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(box.name));
     QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(box.description));
   }
+  // The options change what the totals explain, as they change the balloons.
+  f.window->Modes().TickWholeDay(true);
+  f.window->Modes().TickSaturdayIsHoliday(true);
+  QVERIFY(f.Get("lblTotali(0)")->accessibleDescription().endsWith("'Fine' inclusa"));
+  QVERIFY(f.Get("lblTotali(5)")->accessibleDescription().contains("(esclusi quelli coincidenti"));
+  QVERIFY(f.Get("lblTotali(2)")
+              ->accessibleDescription()
+              .contains("(esclusi i sabati, le domeniche e i festivi)"));
+  // The copied summary still names each figure by what it counts.
+  bool named = false;
+  for (const auto& figure : f.window->Results().ShownFigures())
+    named = named || (figure.name == "Totale giorni" && figure.text == "365");
+  QVERIFY(named);
   // The calendar's day cells carry their full date; it opens on the month of
   // the end date, December 2005, whose first row starts on Monday 28 November.
   f.window->Entry().cmdNowData_Click(1);
@@ -253,14 +273,98 @@ void AccessibilityTest::pushpinTellsItsState() {
   MainWindowFixture f;
   QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.Get("imgOnTop"));
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
-  // Pressed through its action, as a screen reader presses it.
-  pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QVERIFY(f.window->State().onTop);
-  QCOMPARE(pin->text(QAccessible::Description), QString("finestra sempre in primo piano"));
-  QCOMPARE(f.platform->topMostCalls.size(), 1);
+  // A toggle button: pressed in while the window stays on top.
+  QVERIFY(pin->state().checkable);
+  QVERIFY(!pin->state().checked);
+  QVERIFY(
+      pin->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  // Pressed through its action, as a screen reader presses it; the press
+  // runs once the call has returned.
   pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QVERIFY(!f.window->State().onTop);
+  QTRY_VERIFY(f.window->State().onTop);
+  QVERIFY(pin->state().checked);
+  QCOMPARE(pin->text(QAccessible::Description), QString("finestra sempre in primo piano"));
+  QCOMPARE(f.platform->topMostCalls.size(), 1);
+  pin->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QTRY_VERIFY(!f.window->State().onTop);
+  QVERIFY(!pin->state().checked);
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
+}
+
+void AccessibilityTest::amountBoxNamesItsUnit() {
+  minicalc_test::Fixture f;
+  QVERIFY(f.Ready());
+  f.Click("optBase(1)");
+  QWidget* amount = f.Get("txtSommaDati");
+  const struct {
+    const char* option;
+    const char* name;
+    const char* description;
+  } units[] = {
+      {"optTipoDati(2)", "mesi da sommare o sottrarre", "unità: mesi"},
+      {"optTipoDati(3)", "trimestri da sommare o sottrarre", "unità: trimestri"},
+      {"optTipoDati(1)", "settimane da sommare o sottrarre", "unità: settimane"},
+      {"optTipoDati(0)", "giorni da sommare o sottrarre", "unità: giorni"},
+  };
+  for (const auto& unit : units) {
+    f.Click(unit.option);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(amount);
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(unit.name));
+    QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(unit.description));
+    // What the pointer shows stays as it always was.
+    QCOMPARE(amount->toolTip(), QString("giorni da sommare o sottrarre"));
+  }
+}
+
+void AccessibilityTest::pressRunsAfterTheCallReturns() {
+  MainWindowFixture f;
+  // The calculator fades in while it opens; a screen reader's call must not
+  // wait for that, nor for a modal window, which would hold it for good.
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.Get("picToolBarra(3)"));
+  picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY(!f.window->MiniCalc());
+  QTRY_VERIFY(f.window->MiniCalc());
+}
+
+void AccessibilityTest::windowsAndGroupsHaveTheirRoles() {
+  MainWindowFixture f;
+  QAccessibleInterface* main = QAccessible::queryAccessibleInterface(f.window.get());
+  QCOMPARE(main->role(), QAccessible::Window);
+  QCOMPARE(main->text(QAccessible::Name), QString("Quorvane 2.0"));
+  minicalc_test::Fixture calculator;
+  QVERIFY(calculator.Ready());
+  QAccessibleInterface* calc = QAccessible::queryAccessibleInterface(calculator.window);
+  QCOMPARE(calc->role(), QAccessible::Window);
+  QCOMPARE(calc->text(QAccessible::Name), QString("Calcoli tra tempo e tra date"));
+
+  // The boxes are named groups of their three fields, without the "/" and ":".
+  const QList<AccessibleNode> nodes = AccessibleTree(f.window.get());
+  const struct {
+    const char* box;
+    const char* name;
+    const char* fields[3];
+  } groups[] = {
+      {"PicData(0)", "data inizio", {"txtData(0)", "txtData(1)", "txtData(2)"}},
+      {"PicData(1)", "data fine", {"txtData(3)", "txtData(4)", "txtData(5)"}},
+      {"PicData(2)", "ora inizio", {"txtTime(0)", "txtTime(1)", "txtTime(2)"}},
+      {"PicData(3)", "ora fine", {"txtTime(3)", "txtTime(4)", "txtTime(5)"}},
+  };
+  for (const auto& group : groups) {
+    const AccessibleNode* node = FindNode(nodes, group.box);
+    QVERIFY2(node, group.box);
+    QCOMPARE(node->role, QAccessible::Grouping);
+    QCOMPARE(node->name, QString::fromUtf8(group.name));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.Get(group.box));
+    QCOMPARE(box->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(box->child(i)->object()->objectName(), QString::fromUtf8(group.fields[i]));
+      QCOMPARE(box->indexOfChild(box->child(i)), i);
+      QCOMPARE(box->child(i)->parent()->object(), f.Get(group.box));
+    }
+  }
+  for (const AccessibleNode& node : nodes)
+    QVERIFY2(!node.object.startsWith("lblSeparatore"), qPrintable(node.object));
 }
 
 QTEST_MAIN(AccessibilityTest)

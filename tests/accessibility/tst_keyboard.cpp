@@ -1,5 +1,7 @@
 // The main window and the sequential calculator used with the keyboard alone:
 // every key goes to whichever control has the focus, as it does for a user.
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +13,7 @@
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
 #include "frmMiniCalc.h"
+#include "help/ShowHelp.h"
 
 using quorvane::CalcMode;
 using quorvane::test::FocusName;
@@ -41,6 +44,9 @@ class KeyboardTest : public QObject {
   void initTestCase();
   void tabOrderFollowsTheWindow();
   void calcolaByKeysOnly();
+  void desktopKeys();
+  void modeTabStopIsTheSelectedOption_data();
+  void modeTabStopIsTheSelectedOption();
   void dateModeAndOptionByKeysOnly();
   void calendarByKeysOnly();
   void calendarStepsMonthsFromTheDays();
@@ -82,6 +88,89 @@ void KeyboardTest::calcolaByKeysOnly() {
   QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
 }
 
+void KeyboardTest::desktopKeys() {
+  MainWindowFixture f;
+  f.Type("220000020000");
+  QCOMPARE(FocusName(), QString("txtTime(5)"));
+  // Ctrl+Return runs "Calcola" from the field; the focus stays where it was.
+  PressKey(Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
+  QCOMPARE(FocusName(), QString("txtTime(5)"));
+  // The keypad's Enter too, from a field of another kind.
+  f.Focus(f.Get("txtTime(1)"));
+  f.Type("3");
+  QCOMPARE(f.TotalTexts(), QString("||||||||"));
+  PressKey(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  QCOMPARE(f.TotalTexts(), QString("||||||03|237|14.220"));  // from 22:03
+  // Return alone still moves on, as it always did.
+  f.Focus(f.Get("txtTime(1)"));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(FocusName(), QString("txtTime(2)"));
+
+  // F1 opens the help page from wherever the focus is.
+  QTemporaryDir temp;
+  f.platform->tempFolder = temp.path() + "/";
+  QCOMPARE(f.platform->openedUrls.size(), 0);
+  PressKey(Qt::Key_F1);
+  QVERIFY(f.platform->messages.isEmpty());
+  QCOMPARE(f.platform->openedUrls.size(), 1);
+  QVERIFY(f.platform->openedUrls[0].toLocalFile().endsWith("HelpQuorvane.htm"));
+  quorvane::RemoveHelpPage();
+
+  // Esc closes the calendar and gives the focus to the button that opened it.
+  ChooseMode(f, CalcMode::DateOnly);
+  QVERIFY(TabTo("cmdNowData(1)"));
+  PressKey(Qt::Key_Space);
+  QVERIFY(f.window->Calendar()->IsOpen());
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("hscDataScroll"));
+  PressKey(Qt::Key_Escape);
+  QVERIFY(!f.window->Calendar()->IsOpen());
+  QCOMPARE(FocusName(), QString("cmdNowData(1)"));
+  // With no calendar open Esc does nothing.
+  PressKey(Qt::Key_Escape);
+  QCOMPARE(FocusName(), QString("cmdNowData(1)"));
+  QCOMPARE(f.DateTexts(), QString("|||||"));
+}
+
+void KeyboardTest::modeTabStopIsTheSelectedOption_data() {
+  QTest::addColumn<int>("chosen");      // -1: none, the window as it opens
+  QTest::addColumn<bool>("walkFirst");  // the focus passed through the group before
+  QTest::newRow("at start") << -1 << false;
+  QTest::newRow("Data by the accessible action") << 2 << false;
+  QTest::newRow("Data+Ora by the action, after Tab met Ora") << 1 << true;
+  QTest::newRow("Ora by the action, after Tab met Data") << 0 << true;
+}
+
+void KeyboardTest::modeTabStopIsTheSelectedOption() {
+  QFETCH(int, chosen);
+  QFETCH(bool, walkFirst);
+  MainWindowFixture f;
+  if (walkFirst) {
+    if (chosen == 0) f.window->Modes().SelectMode(CalcMode::DateOnly);
+    const int selected = static_cast<int>(f.window->Modes().Mode());
+    QVERIFY(TabTo(QStringLiteral("optDataTime(%1)").arg(selected)));
+  }
+  if (chosen >= 0) {
+    QAccessibleInterface* option =
+        QAccessible::queryAccessibleInterface(f.Get(QStringLiteral("optDataTime(%1)").arg(chosen)));
+    option->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(static_cast<int>(f.window->Modes().Mode()), chosen);
+  }
+  const QString selected =
+      QStringLiteral("optDataTime(%1)").arg(static_cast<int>(f.window->Modes().Mode()));
+  const QString fields = f.DateTexts() + f.TimeTexts();
+  QVERIFY(TabTo("cmdCalcola"));
+  PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(), QString("imgOnTop"));
+  PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(), selected);
+  // Landing there changes nothing; Tab leaves the group for the pushpin.
+  QCOMPARE(f.DateTexts() + f.TimeTexts(), fields);
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("imgOnTop"));
+}
+
 void KeyboardTest::dateModeAndOptionByKeysOnly() {
   MainWindowFixture f;
   ChooseMode(f, CalcMode::DateOnly);
@@ -108,6 +197,10 @@ void KeyboardTest::calendarByKeysOnly() {
   QCOMPARE(FocusName(), QString("picOption"));
   PressKey(Qt::Key_Tab);
   QCOMPARE(FocusName(), QString("hscDataScroll"));
+  // The month caption over the bar stays black on white.
+  const QPalette caption = calendar->Caption()->palette();
+  QCOMPARE(caption.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+  QCOMPARE(caption.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
   // January 2009 (today), the arrow steps to February.
   PressKey(Qt::Key_Right);
   QCOMPARE(calendar->CalendarMonth(), 2);

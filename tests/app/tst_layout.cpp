@@ -1,5 +1,6 @@
 // The window as the user and assistive tools meet it: its frame and caption,
 // the names screen readers read, and the looks the tables give.
+#include <QAccessible>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -10,6 +11,8 @@
 
 #include "MainWindowFixture.h"
 #include "calendar/PerpetualCalendar.h"
+#include "explanations/ResultExplanations.h"
+#include "modes/ModeBar.h"
 
 using quorvane::test::MainWindowFixture;
 
@@ -63,8 +66,12 @@ void LayoutTest::accessibleNames_data() {
   const char* const totals[] = {"Totale giorni", "Totale settimane", "Totale giorni lavorativi",
                                 "Totale sabati", "Totale domeniche", "Totale festivi",
                                 "Totale ore",    "Totale minuti",    "Totale secondi"};
+  // A total describes itself with its balloon's title and text.
   for (int i = 0; i < 9; ++i)
-    QTest::addRow("lblTotali(%d)", i) << QString("lblTotali(%1)").arg(i) << "" << totals[i];
+    QTest::addRow("lblTotali(%d)", i)
+        << QString("lblTotali(%1)").arg(i) << ""
+        << QString(totals[i]) + "\n" +
+               quorvane::ExplanationText(i, false, false).replace("\r\n", "\n");
   QTest::newRow("lblWeekDay(0)") << "lblWeekDay(0)"
                                  << ""
                                  << "giorno della settimana inizio";
@@ -134,6 +141,15 @@ void LayoutTest::looks() {
   QCOMPARE(f.Get("optDataTime(1)")->toolTip(),
            QString("Consente di eseguire calcoli tra date e  tempo (ore, minuti e secondi)"));
   QCOMPARE(f.Get("imgOnTop")->geometry(), QRect(285, 14, 32, 32));
+  // The mode options at their design sizes: "Data" is 780 twips wide.
+  QCOMPARE(f.Get("optDataTime(2)")->geometry(), QRect(62, 22, 52, 15));
+  QCOMPARE(f.Get("optDataTime(1)")->geometry(), QRect(120, 22, 76, 16));
+  QCOMPARE(f.Get("optDataTime(0)")->geometry(), QRect(210, 22, 43, 16));
+  // Each is pressed anywhere on its rectangle, and assistive tools find it that large.
+  QAccessibleInterface* data = QAccessible::queryAccessibleInterface(f.Get("optDataTime(2)"));
+  QCOMPARE(data->rect().size(), QSize(52, 15));
+  QTest::mouseClick(f.Get("optDataTime(2)"), Qt::LeftButton, {}, QPoint(50, 7));
+  QCOMPARE(f.window->Modes().Mode(), quorvane::CalcMode::DateOnly);
   QCOMPARE(w.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
   // The fields come first in the tab order.
   const auto nextTabStop = [](QWidget* from) {

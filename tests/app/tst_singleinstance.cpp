@@ -3,6 +3,7 @@
 // The lock and its folder come through the platform door: the real one where
 // a real copy of the program holds the lock, the recording one for what the
 // start does with the answer.
+#include <unistd.h>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 #include "FileLock.h"
 #include "MainWindowFixture.h"
+#include "Platform.h"
+#include "QtPlatform.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 
@@ -26,6 +29,7 @@ class SingleInstanceTest : public QObject {
   void lockPathFollowsTheRuntimeFolder_data();
   void lockPathFollowsTheRuntimeFolder();
   void lockFileThatCannotBeMadeDoesNotBlockTheStart();
+  void linkAtTheLockPathStillRefusesASecondStart();
 
  private:
   QTemporaryDir runtime_;
@@ -90,9 +94,59 @@ void SingleInstanceTest::firstStartShowsTheWindow() {
   QVERIFY(window->isVisible());
   QCOMPARE(platform->messages.size(), 0);
   QCOMPARE(platform->lockedFiles, QStringList{runtime_.filePath("quorvane.lock")});
-  // A lock file that cannot be made tells nothing: the start goes on.
+  QVERIFY(platform->userLocks.isEmpty());
+  // The start cleared what killed runs left in the temporary folder.
+  QCOMPARE(platform->abandonedFolderTemplates, QStringList{"/tmp/quorvane-test/quorvane-XXXXXX"});
+  // A lock file that cannot be used hands over to the user's lock outside
+  // the file system, which decides; without either the start goes on.
   platform->lockResult = quorvane::FileLock::Result::Unavailable;
   QVERIFY(instance.TryAcquire());
+  QCOMPARE(platform->userLocks, QStringList{"quorvane"});
+  platform->userLockResult = quorvane::FileLock::Result::HeldByOther;
+  QVERIFY(!instance.TryAcquire());
+  platform->userLockResult = quorvane::FileLock::Result::Unavailable;
+  QVERIFY(instance.TryAcquire());
+}
+
+void SingleInstanceTest::linkAtTheLockPathStillRefusesASecondStart() {
+  // A link stands where the lock file belongs: no copy can use the file.
+  const QString lock = SingleInstance().LockPath();
+  QFile::remove(lock);  // left by an earlier start
+  QVERIFY(QFile::link(runtime_.filePath("planted-target"), lock));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  first_.setProcessEnvironment(environment);
+  first_.start(QUORVANE_BINARY, {});
+  QVERIFY(first_.waitForStarted(10000));
+  // The first copy holds the socket once it is listed, so the test never
+  // takes it from under the starting copy.
+  const QByteArray socket = "@quorvane-" + QByteArray::number(::getuid());
+  const auto listed = [&socket] {
+    QFile sockets("/proc/net/unix");
+    return sockets.open(QIODevice::ReadOnly) && sockets.readAll().contains(socket + '\n');
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(listed(), 20000);
+
+  // A platform that holds no lock yet, as a second copy's would.
+  quorvane::QtPlatform fresh;
+  quorvane::InstallPlatform(&fresh);
+  SingleInstance second;
+  const bool refused = !second.TryAcquire();
+  quorvane::InstallPlatform(nullptr);
+  QVERIFY(refused);
+  QCOMPARE(first_.state(), QProcess::Running);
+  QVERIFY(QFileInfo(lock).isSymLink());
+  QVERIFY(!QFileInfo::exists(runtime_.filePath("planted-target")));
+
+  // Ended in any way, the first copy leaves nothing that blocks the next.
+  first_.kill();
+  QVERIFY(first_.waitForFinished(5000));
+  QTRY_VERIFY_WITH_TIMEOUT(!listed(), 5000);
+  quorvane::InstallPlatform(&fresh);
+  const bool started = second.TryAcquire();
+  quorvane::InstallPlatform(nullptr);
+  QVERIFY(started);
+  QFile::remove(lock);
 }
 
 void SingleInstanceTest::lockPathFollowsTheRuntimeFolder_data() {

@@ -14,6 +14,8 @@
 #include "RecordingPlatform.h"
 #include "Twips.h"
 #include "calendar/PerpetualCalendar.h"
+#include "quorvane/HolidayCalendar.h"
+#include "quorvane/HolidayRule.h"
 #include "quorvane/SerialDate.h"
 
 using quorvane::PerpetualCalendar;
@@ -106,6 +108,7 @@ class CalendarTest : public QObject {
   void pickingDay();
   void greyedDayCannotBePicked();
   void pressedLook();
+  void cellsSayWhatTheirColourSays();
 };
 
 void CalendarTest::grid_data() {
@@ -361,6 +364,43 @@ void CalendarTest::pressedLook() {
   QCOMPARE(cell->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
   QCOMPARE(t.fields[0]->text(), QString());
   QVERIFY(t.calendar->IsOpen());
+}
+
+void CalendarTest::cellsSayWhatTheirColourSays() {
+  quorvane::test::ScopedPlatform platform;
+  platform->SetNow(Serial(2026, 12, 18) + 0.4375);
+  TestForm t;
+  // A local holiday on the 7th, as the window's calendar would hold it.
+  const quorvane::HolidayCalendar local(
+      {{*quorvane::ReadHolidayRule("07/12").rule, "Sant'Ambrogio"}}, {});
+  t.calendar->UseHolidays(local);
+  t.Open(0, "12", "2026");
+  // December 2026 starts on a Tuesday: cell k holds day k - 1.
+  const struct {
+    int day;
+    const char* description;
+  } cells[] = {
+      {1, "martedì 1 dicembre 2026"},
+      {6, "domenica 6 dicembre 2026"},
+      {7, "lunedì 7 dicembre 2026, festivo (Sant'Ambrogio)"},
+      {8, "martedì 8 dicembre 2026, festivo (Immacolata Concezione)"},
+      {18, "venerdì 18 dicembre 2026, oggi"},
+      {25, "venerdì 25 dicembre 2026, festivo (Natale)"},
+      {26, "sabato 26 dicembre 2026, festivo (Santo Stefano)"},
+      {27, "domenica 27 dicembre 2026"},
+  };
+  for (const auto& cell : cells) {
+    const QLabel* label = t.calendar->Cell(cell.day + 1);
+    QCOMPARE(label->text(), QString::number(cell.day));
+    QCOMPARE(label->accessibleDescription(), QString::fromUtf8(cell.description));
+  }
+  // A day of the next month, greyed, is only its date.
+  QCOMPARE(t.calendar->Cell(42)->accessibleDescription(), QString("domenica 10 gennaio 2027"));
+
+  // Without the local day the 7th is an ordinary Monday; today moves along.
+  const quorvane::HolidayCalendar national;
+  t.calendar->UseHolidays(national);
+  QCOMPARE(t.calendar->Cell(8)->accessibleDescription(), QString("lunedì 7 dicembre 2026"));
 }
 
 QTEST_MAIN(CalendarTest)

@@ -2,6 +2,7 @@
 // window's result area: nine total boxes, their captions, the frame picture
 // beneath the time totals, the two date options. The pointer is moved with
 // real mouse events.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -156,6 +157,19 @@ void ExplanationsTest::texts() {
   QCOMPARE(t.tooltip.ShownIcon(), 1);
   QCOMPARE(t.tooltip.ShownText(), text);
   QCOMPARE(t.tooltip.ToolWindow(), &t.form);
+
+  // A screen reader reads the same: the balloon is a tooltip named by its
+  // title, and the box describes itself with title and text.
+  QString lines = text;
+  lines.replace("\r\n", "\n");
+  QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(t.tooltip.TipWidget());
+  QVERIFY(tip);
+  QCOMPARE(tip->role(), QAccessible::ToolTip);
+  QCOMPARE(tip->text(QAccessible::Name), title);
+  QCOMPARE(tip->text(QAccessible::Description), lines);
+  t.explanations->DescribeTotals();
+  QCOMPARE(QAccessible::queryAccessibleInterface(t.totals[index])->text(QAccessible::Description),
+           title + "\n" + lines);
 }
 
 void ExplanationsTest::movingBetweenBoxes() {

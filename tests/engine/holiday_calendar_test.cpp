@@ -129,6 +129,14 @@ std::vector<CalendarCase> CalendarCases() {
        Day(2024, 6, 30),
        true,
        {0, 1, 0, 0}},
+      // Biella's and Prato's day is Santo Stefano, national: 26/12/2028 is a Tuesday.
+      {"Biella on 26 December 2028",
+       Patron("Biella"),
+       Day(2028, 12, 26),
+       Day(2028, 12, 27),
+       false,
+       {0, 0, 0, 1}},
+      {"Prato 2028", Patron("Prato"), Day(2028, 1, 1), Day(2029, 1, 1), false, {301, 53, 53, 12}},
       // Fermo's two days: 15/08 is national; 16/08/2027 is a Monday.
       {"Fermo 2027", Patron("Fermo"), y2027, y2028, false, {303, 52, 52, 10}},
       // The same day three times over is one holiday.
@@ -427,6 +435,19 @@ TEST(HolidayCalendar, HolidayTestAndNames) {
     }
     EXPECT_EQ(names, c.names) << DayText(c.day);
   }
+}
+
+// A day in words, as the windows read it out and the deadlines give a reason.
+TEST(HolidayCalendar, HolidayWords) {
+  const HolidayCalendar roma(PatronRules("Roma"), {{Day(2027, 12, 31), ""}});
+  const HolidayCalendar national;
+  EXPECT_EQ(HolidayWords(Day(2027, 12, 25), national), "festivo (Natale)");
+  EXPECT_EQ(HolidayWords(Day(2011, 4, 25), national),
+            "festivo (Festa della Liberazione, Lunedì dell'Angelo)");
+  EXPECT_EQ(HolidayWords(Day(2027, 6, 29), roma), "festivo (festa patronale di Roma)");
+  EXPECT_EQ(HolidayWords(Day(2027, 12, 31), roma), "festivo");  // a date without a name
+  EXPECT_EQ(HolidayWords(Day(2027, 6, 29), national), "");
+  EXPECT_EQ(HolidayWords(Day(2027, 6, 27), national), "");  // a Sunday is no listed holiday
 }
 
 // The holiday test agrees with the count of one day, and a day with a name

@@ -72,6 +72,8 @@ TEST(Patroni, FindsAComuneByNameOrCode) {
       {"RM", "Roma"},
       {"mi", "Milano"},
       {"SU", "Carbonia"},
+      {"Biella", "Biella"},
+      {"po", "Prato"},
       {"BT", "Andria, Barletta, Trani"},
       {"fc", "Cesena, Forlì"},
       {"Reggio", ""},

@@ -165,6 +165,7 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   QCOMPARE(calendar.CaptionText(), QString(" GIU 2027"));
   QVERIFY(DayCell(calendar, 29));
   QVERIFY(!DrawnAsHoliday(DayCell(calendar, 29)));
+  QVERIFY(!f.Get("lblTotali(5)")->accessibleDescription().contains("festa patronale"));
   QVERIFY(DrawnAsHoliday(DayCell(calendar, 27)));  // a Sunday
 
   // Chosen through the window's menu entry, the month on show is drawn
@@ -179,6 +180,15 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   QVERIFY(DrawnAsHoliday(DayCell(calendar, 29)));
   QVERIFY(!DrawnAsHoliday(DayCell(calendar, 28)));
   QVERIFY(DrawnAsHoliday(DayCell(calendar, 27)));
+
+  // What a screen reader hears follows the same choice: the day's words and
+  // the explanation held by the holidays' total.
+  QVERIFY2(DayCell(calendar, 29)->accessibleDescription().contains("festivo"),
+           qPrintable(DayCell(calendar, 29)->accessibleDescription()));
+  QVERIFY(!DayCell(calendar, 28)->accessibleDescription().contains("festivo"));
+  QVERIFY(f.Get("lblTotali(5)")
+              ->accessibleDescription()
+              .contains("la festa patronale di Roma (29/06)"));
 }
 
 void HolidaysWindowTest::balloonAndSummaryNameTheLocalDays() {

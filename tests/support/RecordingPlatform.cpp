@@ -50,6 +50,12 @@ QString RecordingPlatform::MakePrivateFolder(const QString& pathTemplate) {
   return privateFolder ? *privateFolder : CreatePrivateFolder(pathTemplate);
 }
 
+int RecordingPlatform::RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                                              const QStringList& files) {
+  abandonedFolderTemplates.append(pathTemplate);
+  return quorvane::RemoveAbandonedFolders(pathTemplate, lockName, files);
+}
+
 std::unique_ptr<ReplacementFile> RecordingPlatform::NewReplacementFile(const QString& destination) {
   return ReplacementFile::Create(destination);
 }
@@ -57,6 +63,11 @@ std::unique_ptr<ReplacementFile> RecordingPlatform::NewReplacementFile(const QSt
 FileLock::Result RecordingPlatform::HoldFileLock(const QString& path) {
   lockedFiles.append(path);
   return lockResult;
+}
+
+FileLock::Result RecordingPlatform::HoldUserLock(const QString& name) {
+  userLocks.append(name);
+  return userLockResult;
 }
 
 ScopedPlatform::ScopedPlatform() : previous_(&CurrentPlatform()) {

@@ -76,6 +76,9 @@ class RecordingPlatform : public Platform {
   // it. NewReplacementFile writes real files as well.
   QStringList privateFolderTemplates;
   std::optional<QString> privateFolder;
+  // RemoveAbandonedFolders: every template asked for, in order; the folders
+  // are really looked at and removed, as the Qt platform does.
+  QStringList abandonedFolderTemplates;
 
   // SetClipboardText puts the text here; a test may put something first.
   QString clipboardText;
@@ -86,6 +89,9 @@ class RecordingPlatform : public Platform {
   // HoldFileLock: every path asked for, in order, each answered lockResult.
   QStringList lockedFiles;
   FileLock::Result lockResult = FileLock::Result::Locked;
+  // HoldUserLock: likewise, answered userLockResult.
+  QStringList userLocks;
+  FileLock::Result userLockResult = FileLock::Result::Locked;
 
   // UserSettings: an INI file at this path. Left empty, it becomes a file in
   // a temporary folder of this platform's own, absent at first, so that no
@@ -111,11 +117,14 @@ class RecordingPlatform : public Platform {
   void SetTopMost(QWidget* window, bool onTop) override;
   QString TempFolder() override { return tempFolder; }
   QString MakePrivateFolder(const QString& pathTemplate) override;
+  int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
+                             const QStringList& files) override;
   std::unique_ptr<ReplacementFile> NewReplacementFile(const QString& destination) override;
   void SetClipboardText(const QString& text) override { clipboardText = text; }
   QString RuntimeFolder() override { return runtimeFolder; }
   QString UserName() override { return userName; }
   FileLock::Result HoldFileLock(const QString& path) override;
+  FileLock::Result HoldUserLock(const QString& name) override;
   std::unique_ptr<QSettings> UserSettings() override;
   QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) override;
 

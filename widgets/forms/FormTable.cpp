@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -70,6 +71,26 @@ void ApplyColors(QWidget* widget, const ControlSpec& spec) {
   widget->setPalette(palette);
 }
 
+// An option button is pressed anywhere on its rectangle, as the form lays it
+// out, not only on its circle and caption; assistive tools see it as large.
+class WholeOptionStyle : public QProxyStyle {
+ public:
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    if (element == SE_RadioButtonClickRect && widget) return widget->rect();
+    return QProxyStyle::subElementRect(element, option, widget);
+  }
+};
+
+QStyle* WholeOptionClicks() {
+  static WholeOptionStyle* style = [] {
+    auto* made = new WholeOptionStyle;
+    made->setParent(qApp);  // gone with the application, after every window
+    return made;
+  }();
+  return style;
+}
+
 QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
   const QString caption = QString::fromUtf8(spec.caption);
   switch (spec.kind) {
@@ -101,6 +122,7 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Option: {
       auto* option = new QRadioButton(caption, parent);
+      option->setStyle(WholeOptionClicks());
       option->setChecked(spec.flags & kChecked);
       option->setAutoFillBackground(spec.background != nullptr);
       return option;

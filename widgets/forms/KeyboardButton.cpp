@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace quorvane::forms {
@@ -18,8 +20,11 @@ class ButtonBehaviour : public QObject {
   Q_OBJECT
 
  public:
-  ButtonBehaviour(QWidget* control, std::function<void()> press)
-      : QObject(control), control_(control), press_(std::move(press)) {
+  ButtonBehaviour(QWidget* control, std::function<void()> press, std::function<bool()> checked = {})
+      : QObject(control),
+        control_(control),
+        press_(std::move(press)),
+        checked_(std::move(checked)) {
     setObjectName(QStringLiteral("buttonBehaviour"));
     control->installEventFilter(this);
   }
@@ -27,6 +32,10 @@ class ButtonBehaviour : public QObject {
   void Press() {
     if (press_ && control_->isEnabled()) press_();
   }
+
+  void ReportChecked(std::function<bool()> checked) { checked_ = std::move(checked); }
+  bool IsToggle() const { return static_cast<bool>(checked_); }
+  bool IsChecked() const { return checked_ && checked_(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -76,6 +85,7 @@ class ButtonBehaviour : public QObject {
 
   QWidget* control_;
   std::function<void()> press_;
+  std::function<bool()> checked_;  // empty: a plain button
   int savedFrameStyle_ = -1;
 };
 
@@ -97,22 +107,40 @@ class AccessibleButton : public QAccessibleWidget {
     return text;
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const ButtonBehaviour* behaviour = BehaviourOf(widget());
+        behaviour && behaviour->IsToggle()) {
+      state.checkable = true;
+      state.checked = behaviour->IsChecked();
+    }
+    return state;
+  }
+
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
-    if (widget()->isEnabled()) names.prepend(pressAction());
+    if (widget()->isEnabled()) {
+      const ButtonBehaviour* behaviour = BehaviourOf(widget());
+      if (behaviour && behaviour->IsToggle()) names.prepend(toggleAction());
+      names.prepend(pressAction());
+    }
     return names;
   }
 
   void doAction(const QString& action) override {
-    if (action == pressAction()) {
-      PressButton(widget());
+    if (action == pressAction() || action == toggleAction()) {
+      // After the caller has its reply; the control may be gone by then.
+      QPointer<QWidget> control(widget());
+      QMetaObject::invokeMethod(
+          control, [control] { PressButton(control); }, Qt::QueuedConnection);
       return;
     }
     QAccessibleWidget::doAction(action);
   }
 
   QStringList keyBindingsForAction(const QString& action) const override {
-    if (action == pressAction()) return {QStringLiteral("Space"), QStringLiteral("Return")};
+    if (action == pressAction() || action == toggleAction())
+      return {QStringLiteral("Space"), QStringLiteral("Return")};
     return QAccessibleWidget::keyBindingsForAction(action);
   }
 };
@@ -127,16 +155,33 @@ QAccessibleInterface* ButtonFactory(const QString&, QObject* object) {
 }  // namespace
 
 void ActAsButton(QWidget* control, std::function<void()> press) {
+  ActAsToggle(control, std::move(press), {});
+}
+
+void ActAsToggle(QWidget* control, std::function<void()> press, std::function<bool()> checked) {
   if (!control || BehaviourOf(control)) return;
   static const bool installed = (QAccessible::installFactory(&ButtonFactory), true);
   (void)installed;
-  new ButtonBehaviour(control, std::move(press));
+  new ButtonBehaviour(control, std::move(press), std::move(checked));
   control->setFocusPolicy(Qt::TabFocus);
   // Qt may already have made and kept the control's interface of its kind
   // (a label's, say); dropped, the next query comes to ButtonFactory.
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
   if (iface && !dynamic_cast<AccessibleButton*>(iface))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void ReportChecked(QWidget* control, std::function<bool()> checked) {
+  if (ButtonBehaviour* behaviour = BehaviourOf(control))
+    behaviour->ReportChecked(std::move(checked));
+}
+
+void AnnounceChecked(QWidget* control) {
+  if (!control || !QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(control, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 bool ActsAsButton(const QWidget* control) {

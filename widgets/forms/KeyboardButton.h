@@ -10,6 +10,10 @@
 //   // Tab reaches lblEmail, Space or Enter runs lblEmail_Click, and a screen
 //   // reader reads its name with the role "button".
 //
+// An assistive tool's press runs after its call has returned, as it does on
+// Qt's own buttons: what the press opens (a fading window, a modal one) never
+// keeps the caller waiting for the reply.
+//
 // The mouse keeps working as the control handles it. Tab focus only: a click
 // does not take the focus from the field the user is typing in.
 //
@@ -24,6 +28,14 @@ class QWidget;
 namespace quorvane::forms {
 
 void ActAsButton(QWidget* control, std::function<void()> press);
+
+// The same for a control that stays pressed or not, as the pushpin does: a
+// toggle button whose checked state assistive tools read from `checked`.
+// After each change of that state, call AnnounceChecked.
+void ActAsToggle(QWidget* control, std::function<void()> press, std::function<bool()> checked);
+// Makes a control that acts as a button already such a toggle.
+void ReportChecked(QWidget* control, std::function<bool()> checked);
+void AnnounceChecked(QWidget* control);
 
 bool ActsAsButton(const QWidget* control);
 

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "BuiltInPictures.h"
 #include "KeyboardButton.h"
@@ -58,11 +60,14 @@ void Picture::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  // Only Tab brings a picture the focus, so its mark always shows; a style's
-  // focus frame may draw nothing on a control it does not know.
+  // Only Tab brings a picture the focus, so its mark always shows, drawn as
+  // the style draws it on a push button.
   if (hasFocus() && IsButton()) {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect();
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }
 }
 

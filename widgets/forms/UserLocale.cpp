@@ -20,7 +20,8 @@ FormatLocale FormatLocaleOf(const QLocale& locale) {
 }
 
 FormatLocale UserFormatLocale() {
-  return FormatLocaleOf(QLocale());
+  static const FormatLocale italian = FormatLocaleOf(QLocale(QLocale::Italian, QLocale::Italy));
+  return italian;
 }
 
 }  // namespace quorvane::forms

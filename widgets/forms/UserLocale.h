@@ -1,4 +1,6 @@
-// The user's month and weekday names and separators, for the engine's FormatValue.
+// The month and weekday names and separators of the windows, for the engine's
+// FormatValue. The program speaks Italian, so they are Italian whatever the
+// system's language (LANG) says, as the command line's are.
 #pragma once
 
 #include <QLocale>
@@ -7,7 +9,7 @@
 
 namespace quorvane::forms {
 
-// Built from QLocale() (the default locale, which tests fix to Italian).
+// The Italian names and separators.
 FormatLocale UserFormatLocale();
 FormatLocale FormatLocaleOf(const QLocale& locale);
 

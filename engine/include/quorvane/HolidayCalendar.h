@@ -80,4 +80,9 @@ bool IsHoliday(DayNumber day, const HolidayCalendar& calendar);
 //   HolidayNames(25/12/2027, national) -> {"Natale"}
 std::vector<std::string> HolidayNames(DayNumber day, const HolidayCalendar& calendar);
 
+// A listed holiday in words, with its names where it has any; empty text for
+// any other day.
+//   HolidayWords(25/12/2027, national) -> "festivo (Natale)"
+std::string HolidayWords(DayNumber day, const HolidayCalendar& calendar);
+
 }  // namespace quorvane
