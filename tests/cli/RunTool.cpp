@@ -81,4 +81,10 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::string& input) 
   return RunTool(args, RunOptions{input, {}});
 }
 
+std::string Joined(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& a : args) text += a + " ";
+  return text;
+}
+
 }  // namespace quorvane::cli::testing

@@ -22,6 +22,9 @@ struct RunOptions {
 ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options);
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {});
 
+// The arguments on one line, to say which case of a table failed.
+std::string Joined(const std::vector<std::string>& args);
+
 // A file in the temporary folder holding content, removed by the destructor.
 class TempFile {
  public:

@@ -10,22 +10,12 @@
 #include "Batch.h"
 #include "CsvFields.h"
 #include "FieldInput.h"
+#include "StringSink.h"
 
 namespace quorvane::cli {
 namespace {
 
-class StringSink final : public ByteSink {
- public:
-  bool Write(std::string_view bytes) override {
-    ++writes;
-    if (writes > failAfter) return false;
-    text += bytes;
-    return true;
-  }
-  std::string text;
-  int writes = 0;
-  int failAfter = 1 << 30;
-};
+using testing::StringSink;
 
 const NowTexts kNow{"18/12/2026", "10:30:15"};
 

@@ -12,14 +12,9 @@
 namespace quorvane::cli {
 namespace {
 
+using testing::Joined;
 using testing::RunTool;
 using testing::ToolRun;
-
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& a : args) text += a + " ";
-  return text;
-}
 
 struct DeadlineCase {
   const char* rule;

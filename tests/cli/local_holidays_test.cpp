@@ -15,15 +15,10 @@
 namespace quorvane::cli {
 namespace {
 
+using testing::Joined;
 using testing::RunTool;
 using testing::TempFile;
 using testing::ToolRun;
-
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& a : args) text += a + " ";
-  return text;
-}
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());

@@ -14,15 +14,10 @@
 namespace quorvane::cli {
 namespace {
 
+using testing::Joined;
 using testing::RunTool;
 using testing::TempFile;
 using testing::ToolRun;
-
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& a : args) text += a + " ";
-  return text;
-}
 
 struct JsonCase {
   std::vector<std::string> args;
