@@ -14,9 +14,9 @@
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = quorvane::AnswerInfoOption(argc, argv)) return *status;
   // Beside connecting to the display, which takes about as long.
-  quorvane::FontWarmUp fonts;
+  quorvane::WarmUp warmUp;
   QApplication app(argc, argv);
-  fonts.ApplicationReady();
+  warmUp.ApplicationReady();
   // The program speaks Italian; where the system names no language at all
   // (the C locale), its dates and numbers follow Italian use as well.
   if (QLocale::system().language() == QLocale::C)
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   // a second start is refused.
   quorvane::SingleInstance instance;
   std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
-  fonts.Wait();
+  warmUp.Wait();
   if (!window) return 0;
   // Closing the main window ends the program at once.
   QObject::connect(window.get(), &frmMain::Unloaded, &app, &QCoreApplication::quit);

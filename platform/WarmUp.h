@@ -1,4 +1,4 @@
-// Start-up work moved onto a worker thread, so that it runs while the main
+// Start-up work moved onto worker threads, so that it runs while the main
 // thread connects to the display and builds the first window.
 #pragma once
 
@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-// Reads the system's font configuration, then fills Qt's font database.
+// Reads the system's font configuration and fills Qt's font database; and
+// connects to the session bus beside the connection to the display.
 //
 // The first text a window lays out makes Qt read the font configuration and
 // its caches (a few hundred files) and list every installed font, which holds
@@ -18,14 +19,21 @@ namespace quorvane {
 // list is made once the application object is there, while the main thread
 // goes on towards the window (Qt's font database serves every thread, under
 // its own lock, so the first text waits for it only if it is not done).
-class FontWarmUp {
+//
+// The first control given an accessible name brings up Qt's accessibility
+// bridge, which waits for the session bus; where no bus is named, the bus
+// library starts a helper program to find or launch one, which took longer
+// than building the rest of the window. The connection is started as soon as
+// the application object exists, before Qt connects to the display, so the
+// bridge finds it made (Qt keeps one session bus for the whole process).
+class WarmUp {
  public:
   // Starts the reading; make it before the application object.
-  FontWarmUp();
+  WarmUp();
   // Ends the work where it is, if the application never became ready.
-  ~FontWarmUp();
-  FontWarmUp(const FontWarmUp&) = delete;
-  FontWarmUp& operator=(const FontWarmUp&) = delete;
+  ~WarmUp();
+  WarmUp(const WarmUp&) = delete;
+  WarmUp& operator=(const WarmUp&) = delete;
 
   // The application object is made: the font list may follow.
   void ApplicationReady();
@@ -33,12 +41,20 @@ class FontWarmUp {
   void Wait();
 
  private:
-  void Run();
+  enum class Stage { BeforeApplication, ApplicationStarting, ApplicationReady, Stopped };
+
+  static void OnApplicationStarting();
+  void Advance(Stage stage);
+  // Waits for the stage or a later one; false once stopped.
+  bool ReachStage(Stage stage);
+  void ReadFonts();
+  void ConnectSessionBus();
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  enum class Next { Wait, FillDatabase, Stop } next_ = Next::Wait;
-  std::thread worker_;
+  Stage stage_ = Stage::BeforeApplication;
+  std::thread fonts_;
+  std::thread bus_;
 };
 
 }  // namespace quorvane
