@@ -25,8 +25,8 @@ std::atomic<WarmUp*> current{nullptr};
 
 WarmUp::WarmUp() {
   current.store(this);
-  // Called at the start of the application object's constructor, before the
-  // connection to the display; registered once per process.
+  // Called as the application object's constructor ends (Qt's start-up
+  // routines); registered once per process.
   static const bool registered = [] {
     qAddPreRoutine(&WarmUp::OnApplicationStarting);
     return true;

@@ -22,10 +22,10 @@ namespace quorvane {
 //
 // The first control given an accessible name brings up Qt's accessibility
 // bridge, which waits for the session bus; where no bus is named, the bus
-// library starts a helper program to find or launch one, which took longer
-// than building the rest of the window. The connection is started as soon as
-// the application object exists, before Qt connects to the display, so the
-// bridge finds it made (Qt keeps one session bus for the whole process).
+// library first starts a helper program to find or launch one. The
+// connection is started from the application object's start-up routines, so
+// that it is under way while the main thread sets up the program and reads
+// the icon (Qt keeps one session bus for the whole process).
 class WarmUp {
  public:
   // Starts the reading; make it before the application object.

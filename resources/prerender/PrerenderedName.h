@@ -1,5 +1,6 @@
-// The name under which a picture drawn ahead at build time is kept: the
-// picture's path without ".svg", its size and its density.
+// The names under which the pictures drawn ahead at build time are kept
+// (PixelFile.h): for an SVG picture, its path without ".svg", its size and its
+// density; for a PNG picture, its path with the extension of the pixel files.
 #pragma once
 
 #include <QSize>
@@ -7,15 +8,25 @@
 
 namespace quorvane {
 
-// "pictures/main/mode_time.svg", 46x46, 2 -> "pictures/main/mode_time-46x46@2x.png"
+inline constexpr QLatin1String kPixelFileExtension(".pixels");
+
+// "pictures/main/mode_time.svg", 46x46, 2 -> "pictures/main/mode_time-46x46@2x.pixels"
 inline QString PrerenderedName(const QString& svgPath, QSize size, int ratio) {
   QString stem = svgPath;
   if (stem.endsWith(QLatin1String(".svg"))) stem.chop(4);
-  return QStringLiteral("%1-%2x%3@%4x.png")
+  return QStringLiteral("%1-%2x%3@%4x%5")
       .arg(stem)
       .arg(size.width())
       .arg(size.height())
-      .arg(ratio);
+      .arg(ratio)
+      .arg(kPixelFileExtension);
+}
+
+// "core/icons/quorvane16.png" -> "core/icons/quorvane16.pixels"
+inline QString PrerenderedPngName(const QString& pngPath) {
+  QString stem = pngPath;
+  if (stem.endsWith(QLatin1String(".png"))) stem.chop(4);
+  return stem + kPixelFileExtension;
 }
 
 }  // namespace quorvane

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 #include <atomic>
 
+#include "prerender/PixelFile.h"
 #include "prerender/PrerenderedName.h"
 
 namespace quorvane::forms {
@@ -13,9 +15,29 @@ namespace {
 
 std::atomic<int> vectorDrawings{0};
 
+// The pixel file the build made at name (":/prerendered/..."), over the
+// resource's own memory; null when there is none.
+QImage ReadPixelFile(const QString& name) {
+  const QResource file(name);
+  if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression) return {};
+  return DecodePixelFile(file.data(), file.size());
+}
+
+// A picture from an image in the premultiplied pixels that painting uses:
+// the pixmap keeps the image as it is, with no conversion.
+QPixmap PixmapOf(QImage image, qreal ratio) {
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image));
+}
+
 }  // namespace
 
 QPixmap ReadBuiltInPng(const QString& path) {
+  if (path.startsWith(QLatin1String(":/"))) {
+    const QString ahead = QStringLiteral(":/prerendered/") + PrerenderedPngName(path.mid(2));
+    if (QPixmap pixels = PixmapOf(ReadPixelFile(ahead), 1.0); !pixels.isNull()) return pixels;
+  }
   // A reader given a resource that is not there complains on the terminal
   // instead of failing quietly; pictures not drawn ahead are no fault.
   if (!QFile::exists(path)) return {};
@@ -31,9 +53,7 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
   if (!svgPath.startsWith(QLatin1String(":/"))) return {};
   const QString name = QStringLiteral(":/prerendered/") +
                        PrerenderedName(svgPath.mid(2), size, static_cast<int>(ratio));
-  QPixmap picture = ReadBuiltInPng(name);
-  if (!picture.isNull()) picture.setDevicePixelRatio(ratio);
-  return picture;
+  return PixmapOf(ReadPixelFile(name), ratio);
 }
 
 QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio) {
