@@ -1,7 +1,7 @@
 // Build tool: draws SVG pictures at given sizes, at one and two device pixels
 // per logical pixel, the way the windows would draw them, and copies PNG
 // pictures, into pixel files (PixelFile.h) that the program reads without
-// decoding.
+// decoding; large drawings into PNG files (PrerenderedName.h).
 //
 //   quorvane_prerender SOURCE_DIR OUTPUT_DIR PICTURE...
 //
@@ -30,6 +30,7 @@ int Fail(const QString& message) {
 
 bool Write(const QString& name, const QImage& picture) {
   if (picture.isNull() || !QDir().mkpath(QFileInfo(name).path())) return false;
+  if (name.endsWith(quorvane::kPngExtension)) return picture.save(name, "PNG");
   QFile file(name);
   const QByteArray pixels = quorvane::EncodePixelFile(picture);
   return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size();

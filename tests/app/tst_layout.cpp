@@ -161,11 +161,11 @@ void LayoutTest::opensWithItsPicturesDrawnAhead() {
 }
 
 void LayoutTest::picturesDrawnAheadMatchTheirVectors() {
-  // Each pixel file the build made holds what the windows would otherwise
+  // Each picture the build drew ahead holds what the windows would otherwise
   // get from the picture itself: the SVG drawn at its size and density, or
   // the PNG as read.
   const QRegularExpression drawing(
-      QStringLiteral(R"(^:/prerendered/(.+)-(\d+)x(\d+)@([12])x\.pixels$)"));
+      QStringLiteral(R"(^:/prerendered/(.+)-(\d+)x(\d+)@([12])x\.(pixels|png)$)"));
   const QRegularExpression copy(QStringLiteral(R"(^:/prerendered/(.+)\.pixels$)"));
   int pictures = 0;
   for (QDirIterator it(":/prerendered", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {

@@ -23,12 +23,24 @@ QImage ReadPixelFile(const QString& name) {
   return DecodePixelFile(file.data(), file.size());
 }
 
-// A picture from an image in the premultiplied pixels that painting uses:
-// the pixmap keeps the image as it is, with no conversion.
+QPixmap ReadPng(const QString& path) {
+  // A reader given a resource that is not there complains on the terminal
+  // instead of failing quietly; pictures not drawn ahead are no fault.
+  if (!QFile::exists(path)) return {};
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+// A picture from a pixel file's image, in the pixels that painting uses: the
+// pixmap keeps the image as it is, with no conversion. The file's format
+// already tells whether the picture is opaque (the build looked), so the
+// pixmap is spared reading every pixel to find out, and a picture not yet
+// painted, such as one at the other density, is not read at all.
 QPixmap PixmapOf(QImage image, qreal ratio) {
   if (image.isNull()) return {};
   image.setDevicePixelRatio(ratio);
-  return QPixmap::fromImage(std::move(image));
+  return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 }  // namespace
@@ -38,12 +50,7 @@ QPixmap ReadBuiltInPng(const QString& path) {
     const QString ahead = QStringLiteral(":/prerendered/") + PrerenderedPngName(path.mid(2));
     if (QPixmap pixels = PixmapOf(ReadPixelFile(ahead), 1.0); !pixels.isNull()) return pixels;
   }
-  // A reader given a resource that is not there complains on the terminal
-  // instead of failing quietly; pictures not drawn ahead are no fault.
-  if (!QFile::exists(path)) return {};
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
+  return ReadPng(path);
 }
 
 QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
@@ -53,7 +60,10 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
   if (!svgPath.startsWith(QLatin1String(":/"))) return {};
   const QString name = QStringLiteral(":/prerendered/") +
                        PrerenderedName(svgPath.mid(2), size, static_cast<int>(ratio));
-  return PixmapOf(ReadPixelFile(name), ratio);
+  if (name.endsWith(kPixelFileExtension)) return PixmapOf(ReadPixelFile(name), ratio);
+  QPixmap picture = ReadPng(name);
+  if (!picture.isNull()) picture.setDevicePixelRatio(ratio);
+  return picture;
 }
 
 QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio) {
