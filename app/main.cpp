@@ -14,9 +14,9 @@
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = quorvane::AnswerInfoOption(argc, argv)) return *status;
   // Beside connecting to the display, which takes about as long.
-  quorvane::WarmUp warmUp;
+  quorvane::FontWarmUp fonts;
   QApplication app(argc, argv);
-  warmUp.ApplicationReady();
+  fonts.ApplicationReady();
   // The program speaks Italian; where the system names no language at all
   // (the C locale), its dates and numbers follow Italian use as well.
   if (QLocale::system().language() == QLocale::C)
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   // a second start is refused.
   quorvane::SingleInstance instance;
   std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
-  warmUp.Wait();
+  fonts.Wait();
   if (!window) return 0;
   // Closing the main window ends the program at once.
   QObject::connect(window.get(), &frmMain::Unloaded, &app, &QCoreApplication::quit);

@@ -38,15 +38,15 @@ int main(int argc, char* argv[]) {
   {
     // A program that ends before its application object (a refused option,
     // say) must not wait for one.
-    quorvane::WarmUp unused;
+    quorvane::FontWarmUp unused;
   }
   {
-    quorvane::WarmUp warmUp;
+    quorvane::FontWarmUp warmUp;
     QApplication app(argc, argv);
     warmUp.ApplicationReady();
     warmUp.Wait();
     Expect(!QFontDatabase::families().isEmpty(), "the font list is filled");
-    // Stopping after the work ended changes nothing.
+    // Told again after the work ended, it does nothing more.
     warmUp.ApplicationReady();
   }
   Expect(messages.isEmpty(), "nothing is written on the terminal");
