@@ -2,6 +2,7 @@
 // the names screen readers read, and the looks the tables give.
 #include <QAccessible>
 #include <QDirIterator>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
@@ -176,23 +177,38 @@ void LayoutTest::opensWithItsPicturesDrawnAhead() {
 }
 
 void LayoutTest::picturesDrawnAheadMatchTheirVectors() {
-  const QRegularExpression name(QStringLiteral(R"(^:/prerendered/(.+)-(\d+)x(\d+)@([12])x\.png$)"));
+  // Each picture the build drew ahead holds what the windows would otherwise
+  // get from the picture itself: the SVG drawn at its size and density, or
+  // the PNG as read.
+  const QRegularExpression drawing(
+      QStringLiteral(R"(^:/prerendered/(.+)-(\d+)x(\d+)@([12])x\.(pixels|png)$)"));
+  const QRegularExpression copy(QStringLiteral(R"(^:/prerendered/(.+)\.pixels$)"));
   int pictures = 0;
   for (QDirIterator it(":/prerendered", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
     const QString path = it.next();
-    const QRegularExpressionMatch match = name.match(path);
-    QVERIFY2(match.hasMatch(), qPrintable(path));
-    const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
-    const int ratio = match.captured(4).toInt();
-    QSvgRenderer vectors(":/" + match.captured(1) + ".svg");
-    QVERIFY2(vectors.isValid(), qPrintable(path));
-    const QImage drawn = quorvane::DrawVectors(vectors, size, ratio);
-    const QImage ahead =
-        quorvane::forms::PrerenderedPicture(":/" + match.captured(1) + ".svg", size, ratio)
-            .toImage()
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(ahead.size(), drawn.size());
-    QVERIFY2(ahead == drawn, qPrintable(path));
+    QImage expected;
+    QImage ahead;
+    if (const QRegularExpressionMatch match = drawing.match(path); match.hasMatch()) {
+      const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
+      const int ratio = match.captured(4).toInt();
+      QSvgRenderer vectors(":/" + match.captured(1) + ".svg");
+      QVERIFY2(vectors.isValid(), qPrintable(path));
+      expected = quorvane::DrawVectors(vectors, size, ratio);
+      ahead = quorvane::forms::PrerenderedPicture(":/" + match.captured(1) + ".svg", size, ratio)
+                  .toImage();
+    } else if (const QRegularExpressionMatch png = copy.match(path); png.hasMatch()) {
+      const QString source = ":/" + png.captured(1) + ".png";
+      QImageReader reader(source, "png");
+      expected = reader.read();
+      QVERIFY2(!expected.isNull(), qPrintable(source));
+      ahead = quorvane::forms::ReadBuiltInPng(source).toImage();
+    } else {
+      QFAIL(qPrintable(path));
+    }
+    expected = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ahead = ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(ahead.size(), expected.size());
+    QVERIFY2(ahead == expected, qPrintable(path));
     ++pictures;
   }
   QVERIFY(pictures > 0);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "BuiltInPictures.h"
+#include "prerender/PixelFile.h"
 
 using quorvane::forms::DrawPicture;
 using quorvane::forms::PrerenderedPicture;
@@ -37,6 +38,49 @@ class BuiltInPicturesTest : public QObject {
 
   void builtInPngsAreRead() {
     QCOMPARE(ReadBuiltInPng(QStringLiteral(":/core/icons/quorvane32.png")).size(), QSize(32, 32));
+  }
+
+  // A pixel file gives back the picture's premultiplied pixels, wherever its
+  // bytes lie; an opaque picture comes back without alpha, as a pixmap keeps it.
+  void pixelFilesKeepThePixels() {
+    QImage seeThrough(5, 3, QImage::Format_ARGB32);
+    seeThrough.fill(qRgba(200, 100, 50, 128));
+    seeThrough.setPixel(4, 2, qRgba(10, 20, 30, 0));
+    QImage opaque(7, 2, QImage::Format_RGB32);
+    opaque.fill(qRgb(1, 2, 3));
+    opaque.setPixel(6, 1, qRgb(250, 251, 252));
+    for (const QImage& picture : {seeThrough, opaque}) {
+      const QByteArray file = quorvane::EncodePixelFile(picture);
+      const QImage expected = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      // Once where the file's bytes are aligned, once a byte further on.
+      for (int offset : {0, 1}) {
+        QByteArray at(offset, '\0');
+        at += file;
+        const QImage read = quorvane::DecodePixelFile(
+            reinterpret_cast<const uchar*>(at.constData()) + offset, file.size());
+        QCOMPARE(read.size(), picture.size());
+        QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+      }
+    }
+  }
+
+  void damagedPixelFilesAreNoPictures() {
+    QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const QByteArray file = quorvane::EncodePixelFile(picture);
+    const auto decode = [](const QByteArray& bytes) {
+      return quorvane::DecodePixelFile(reinterpret_cast<const uchar*>(bytes.constData()),
+                                       bytes.size());
+    };
+    QVERIFY(!decode(file).isNull());
+    QVERIFY(decode(file.left(file.size() - 4)).isNull());  // a row cut short
+    QVERIFY(decode(file + QByteArray(4, '\0')).isNull());  // bytes beyond the rows
+    QVERIFY(decode(file.left(8)).isNull());                // a header cut short
+    QByteArray otherTag = file;
+    otherTag[0] = 'P';
+    QVERIFY(decode(otherTag).isNull());
+    QVERIFY(quorvane::DecodePixelFile(nullptr, 0).isNull());
   }
 
  private:

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 #include <atomic>
 
+#include "prerender/PixelFile.h"
 #include "prerender/PrerenderedName.h"
 
 namespace quorvane::forms {
@@ -13,15 +15,42 @@ namespace {
 
 std::atomic<int> vectorDrawings{0};
 
-}  // namespace
+// The pixel file the build made at name (":/prerendered/..."), over the
+// resource's own memory; null when there is none.
+QImage ReadPixelFile(const QString& name) {
+  const QResource file(name);
+  if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression) return {};
+  return DecodePixelFile(file.data(), file.size());
+}
 
-QPixmap ReadBuiltInPng(const QString& path) {
+QPixmap ReadPng(const QString& path) {
   // A reader given a resource that is not there complains on the terminal
   // instead of failing quietly; pictures not drawn ahead are no fault.
   if (!QFile::exists(path)) return {};
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(reader.read());
+}
+
+// A picture from a pixel file's image, in the pixels that painting uses: the
+// pixmap keeps the image as it is, with no conversion. The file's format
+// already tells whether the picture is opaque (the build looked), so the
+// pixmap is spared reading every pixel to find out, and a picture not yet
+// painted, such as one at the other density, is not read at all.
+QPixmap PixmapOf(QImage image, qreal ratio) {
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+}  // namespace
+
+QPixmap ReadBuiltInPng(const QString& path) {
+  if (path.startsWith(QLatin1String(":/"))) {
+    const QString ahead = QStringLiteral(":/prerendered/") + PrerenderedPngName(path.mid(2));
+    if (QPixmap pixels = PixmapOf(ReadPixelFile(ahead), 1.0); !pixels.isNull()) return pixels;
+  }
+  return ReadPng(path);
 }
 
 QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
@@ -31,7 +60,8 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
   if (!svgPath.startsWith(QLatin1String(":/"))) return {};
   const QString name = QStringLiteral(":/prerendered/") +
                        PrerenderedName(svgPath.mid(2), size, static_cast<int>(ratio));
-  QPixmap picture = ReadBuiltInPng(name);
+  if (name.endsWith(kPixelFileExtension)) return PixmapOf(ReadPixelFile(name), ratio);
+  QPixmap picture = ReadPng(name);
   if (!picture.isNull()) picture.setDevicePixelRatio(ratio);
   return picture;
 }

@@ -4,7 +4,8 @@
 // has (and their libraries, JPEG among them) to ask each whether it knows the
 // file; a vector picture given to QIcon loads the SVG icon engine as well.
 // The program's pictures are its own PNG and SVG files, so they go straight
-// to the reader for their format.
+// to the reader for their format; those the opening windows show were kept
+// by the build as pixel files (resources/prerender/), read with no decoding.
 #pragma once
 
 #include <QIcon>
@@ -13,7 +14,8 @@
 
 namespace quorvane::forms {
 
-// A PNG picture of the program's resources; null when it cannot be read.
+// A PNG picture of the program's resources, from its pixel file where the
+// build made one; null when it cannot be read.
 QPixmap ReadBuiltInPng(const QString& path);
 
 // The SVG picture at svgPath (":/..."), drawn ahead at build time at this
