@@ -297,6 +297,16 @@ bool frmMain::DesktopKey(const QKeyEvent& key) {
     entry_->FocusCalendarButton(side);
     return true;
   }
+  // The context-menu key and Shift+F10 open the results' menu, so that the
+  // dialogs it holds can be reached without a mouse: under the focused
+  // control, where a keyboard user is looking.
+  if ((key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+      (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* under = focused && focused->window() == this ? focused : this;
+    summary_->ShowMenu(under->mapToGlobal(QPoint(0, under->height())));
+    return true;
+  }
   // Ctrl+Return runs "Calcola" from any field; Return alone still moves on.
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
       modifiers == Qt::ControlModifier) {

@@ -53,9 +53,11 @@ class CalculationSummary : public QObject {
   // results are blank.
   bool CopySummary();
 
- private:
+  // The results' menu at this point of the screen, as a right click on a
+  // result box opens it.
   void ShowMenu(const QPoint& globalPosition);
 
+ private:
   const DateTimeEntry& entry_;
   const ModeBar& modes_;
   const ResultPanel& results_;

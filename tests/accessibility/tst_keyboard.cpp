@@ -1,6 +1,7 @@
 // The main window and the sequential calculator used with the keyboard alone:
 // every key goes to whichever control has the focus, as it does for a user.
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +46,7 @@ class KeyboardTest : public QObject {
   void tabOrderFollowsTheWindow();
   void calcolaByKeysOnly();
   void desktopKeys();
+  void menuKeysOpenTheResultsMenu();
   void modeTabStopIsTheSelectedOption_data();
   void modeTabStopIsTheSelectedOption();
   void dateModeAndOptionByKeysOnly();
@@ -353,6 +355,30 @@ void KeyboardTest::calculatorByKeysOnly() {
   QVERIFY(TabTo("cmdChiudi"));
   PressKey(Qt::Key_Space);
   QTRY_VERIFY(!f.window);
+}
+
+void KeyboardTest::menuKeysOpenTheResultsMenu() {
+  MainWindowFixture f;
+  f.Focus(f.Get("txtTime(1)"));
+  // The context-menu key and Shift+F10 open the results' menu, with the
+  // dialogs it offers, from wherever the focus is.
+  const QString focusBefore = FocusName();
+  for (const auto& [key, modifier] :
+       {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    auto* menu = f.window->findChild<QMenu*>("mnuRiepilogo");
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
+    PressKey(key, modifier);
+    QTRY_VERIFY(menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) entries << action->objectName();
+    QCOMPARE(entries, QStringList({"mnuCopiaRiepilogo", "mnuFestivitaLocali", "mnuScadenze"}));
+    // Esc closes it and the focus goes back where it was.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(FocusName(), focusBefore);
+    QTRY_VERIFY(f.window->isActiveWindow());
+  }
 }
 
 QTEST_MAIN(KeyboardTest)
