@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +171,48 @@ TEST(Pipes, AClosedOutputEndsTheBatchWhileTheInputPauses) {
       close(input[1]);
       ExpectStoppedByTheClosedPipe(ended, ReadFile(err.path()), ignored, what);
     }
+  }
+}
+
+// Into a pipe the rows leave as the very pages they were written in: a reader
+// that takes them in odd pieces and pauses, so that several pipes' worth
+// wait at once, must still read exactly what one thread writes to a file.
+TEST(Pipes, ASlowReaderGetsTheBytesOfOneThread) {
+  std::mt19937 random(2019);
+  std::uniform_int_distribution<int> day(1, 31), month(1, 12), year(1000, 2100);
+  std::string lines;
+  for (int i = 0; i < 200000; ++i) {
+    char line[40];
+    std::snprintf(line, sizeof line, "%02d/%02d/%04d,%02d/%02d/%04d\n", day(random), month(random),
+                  year(random), day(random), month(random), year(random));
+    lines += line;
+  }
+  const testing::TempFile input(lines);
+  const testing::ToolRun reference = testing::RunTool({"batch", "--jobs", "1"}, lines);
+  ASSERT_GT(reference.out.size(), std::size_t{8} << 20);
+  for (const char* jobs : {"2", "16"}) {
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const int in = open(input.path().c_str(), O_RDONLY);
+    ASSERT_GE(in, 0);
+    const testing::TempFile err("");
+    const pid_t tool =
+        StartTool(in, output[1], err.path(), false, jobs, {in, output[0], output[1]});
+    close(in);
+    close(output[1]);
+    std::string got;
+    char piece[7001];
+    for (int reads = 1;; ++reads) {
+      const ssize_t n = read(output[0], piece, sizeof piece);
+      if (n <= 0) break;
+      got.append(piece, static_cast<std::size_t>(n));
+      if (reads % 400 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    close(output[0]);
+    const Ended ended = WaitWithGuard(tool);
+    ASSERT_TRUE(ended.byItself) << jobs;
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == reference.exitCode) << jobs;
+    EXPECT_TRUE(got == reference.out) << "--jobs " << jobs;
   }
 }
 
