@@ -37,10 +37,11 @@
 
 namespace quorvane::cli {
 
-// The input bytes a chunk carries before it goes to a worker: some thousands
-// of lines, a millisecond or so of work, so that the hand-overs cost nothing
-// beside the rows.
-inline constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+// The input bytes a chunk carries before it goes to a worker: some ten
+// thousand lines, two milliseconds or so of work, so that the hand-overs and
+// the wake-ups cost nothing beside the rows even when the workers share the
+// cores with the reader and the writer.
+inline constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
 
 class BatchPipeline final : public BatchRun {
  public:

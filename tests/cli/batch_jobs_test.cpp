@@ -149,9 +149,10 @@ TEST(BatchJobs, ManyThreadsWriteTheBytesOfOne) {
     BatchOptions options;
     options.dateTime = c.dateTime;
     options.json = c.json;
-    // Some 40 chunks' worth of lines.
+    // Some 40 chunks' worth of lines, of about 80 bytes each.
+    const int lines = static_cast<int>(40 * kChunkBytes / 80);
     const std::string input =
-        c.opening + VariedInput(random, 60000, c.dateTime, c.delimiter) + "01/01/2009";
+        c.opening + VariedInput(random, lines, c.dateTime, c.delimiter) + "01/01/2009";
     ASSERT_GT(input.size(), 30 * kChunkBytes);
     ExpectSameAsOneThread(input, options, c.chosen, c.name);
   }
