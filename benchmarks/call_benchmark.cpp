@@ -5,7 +5,7 @@
 // - One `quorvane-calc date` call beside one call of coreutils `date`: what a
 //   script that calls the tool in a loop pays per call.
 // - `batch` on N cores (the process bound to N CPUs, --jobs N): lines a
-//   second to /dev/null beside --jobs 1 in the same run, and the time into a
+//   second to /dev/null beside --jobs 1 on the same CPUs in the same run, and the time into a
 //   pipe read here (as `| cat` reads) beside the time to /dev/null.
 #include <fcntl.h>
 #include <sched.h>
@@ -154,7 +154,9 @@ void BM_BatchOnCores(benchmark::State& state) {
   const std::vector<std::string> many = {QUORVANE_CALC_PATH, "batch", file, "--jobs", jobs};
   std::vector<double> ones, toNull, toPipe;
   for (auto _ : state) {
-    const double a = TimeRun(one, Output::DevNull);
+    // One thread on the same CPUs as the many, so that what else runs there
+    // weighs on both alike.
+    const double a = TimeRun(one, Output::DevNull, cores);
     const double b = TimeRun(many, Output::DevNull, cores);
     const double c = TimeRun(many, Output::Pipe, cores);
     if (a < 0 || b < 0 || c < 0) {
