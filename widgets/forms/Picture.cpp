@@ -1,6 +1,8 @@
 #include "Picture.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -9,6 +11,29 @@
 #include "KeyboardButton.h"
 
 namespace quorvane::forms {
+
+namespace {
+
+// Qt's raster painter hands a fill of more than about a hundred spans (one or
+// more per row) to its thread pool, which then starts threads that stay for
+// half a minute with their own heaps, only to copy the rows of a large
+// picture. Bands this high stay under that, even with a few children cutting
+// each row, and copy the very same pixels.
+constexpr int kBandRows = 16;
+
+void DrawInBands(QPainter& painter, const QPixmap& picture, const QRect& area) {
+  const qreal ratio = picture.devicePixelRatio();
+  const int rows = qCeil(picture.height() / ratio);
+  const int first = qMax(0, area.top()) / kBandRows * kBandRows;
+  const int end = qMin(rows, area.bottom() + 1);
+  for (int top = first; top < end; top += kBandRows) {
+    const int height = qMin(kBandRows, rows - top);
+    painter.drawPixmap(QPointF(0, top), picture,
+                       QRectF(0, top * ratio, picture.width(), height * ratio));
+  }
+}
+
+}  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -50,11 +75,11 @@ bool Picture::IsButton() const {
   return ActsAsButton(this);
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!source_.isEmpty()) {
     const QPixmap& picture = Rendered();
-    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+    if (!picture.isNull()) DrawInBands(painter, picture, event->rect());
   }
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
