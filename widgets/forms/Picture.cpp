@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QtMath>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QtMath>
 
 #include "BuiltInPictures.h"
 #include "KeyboardButton.h"
