@@ -21,14 +21,18 @@ namespace {
 // each row, and copy the very same pixels.
 constexpr int kBandRows = 16;
 
-void DrawInBands(QPainter& painter, const QPixmap& picture, const QRect& area) {
+// A picture kept as one column (BuiltInPictures.h) is stretched across the
+// control; any other is copied at its own size.
+void DrawInBands(QPainter& painter, const QPixmap& picture, QSize size, const QRect& area) {
   const qreal ratio = picture.devicePixelRatio();
-  const int rows = qCeil(picture.height() / ratio);
+  const QSizeF own = picture.deviceIndependentSize();
+  const qreal across = picture.width() == 1 ? size.width() : own.width();
+  const int rows = qCeil(own.height());
   const int first = qMax(0, area.top()) / kBandRows * kBandRows;
   const int end = qMin(rows, area.bottom() + 1);
   for (int top = first; top < end; top += kBandRows) {
     const int height = qMin(kBandRows, rows - top);
-    painter.drawPixmap(QPointF(0, top), picture,
+    painter.drawPixmap(QRectF(0, top, across, height), picture,
                        QRectF(0, top * ratio, picture.width(), height * ratio));
   }
 }
@@ -51,13 +55,13 @@ void Picture::SetSource(const QString& path) {
 
 const QPixmap& Picture::Rendered() {
   const qreal ratio = devicePixelRatioF();
-  if (!rendered_.isNull() && rendered_.deviceIndependentSize() == QSizeF(size()) &&
-      rendered_.devicePixelRatio() == ratio)
-    return rendered_;
+  if (!rendered_.isNull() && renderedSize_ == size() && renderedRatio_ == ratio) return rendered_;
   rendered_ = QPixmap();
   if (source_.isEmpty() || unreadable_ || size().isEmpty()) return rendered_;
   // Drawn once per size and screen density, at the screen's own pixels.
-  rendered_ = DrawPicture(source_, size(), ratio);
+  rendered_ = DrawStretchablePicture(source_, size(), ratio);
+  renderedSize_ = size();
+  renderedRatio_ = ratio;
   unreadable_ = rendered_.isNull();
   return rendered_;
 }
@@ -79,7 +83,7 @@ void Picture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!source_.isEmpty()) {
     const QPixmap& picture = Rendered();
-    if (!picture.isNull()) DrawInBands(painter, picture, event->rect());
+    if (!picture.isNull()) DrawInBands(painter, picture, size(), event->rect());
   }
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
