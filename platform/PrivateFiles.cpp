@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -45,6 +44,20 @@ bool HoldsOnlyOurs(const QDir& folder, const QString& lockName, const QStringLis
   return true;
 }
 
+// The name of a folder made from the template with this prefix. Checked by
+// hand: a regular expression would load and compile the pattern engine at
+// every start, for a look at the names in the temporary folder.
+bool MadeFromTemplate(const QString& name, const QString& prefix) {
+  if (name.size() != prefix.size() + kRandomLetters || !name.startsWith(prefix)) return false;
+  for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+    const char16_t c = name.at(i).unicode();
+    const bool letterOrDigit =
+        (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
@@ -54,12 +67,9 @@ int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
   if (!prefix.endsWith(QStringLiteral("XXXXXX"))) return 0;
   prefix.chop(kRandomLetters);
   const QDir parent = templateInfo.dir();
-  const QRegularExpression name(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
-                                    .arg(QRegularExpression::escape(prefix))
-                                    .arg(kRandomLetters));
   int removed = 0;
   for (const QString& entry : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-    if (!name.match(entry).hasMatch()) continue;
+    if (!MadeFromTemplate(entry, prefix)) continue;
     const QString path = parent.filePath(entry);
     if (!IsOwnFolder(path)) continue;
     const QDir folder(path);

@@ -50,6 +50,21 @@ inline QByteArray EncodePixelFile(const QImage& picture) {
   return file;
 }
 
+// A drawing whose every row is one colour (a gradient from top to bottom) as
+// its first column, which the windows stretch across: its file, and the
+// memory it is painted from, are then a few hundred times smaller. Any other
+// picture as it is.
+inline QImage ColumnIfRowsAreUniform(const QImage& picture) {
+  if (picture.width() < 2) return picture;
+  const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (!std::all_of(row, row + pixels.width(), [&](QRgb p) { return p == row[0]; }))
+      return picture;
+  }
+  return picture.copy(0, 0, 1, picture.height());
+}
+
 // The picture over the file's memory, which must outlive it (a resource
 // does); copied only where that memory is not 32-bit aligned. Null when the
 // data is no such file.

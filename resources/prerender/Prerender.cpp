@@ -62,8 +62,10 @@ int main(int argc, char* argv[]) {
     if (!vectors.isValid()) return Fail(source.filePath(path) + ": not a picture");
     for (int ratio : {1, 2}) {
       const QString name = output.filePath(quorvane::PrerenderedName(path, size, ratio));
-      if (!Write(name, quorvane::DrawVectors(vectors, size, ratio)))
-        return Fail(name + ": cannot write");
+      QImage drawn = quorvane::DrawVectors(vectors, size, ratio);
+      if (name.endsWith(quorvane::kPixelFileExtension))
+        drawn = quorvane::ColumnIfRowsAreUniform(drawn);
+      if (!Write(name, drawn)) return Fail(name + ": cannot write");
     }
   }
   return 0;

@@ -216,8 +216,9 @@ class TestHelp : public QObject {
     QVERIFY(QFile::link(target, temp.filePath("quorvane-Link01")));
     folder("quorvane-toolong", {"HelpQuorvane.htm"});
     folder("other-Ab12Cd", {"HelpQuorvane.htm"});
-    QStringList kept = {"quorvane-inUse1",  "quorvane-mixed1", "elsewhere", "quorvane-Link01",
-                        "quorvane-toolong", "other-Ab12Cd",    "victim.txt"};
+    folder("quorvane-Ab.2Cd", {"HelpQuorvane.htm"});
+    QStringList kept = {"quorvane-inUse1",  "quorvane-mixed1", "elsewhere",       "quorvane-Link01",
+                        "quorvane-toolong", "other-Ab12Cd",    "quorvane-Ab.2Cd", "victim.txt"};
     // Another user's folder, where the test may make one.
     if (::geteuid() == 0) {
       const QString foreign = folder("quorvane-Other2", {"HelpQuorvane.htm"});

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "BuiltInPictures.h"
+#include "Picture.h"
 #include "prerender/PixelFile.h"
 
 using quorvane::forms::DrawPicture;
@@ -38,6 +39,35 @@ class BuiltInPicturesTest : public QObject {
 
   void builtInPngsAreRead() {
     QCOMPARE(ReadBuiltInPng(QStringLiteral(":/core/icons/quorvane32.png")).size(), QSize(32, 32));
+  }
+
+  // Only a drawing whose rows are each one colour is cut to its first column.
+  void onlyUniformRowsAreKeptAsAColumn() {
+    QImage gradient(6, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 6; ++x) gradient.setPixel(x, y, qRgb(10 * y, 20, 30));
+    QCOMPARE(quorvane::ColumnIfRowsAreUniform(gradient), gradient.copy(0, 0, 1, 3));
+    QImage sideways = gradient;
+    sideways.setPixel(5, 1, qRgb(11, 20, 30));
+    QCOMPARE(quorvane::ColumnIfRowsAreUniform(sideways), sideways);
+  }
+
+  // The opening window's gradient, drawn ahead as one column, comes back at
+  // its full width, and a picture control stretches the column to the very
+  // same pixels.
+  void gradientsKeptAsAColumnPaintWhole() {
+    const QString source = QStringLiteral(":/pictures/main/gradient_frame.svg");
+    const QSize size(481, 107);
+    QCOMPARE(quorvane::forms::DrawStretchablePicture(source, size, 1.0).width(), 1);
+    const QImage whole =
+        DrawPicture(source, size, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(whole.size(), size);
+    QVERIFY(whole.pixel(0, 0) != whole.pixel(0, 106));
+    QCOMPARE(whole.pixel(480, 50), whole.pixel(0, 50));
+    quorvane::forms::Picture picture;
+    picture.SetSource(source);
+    picture.resize(size);
+    QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), whole);
   }
 
   // A pixel file gives back the picture's premultiplied pixels, wherever its

@@ -43,17 +43,9 @@ QPixmap PixmapOf(QImage image, qreal ratio) {
   return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
-}  // namespace
-
-QPixmap ReadBuiltInPng(const QString& path) {
-  if (path.startsWith(QLatin1String(":/"))) {
-    const QString ahead = QStringLiteral(":/prerendered/") + PrerenderedPngName(path.mid(2));
-    if (QPixmap pixels = PixmapOf(ReadPixelFile(ahead), 1.0); !pixels.isNull()) return pixels;
-  }
-  return ReadPng(path);
-}
-
-QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
+// The drawing ahead as the build kept it: at the size asked for, or as the
+// first column of a picture whose rows are each one colour.
+QPixmap PrerenderedAsKept(const QString& svgPath, QSize size, qreal ratio) {
   // Drawn ahead at whole densities only; a picture scaled from them would
   // lose the sharpness its vectors give.
   if (ratio != 1.0 && ratio != 2.0) return {};
@@ -66,9 +58,39 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
   return picture;
 }
 
+// A picture at its full width, a kept column repeated across.
+QPixmap Widened(QPixmap picture, QSize size, qreal ratio) {
+  const int width = qRound(size.width() * ratio);
+  if (picture.isNull() || picture.width() == width) return picture;
+  QPixmap wide =
+      QPixmap::fromImage(picture.toImage().scaled(width, picture.height(), Qt::IgnoreAspectRatio,
+                                                  Qt::FastTransformation),
+                         Qt::NoOpaqueDetection);
+  wide.setDevicePixelRatio(ratio);
+  return wide;
+}
+
+}  // namespace
+
+QPixmap ReadBuiltInPng(const QString& path) {
+  if (path.startsWith(QLatin1String(":/"))) {
+    const QString ahead = QStringLiteral(":/prerendered/") + PrerenderedPngName(path.mid(2));
+    if (QPixmap pixels = PixmapOf(ReadPixelFile(ahead), 1.0); !pixels.isNull()) return pixels;
+  }
+  return ReadPng(path);
+}
+
+QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio) {
+  return Widened(PrerenderedAsKept(svgPath, size, ratio), size, ratio);
+}
+
 QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio) {
+  return Widened(DrawStretchablePicture(svgPath, size, ratio), size, ratio);
+}
+
+QPixmap DrawStretchablePicture(const QString& svgPath, QSize size, qreal ratio) {
   if (size.isEmpty()) return {};
-  if (QPixmap ahead = PrerenderedPicture(svgPath, size, ratio); !ahead.isNull()) return ahead;
+  if (QPixmap ahead = PrerenderedAsKept(svgPath, size, ratio); !ahead.isNull()) return ahead;
   // Through Qt's SVG image plugin, which brings Qt Svg in only now: most
   // starts never need it.
   QImageReader reader(svgPath, "svg");

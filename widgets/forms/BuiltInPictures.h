@@ -27,6 +27,10 @@ QPixmap PrerenderedPicture(const QString& svgPath, QSize size, qreal ratio);
 // picture cannot be read.
 QPixmap DrawPicture(const QString& svgPath, QSize size, qreal ratio);
 
+// As DrawPicture, but a picture whose rows are each one colour may come as
+// its first column, to be stretched across the width asked for.
+QPixmap DrawStretchablePicture(const QString& svgPath, QSize size, qreal ratio);
+
 // How many pictures were drawn from their vectors so far, for the tests that
 // check that a window opens with its pictures drawn ahead.
 int VectorDrawings();

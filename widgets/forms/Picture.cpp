@@ -1,14 +1,43 @@
 #include "Picture.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QtMath>
 
 #include "BuiltInPictures.h"
 #include "KeyboardButton.h"
 
 namespace quorvane::forms {
+
+namespace {
+
+// Qt's raster painter hands a fill of more than about a hundred spans (one or
+// more per row) to its thread pool, which then starts threads that stay for
+// half a minute with their own heaps, only to copy the rows of a large
+// picture. Bands this high stay under that, even with a few children cutting
+// each row, and copy the very same pixels.
+constexpr int kBandRows = 16;
+
+// A picture kept as one column (BuiltInPictures.h) is stretched across the
+// control; any other is copied at its own size.
+void DrawInBands(QPainter& painter, const QPixmap& picture, QSize size, const QRect& area) {
+  const qreal ratio = picture.devicePixelRatio();
+  const QSizeF own = picture.deviceIndependentSize();
+  const qreal across = picture.width() == 1 ? size.width() : own.width();
+  const int rows = qCeil(own.height());
+  const int first = qMax(0, area.top()) / kBandRows * kBandRows;
+  const int end = qMin(rows, area.bottom() + 1);
+  for (int top = first; top < end; top += kBandRows) {
+    const int height = qMin(kBandRows, rows - top);
+    painter.drawPixmap(QRectF(0, top, across, height), picture,
+                       QRectF(0, top * ratio, picture.width(), height * ratio));
+  }
+}
+
+}  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -26,13 +55,13 @@ void Picture::SetSource(const QString& path) {
 
 const QPixmap& Picture::Rendered() {
   const qreal ratio = devicePixelRatioF();
-  if (!rendered_.isNull() && rendered_.deviceIndependentSize() == QSizeF(size()) &&
-      rendered_.devicePixelRatio() == ratio)
-    return rendered_;
+  if (!rendered_.isNull() && renderedSize_ == size() && renderedRatio_ == ratio) return rendered_;
   rendered_ = QPixmap();
   if (source_.isEmpty() || unreadable_ || size().isEmpty()) return rendered_;
   // Drawn once per size and screen density, at the screen's own pixels.
-  rendered_ = DrawPicture(source_, size(), ratio);
+  rendered_ = DrawStretchablePicture(source_, size(), ratio);
+  renderedSize_ = size();
+  renderedRatio_ = ratio;
   unreadable_ = rendered_.isNull();
   return rendered_;
 }
@@ -50,11 +79,11 @@ bool Picture::IsButton() const {
   return ActsAsButton(this);
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!source_.isEmpty()) {
     const QPixmap& picture = Rendered();
-    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+    if (!picture.isNull()) DrawInBands(painter, picture, size(), event->rect());
   }
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));

@@ -38,12 +38,15 @@ class Picture : public QWidget {
 
  private:
   // The picture at the control's size and the screen's density, drawn again
-  // only when either changes.
+  // only when either changes; the first column only of one whose rows are
+  // each one colour, stretched across when painted.
   const QPixmap& Rendered();
 
   QString source_;
   bool unreadable_ = false;  // source_ is no picture: not read again
   QPixmap rendered_;
+  QSize renderedSize_;
+  qreal renderedRatio_ = 0;
   bool border_ = false;
 };
 
