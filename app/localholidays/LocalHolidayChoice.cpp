@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "quorvane/DaysOff.h"
+#include "quorvane/Format.h"
 #include "quorvane/HolidayRule.h"
 #include "quorvane/Patroni.h"
 
@@ -23,11 +24,7 @@ QString Utf8(const std::string& text) {
 }
 
 QString DateText(DayNumber day) {
-  const SerialDate date(day);
-  return QStringLiteral("%1/%2/%3")
-      .arg(DayOf(date), 2, 10, QLatin1Char('0'))
-      .arg(MonthOf(date), 2, 10, QLatin1Char('0'))
-      .arg(YearOf(date), 4, 10, QLatin1Char('0'));
+  return Utf8(FormatValue(SerialDate(day), "dd/mm/yyyy"));
 }
 
 QString Line(const QString& day, const std::string& name) {
