@@ -135,8 +135,8 @@ void frmMain::Form_Load() {
 
   // 5. The balloon that explains the totals.
   results_->ExplainTotals(
-      this, modes_->Frame(), [this] { return modes_->Ticks(); }, windowState_);
-  results_->NameLocalDays([this] { return holidays_->Phrase(); });
+      this, modes_->Frame(), [this] { return modes_->Ticks(); },
+      [this] { return holidays_->Phrase(); }, windowState_);
 
   // 6. The calendar, hidden, on the current month.
   calendar_ = std::make_unique<quorvane::PerpetualCalendar>(this);

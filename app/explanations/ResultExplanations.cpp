@@ -116,7 +116,6 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
 
 void ResultExplanations::NameLocalDays(std::function<QString()> localDays) {
   localDays_ = std::move(localDays);
-  DescribeTotals();
 }
 
 void ResultExplanations::DescribeTotals() {

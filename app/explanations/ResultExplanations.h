@@ -62,7 +62,7 @@ class ResultExplanations : public QObject {
   void Watch(std::array<QLabel*, kTotals> totals, QWidget* imgBorder);
 
   // The local holidays the counts take, as ExplanationText names them, read
-  // when a balloon is built; none until this is called.
+  // when a balloon or the descriptions are built; none until this is called.
   void NameLocalDays(std::function<QString()> localDays);
 
   // Writes every box's explanation, as the options are ticked now, into its

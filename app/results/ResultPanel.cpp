@@ -124,18 +124,16 @@ void ResultPanel::OfferMenu(std::function<void(const QPoint&)> show) {
 }
 
 void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
-                                const WindowState& state) {
+                                std::function<QString()> localDays, const WindowState& state) {
   tooltip_ = std::make_unique<CTooltip>();
   tooltip_->SetStyle(1);
   tooltip_->SetIcon(1);
   tooltip_->SetDelayTime(20);
   explanations_ =
       std::make_unique<ResultExplanations>(form, tooltip_.get(), std::move(options), state);
+  // Named before the watch begins, which writes the descriptions once.
+  explanations_->NameLocalDays(std::move(localDays));
   explanations_->Watch(lblTotali_, frame);
-}
-
-void ResultPanel::NameLocalDays(std::function<QString()> localDays) {
-  if (explanations_) explanations_->NameLocalDays(std::move(localDays));
 }
 
 void ResultPanel::DescribeTotals() {

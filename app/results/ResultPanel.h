@@ -70,11 +70,10 @@ class ResultPanel : public QObject {
 
   // The balloons over the totals, built on the form with the window's one
   // tooltip; the pointer over the frame picture or the background takes them
-  // away. The date options are read when a balloon is built.
+  // away. The date options, and the local holidays the balloon of the
+  // holidays names, are read when a balloon is built.
   void ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
-                     const WindowState& state);
-  // The local holidays the balloon of the holidays names (ResultExplanations).
-  void NameLocalDays(std::function<QString()> localDays);
+                     std::function<QString()> localDays, const WindowState& state);
   // The options changed: each total's accessible description explains it anew.
   void DescribeTotals();
   // Releases the balloons and the tooltip.

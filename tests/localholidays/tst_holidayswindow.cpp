@@ -243,6 +243,10 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
   QCOMPARE(f.platform->settingsFile, settings);
   QCOMPARE(f.window->Holidays().Choice(), roma);
+  // What a screen reader hears names the saved days from the start.
+  QVERIFY(f.Get("lblTotali(5)")
+              ->accessibleDescription()
+              .contains("la festa patronale di Roma (29/06)"));
   Calculate2027(f);
   QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("365|52|301|52|52|12"));
   f.window->Calendar()->DrawCalendar(6, 2027);
