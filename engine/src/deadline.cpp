@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "civil.h"
+#include "quorvane/Format.h"
 
 namespace quorvane {
 
@@ -66,24 +67,10 @@ constexpr ErrorMessage kErrorMessages[] = {
     {DeadlineError::EndOutOfRange, "la scadenza cade fuori dagli anni da 1000 a 2100"},
 };
 
-void AppendPadded(std::string& out, std::int64_t value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-  out += digits;
-}
-
-// "14/09/2025", or "14/09" without the year.
+// "14/09/2025", or "14/09" without the year, as every date of the program is
+// written.
 std::string DateText(DayNumber day, bool withYear = true) {
-  const detail::Civil c = detail::CivilFromSerialDay(day);
-  std::string text;
-  AppendPadded(text, c.day, 2);
-  text += '/';
-  AppendPadded(text, c.month, 2);
-  if (withYear) {
-    text += '/';
-    AppendPadded(text, c.year, 4);
-  }
-  return text;
+  return FormatValue(SerialDate(day), withYear ? "dd/mm/yyyy" : "dd/mm");
 }
 
 int YearOfDay(std::int64_t day) {
