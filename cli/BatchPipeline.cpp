@@ -72,17 +72,6 @@ std::uint64_t CountLines(std::string_view whole) {
   return count;
 }
 
-// Brings bytes a worker wrote into this thread's cache before they are
-// written: a pipe copies them while it holds its lock, which its reader then
-// waits for, so the copy had better not wait for memory.
-void WarmUp(std::string_view bytes) {
-  unsigned char sum = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += 64)
-    sum ^= static_cast<unsigned char>(bytes[at]);
-  // The sum is wanted by nobody: this keeps the reads that make it.
-  __asm__ volatile("" : : "r"(sum));
-}
-
 }  // namespace
 
 // On cache lines of its own: each worker writes its chunk's row counts and
@@ -334,7 +323,6 @@ void BatchPipeline::Write() {
     std::string_view rows = chunk.rows.View();
     while (written && !rows.empty()) {
       const std::string_view piece = rows.substr(0, kWritePiece);
-      WarmUp(piece);
       written = sink_.Write(piece);
       rows.remove_prefix(piece.size());
     }
