@@ -13,8 +13,8 @@ namespace quorvane::cli {
 
 namespace {
 
-// Slots per worker: one being computed, one computed and waiting for the
-// writer or being filled, one more so that a slow chunk does not hold up the rest.
+// Slots per worker: one being computed, one computed and waiting for its
+// turn to be written or being filled, one more so that a slow chunk does not hold up the rest.
 constexpr unsigned kSlotsPerJob = 3;
 constexpr unsigned kFewestSlots = 4;
 
@@ -105,7 +105,6 @@ BatchPipeline::BatchPipeline(const BatchOptions& options, std::optional<char> de
   current_ = slots_.front().get();
   stopFd_ = ::eventfd(0, EFD_CLOEXEC);
   try {
-    writer_ = std::thread(&BatchPipeline::Write, this);
     const std::lock_guard lock(mutex_);
     StartWorker();
   } catch (...) {
@@ -251,7 +250,6 @@ bool BatchPipeline::EndInput() {
     if (!stopped_ && !inputEnded_ && !current_->Empty()) HandOver();
     inputEnded_ = true;
     filled_.notify_all();
-    computed_.notify_all();
   }
   JoinAll();
   return !stopped_;
@@ -279,7 +277,7 @@ void BatchPipeline::Work() {
     Compute(chunk, rows);
     lock.lock();
     chunk.state = SlotState::Computed;
-    if (chunk.index == written_) computed_.notify_one();
+    if (!writing_ && chunk.index == written_ && !WriteInOrder(lock)) return;
   }
 }
 
@@ -309,15 +307,11 @@ void BatchPipeline::Compute(Chunk& chunk, std::optional<RowMaker>& rows) const {
   chunk.failedLines = failedLines;
 }
 
-void BatchPipeline::Write() {
-  std::unique_lock lock(mutex_);
+bool BatchPipeline::WriteInOrder(std::unique_lock<std::mutex>& lock) {
+  writing_ = true;
   for (;;) {
     Chunk& chunk = *slots_[written_ % slots_.size()];
-    computed_.wait(lock, [&] {
-      return stopped_ || chunk.state == SlotState::Computed ||
-             (inputEnded_ && written_ == submitted_);
-    });
-    if (stopped_ || chunk.state != SlotState::Computed) return;
+    if (stopped_ || chunk.state != SlotState::Computed) break;
     lock.unlock();
     bool written = true;
     std::string_view rows = chunk.rows.View();
@@ -327,20 +321,24 @@ void BatchPipeline::Write() {
       rows.remove_prefix(piece.size());
     }
     lock.lock();
-    if (!written) return Stop();
+    if (!written) {
+      Stop();
+      break;
+    }
     periodLines_ += chunk.periodLines;
     failedLines_ += chunk.failedLines;
     chunk.state = SlotState::Free;
     ++written_;
     slotFreed_.notify_one();
   }
+  writing_ = false;
+  return !stopped_;
 }
 
 void BatchPipeline::Stop() {
   stopped_ = true;
   slotFreed_.notify_all();
   filled_.notify_all();
-  computed_.notify_all();
   if (stopFd_ >= 0) {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t done = ::write(stopFd_, &one, sizeof one);
@@ -351,7 +349,6 @@ void BatchPipeline::JoinAll() {
   for (std::thread& worker : workers_) {
     if (worker.joinable()) worker.join();
   }
-  if (writer_.joinable()) writer_.join();
 }
 
 }  // namespace quorvane::cli

@@ -7,16 +7,18 @@
 // ends and all, and are counted; the first lines, and a line that reads cut,
 // go through the one LineSplitter, so that numbers, line ends and overlong
 // lines are as on one thread. Up to N workers
-// turn whole chunks into rows, each with its own RowMaker; one writer thread
-// hands the chunks' rows to the sink in input order. So reading, computing
-// and writing overlap, and a slow pipe on either side does not idle the
-// workers until it fills the chunks in flight.
+// turn whole chunks into rows, each with its own RowMaker, and hand the rows
+// to the sink in input order: the worker whose chunk is next writes it, and
+// the chunks after it that are ready, while the others go on computing. So
+// reading, computing and writing overlap, and a slow pipe on either side does
+// not idle the workers until it fills the chunks in flight. No thread of its
+// own writes: on as many cores as workers, one would take its turns on the
+// cores from the workers and leave the pipe idle while it waits for them.
 //
 // Memory stays bounded whatever the input's length: a fixed ring of chunk
 // slots, a few per worker, each reused once its rows are written. The reader
-// waits for a free slot, the workers for a filled one, the writer for the
-// next one in order; nobody spins. Workers start as chunks come, so a short
-// batch does not pay for threads it never needs.
+// waits for a free slot, the workers for a filled one; nobody spins. Workers start as chunks come,
+// so a short batch does not pay for threads it never needs.
 //
 // The first write the sink refuses stops everything: the workers and the
 // reader drop what they hold, and StopDescriptor() turns readable, so that a
@@ -40,7 +42,7 @@ namespace quorvane::cli {
 // The input bytes a chunk carries before it goes to a worker: some ten
 // thousand lines, two milliseconds or so of work, so that the hand-overs and
 // the wake-ups cost nothing beside the rows even when the workers share the
-// cores with the reader and the writer.
+// cores with the reader.
 inline constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
 
 class BatchPipeline final : public BatchRun {
@@ -79,7 +81,9 @@ class BatchPipeline final : public BatchRun {
   void StartWorker();  // with the lock held
   void Work();
   void Compute(Chunk& chunk, std::optional<RowMaker>& rows) const;
-  void Write();
+  // Writes the computed chunks that are next in input order, with the lock
+  // held on entry and on return; false once the batch has stopped.
+  bool WriteInOrder(std::unique_lock<std::mutex>& lock);
   void Stop();  // with the lock held
   void JoinAll();
 
@@ -98,18 +102,17 @@ class BatchPipeline final : public BatchRun {
   std::mutex mutex_;
   std::condition_variable slotFreed_;  // the reader waits here
   std::condition_variable filled_;     // the workers wait here
-  std::condition_variable computed_;   // the writer waits here
   std::uint64_t submitted_ = 0;        // chunks handed to the workers
   std::uint64_t taken_ = 0;            // of those, taken by a worker
   std::uint64_t written_ = 0;          // chunks written or dropped
   unsigned idleWorkers_ = 0;
+  bool writing_ = false;  // a worker is writing chunks in order
   bool inputEnded_ = false;
   bool stopped_ = false;  // the sink refused output
   std::uint64_t periodLines_ = 0;
   std::uint64_t failedLines_ = 0;
 
   std::vector<std::thread> workers_;
-  std::thread writer_;
   int stopFd_ = -1;
 };
 
