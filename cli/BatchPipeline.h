@@ -17,8 +17,9 @@
 //
 // Memory stays bounded whatever the input's length: a fixed ring of chunk
 // slots, a few per worker, each reused once its rows are written. The reader
-// waits for a free slot, the workers for a filled one; nobody spins. Workers start as chunks come,
-// so a short batch does not pay for threads it never needs.
+// waits for a free slot, the workers for a filled one; nobody spins. Workers
+// start as chunks come, so a short batch does not pay for threads it never
+// needs.
 //
 // The first write the sink refuses stops everything: the workers and the
 // reader drop what they hold, and StopDescriptor() turns readable, so that a
