@@ -158,12 +158,7 @@ frmAbout::frmAbout(QWidget* owner, const quorvane::WindowState& state)
   setWindowTitle(QStringLiteral("Informazioni"));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/about/puzzle.svg")));
   setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(PointsToPixels(8.25));
-  setFont(font);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ParseColor(kBackground));
-  setPalette(palette);
+  SetFormLook(this, kBackground);
 
   BuildLayout();
   Form_Load(state);

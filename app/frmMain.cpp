@@ -16,7 +16,6 @@
 #include "Platform.h"
 #include "ProgramIcon.h"
 #include "StatusBar.h"
-#include "Twips.h"
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
 #include "deadlines/DeadlineLauncher.h"
@@ -95,13 +94,7 @@ void frmMain::SetLooks() {
   setWindowTitle(QStringLiteral("Quorvane"));
   // A window of its own, named by its caption, not a filler.
   quorvane::forms::SetAccessibleRole(this, QAccessible::Window);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, quorvane::forms::ParseColor(quorvane::kFormBackground));
-  setPalette(back);
-  setAutoFillBackground(true);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(quorvane::forms::PointsToPixels(8.25));
-  setFont(font);
+  quorvane::forms::SetFormLook(this, quorvane::kFormBackground);
 }
 
 void frmMain::BuildParts(const quorvane::MainControls& controls) {

@@ -295,13 +295,7 @@ CalcControls BuildCalcWindow(QWidget* form) {
   // A window of its own, named by its caption, not a filler.
   SetAccessibleRole(form, QAccessible::Window);
   form->setWindowIcon(QIcon(QStringLiteral(":/pictures/minicalc/sigma.svg")));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(PointsToPixels(8.25));
-  form->setFont(font);
-  QPalette palette = form->palette();
-  palette.setColor(QPalette::Window, QColor(kBackground));
-  form->setPalette(palette);
-  form->setAutoFillBackground(true);
+  SetFormLook(form, kBackground);
   form->setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
 
   // Every row is built in table order, whichever part it belongs to: the order

@@ -4,7 +4,6 @@
 #include "DeadlineLayout.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include "Twips.h"
@@ -123,13 +122,7 @@ constexpr DeadlineRow kControls[] = {
 DeadlineControls BuildDeadlineWindow(QWidget* form) {
   form->setWindowTitle(QStringLiteral("Calcolo scadenze"));
   form->setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(PointsToPixels(8.25));
-  form->setFont(font);
-  QPalette palette = form->palette();
-  palette.setColor(QPalette::Window, ParseColor(kBackground));
-  form->setPalette(palette);
-  form->setAutoFillBackground(true);
+  SetFormLook(form, kBackground);
 
   DeadlineControls controls;
   FormControls all;

@@ -136,13 +136,7 @@ void frmLocalHolidays::SetLooks() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, forms::ParseColor(kFormBackground));
-  setPalette(back);
-  setAutoFillBackground(true);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(forms::PointsToPixels(8.25));
-  setFont(font);
+  forms::SetFormLook(this, kFormBackground);
   setFixedSize(forms::TwipsToPixels(kFormWidth), forms::TwipsToPixels(kFormHeight));
 }
 

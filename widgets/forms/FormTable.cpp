@@ -183,6 +183,16 @@ QColor ParseColor(const char* text) {
   return QColor(QString::fromLatin1(text));
 }
 
+void SetFormLook(QWidget* form, const char* background) {
+  QPalette palette = form->palette();
+  palette.setColor(QPalette::Window, ParseColor(background));
+  form->setPalette(palette);
+  form->setAutoFillBackground(true);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(PointsToPixels(8.25));
+  form->setFont(font);
+}
+
 QFont SpecFont(const ControlSpec& spec) {
   QFont font(QString::fromUtf8(spec.fontFamily));
   font.setPixelSize(PointsToPixels(spec.fontPoints));

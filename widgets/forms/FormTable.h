@@ -95,6 +95,11 @@ QColor ParseColor(const char* text);
 // Font of a table row: the family at the given size in points, fixed in pixels.
 QFont SpecFont(const ControlSpec& spec);
 
+// The look the program's windows share: the window's colour (as ParseColor
+// reads it) filled behind its controls, and Arial at 8.25 points, which the
+// controls take unless their rows name another font.
+void SetFormLook(QWidget* form, const char* background);
+
 class FormControls {
  public:
   QWidget* Find(std::string_view name) const;
