@@ -1,6 +1,7 @@
 #include "RunTool.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,15 @@ std::string Joined(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& a : args) text += a + " ";
   return text;
+}
+
+void ExpectUsageError(const ToolRun& run, const std::vector<std::string>& args,
+                      const std::string& reason, const std::string& usage) {
+  EXPECT_EQ(run.exitCode, 2) << Joined(args);
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "quorvane-calc: " + reason + "\n")
+      << Joined(args);
+  EXPECT_NE(run.err.find("\n" + usage), std::string::npos) << Joined(args) << run.err;
+  EXPECT_EQ(run.out, "") << Joined(args);
 }
 
 }  // namespace quorvane::cli::testing

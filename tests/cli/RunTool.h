@@ -25,6 +25,12 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::string& input =
 // The arguments on one line, to say which case of a table failed.
 std::string Joined(const std::vector<std::string>& args);
 
+// Expects the run of args refused as a usage error: exit status 2, nothing on
+// standard output, "quorvane-calc: " and the reason on the first line of
+// standard error, and after it a line that begins with usage.
+void ExpectUsageError(const ToolRun& run, const std::vector<std::string>& args,
+                      const std::string& reason, const std::string& usage);
+
 // A file in the temporary folder holding content, removed by the destructor.
 class TempFile {
  public:

@@ -12,6 +12,7 @@
 namespace quorvane::cli {
 namespace {
 
+using testing::ExpectUsageError;
 using testing::Joined;
 using testing::RunTool;
 using testing::ToolRun;
@@ -180,13 +181,7 @@ TEST(Scadenza, BadArgumentsAreUsageErrors) {
        "opzione non valida per il comando workday: --ritroso"},
   };
   for (const auto& [args, reason] : cases) {
-    const ToolRun run = RunTool(args);
-    EXPECT_EQ(run.exitCode, 2) << Joined(args);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "quorvane-calc: " + reason + "\n")
-        << Joined(args);
-    EXPECT_NE(run.err.find("\nuso: quorvane-calc " + args.front() + " DATA N"), std::string::npos)
-        << Joined(args) << run.err;
-    EXPECT_EQ(run.out, "") << Joined(args);
+    ExpectUsageError(RunTool(args), args, reason, "uso: quorvane-calc " + args.front() + " DATA N");
   }
 }
 

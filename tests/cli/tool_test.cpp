@@ -14,6 +14,7 @@
 namespace quorvane::cli {
 namespace {
 
+using testing::ExpectUsageError;
 using testing::Joined;
 using testing::RunTool;
 using testing::TempFile;
@@ -326,12 +327,7 @@ TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
       {{"batch", "--delimiter=:"}, "separatore non valido ':' (',', ';' oppure tab)"},
   };
   for (const auto& [args, reason] : cases) {
-    const ToolRun run = RunTool(args);
-    EXPECT_EQ(run.exitCode, 2) << Joined(args);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "quorvane-calc: " + reason + "\n")
-        << Joined(args);
-    EXPECT_NE(run.err.find("\nuso: quorvane-calc"), std::string::npos) << Joined(args) << run.err;
-    EXPECT_EQ(run.out, "") << Joined(args);
+    ExpectUsageError(RunTool(args), args, reason, "uso: quorvane-calc");
   }
 }
 
