@@ -109,11 +109,15 @@ void ExpectStoppedByTheClosedPipe(const Ended& ended, const std::string& message
 
 const char* const kJobs[] = {"", "1", "2", "16"};
 
+std::string CaseName(const char* jobs, bool ignored) {
+  return std::string("--jobs '") + jobs + "'" +
+         (ignored ? ", SIGPIPE ignored" : ", SIGPIPE as by default");
+}
+
 TEST(Pipes, AReaderThatStopsEarlyEndsTheBatch) {
   for (const char* jobs : kJobs) {
     for (const bool ignored : {true, false}) {
-      const std::string what = std::string("--jobs '") + jobs + "'" +
-                               (ignored ? ", SIGPIPE ignored" : ", SIGPIPE as by default");
+      const std::string what = CaseName(jobs, ignored);
       int input[2], output[2];
       ASSERT_EQ(pipe(input), 0);
       ASSERT_EQ(pipe(output), 0);
@@ -153,8 +157,7 @@ TEST(Pipes, AReaderThatStopsEarlyEndsTheBatch) {
 TEST(Pipes, AClosedOutputEndsTheBatchWhileTheInputPauses) {
   for (const char* jobs : kJobs) {
     for (const bool ignored : {true, false}) {
-      const std::string what = std::string("--jobs '") + jobs + "'" +
-                               (ignored ? ", SIGPIPE ignored" : ", SIGPIPE as by default");
+      const std::string what = CaseName(jobs, ignored);
       int input[2], output[2];
       ASSERT_EQ(pipe(input), 0);
       ASSERT_EQ(pipe(output), 0);
