@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,15 @@ CalendarOrFailure Failed(CommandOutcome failure) {
   return {std::nullopt, std::move(failure)};
 }
 
-CalendarOrFailure FileFailure(std::string what, int error) {
+CommandOutcome FileFailure(std::string what, int error) {
   CommandOutcome failure;
   failure.exitCode = kExitIoError;
   failure.err = SystemError(what, error);
-  return Failed(std::move(failure));
+  return failure;
 }
 
-// The whole file, or the failure that stops the command.
-CalendarOrFailure ReadWholeFile(const std::string& path, std::string& content) {
+// Reads the whole file into content; the failure that stops the command, if any.
+std::optional<CommandOutcome> ReadWholeFile(const std::string& path, std::string& content) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileFailure("impossibile aprire il file '" + path + "'", errno);
   char block[1 << 14];
@@ -52,13 +53,13 @@ CalendarOrFailure ReadWholeFile(const std::string& path, std::string& content) {
     content.append(block, got.bytes);
     if (content.size() > kMaxDaysOffFileSize) {
       ::close(fd);
-      return Failed(InputError("il file '" + path +
-                               "' è troppo grande per un elenco di giorni festivi (più di 1 MiB)"));
+      return InputError("il file '" + path +
+                        "' è troppo grande per un elenco di giorni festivi (più di 1 MiB)");
     }
   }
   ::close(fd);
   if (error != 0) return FileFailure("impossibile leggere il file '" + path + "'", error);
-  return {HolidayCalendar(), {}};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -85,9 +86,8 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
   }
   if (args.daysOff) {
     std::string content;
-    if (CalendarOrFailure read = ReadWholeFile(*args.daysOff, content); !read.calendar) {
-      return read;
-    }
+    if (std::optional<CommandOutcome> failure = ReadWholeFile(*args.daysOff, content))
+      return Failed(std::move(*failure));
     DaysOffReading reading = ReadDaysOff(content);
     if (!reading.Ok()) {
       return Failed(InputError("nel file '" + *args.daysOff + "', riga " +
