@@ -64,13 +64,8 @@ DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<
   chkSospensione_ = controls.Get<QCheckBox>("chkSospensione");
   chkSabato_ = controls.Get<QCheckBox>("chkSabato");
 
-  // Positions inside a bordered box count from the inside of its border.
-  for (const char* name : {"PicData", "picDurata"}) {
-    auto* box = controls.Get<QFrame>(name);
-    const int inset = box->frameWidth();
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      child->move(child->pos() + QPoint(inset, inset));
-  }
+  for (const char* name : {"PicData", "picDurata"})
+    forms::PlaceInsideBorder(controls.Get<QFrame>(name));
   for (const char* name : {"lblSeparatore(0)", "lblSeparatore(1)"}) {
     auto* slash = controls.Get<QLabel>(name);
     slash->setFixedHeight(txtData_[0]->height());

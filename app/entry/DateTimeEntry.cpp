@@ -97,12 +97,7 @@ DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
   for (QWidget* box : picData_) forms::SetAccessibleRole(box, QAccessible::Grouping);
   for (QLabel* separator : lblSeparatore_) forms::LeaveOutOfAccessibility(separator);
 
-  // Positions inside a bordered box count from the inside of its border.
-  for (QWidget* box : picData_) {
-    const int inset = static_cast<QFrame*>(box)->frameWidth();
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      child->move(child->pos() + QPoint(inset, inset));
-  }
+  for (QWidget* box : picData_) forms::PlaceInsideBorder(static_cast<QFrame*>(box));
 
   for (int i = 0; i < 6; ++i) {
     Field* date = txtData_[static_cast<std::size_t>(i)];

@@ -193,6 +193,12 @@ void SetFormLook(QWidget* form, const char* background) {
   form->setFont(font);
 }
 
+void PlaceInsideBorder(QFrame* box) {
+  const int inset = box->frameWidth();
+  for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->move(child->pos() + QPoint(inset, inset));
+}
+
 QFont SpecFont(const ControlSpec& spec) {
   QFont font(QString::fromUtf8(spec.fontFamily));
   font.setPixelSize(PointsToPixels(spec.fontPoints));

@@ -19,6 +19,7 @@
 // without one so that screen readers read the value they show.
 #pragma once
 
+#include <QFrame>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -99,6 +100,10 @@ QFont SpecFont(const ControlSpec& spec);
 // reads it) filled behind its controls, and Arial at 8.25 points, which the
 // controls take unless their rows name another font.
 void SetFormLook(QWidget* form, const char* background);
+
+// Moves the controls of a bordered box by the width of its border: the design
+// places them from the inside of the border, Qt from its outside.
+void PlaceInsideBorder(QFrame* box);
 
 class FormControls {
  public:
