@@ -18,10 +18,6 @@
 
 namespace quorvane::cli {
 
-// The largest file of days off read: far beyond any list of closures, and
-// small enough that a wrong path (a device, a large log) is refused at once.
-inline constexpr std::size_t kMaxDaysOffFileSize = std::size_t{1} << 20;
-
 struct CalendarOrFailure {
   std::optional<HolidayCalendar> calendar;  // set on success
   CommandOutcome failure;                   // the message and exit status otherwise

@@ -193,7 +193,17 @@ void frmLocalHolidays::ImportDays() {
     Refuse(QStringLiteral("Il file '%1' non si può leggere.").arg(path), nullptr);
     return;
   }
-  const DaysOffReading reading = ReadDaysOff(file.readAll().toStdString());
+  // One byte past the most a list may hold tells a file too large from one
+  // just large enough, and a device that never ends is not read to its end.
+  const QByteArray content = file.read(static_cast<qint64>(kMaxDaysOffFileSize) + 1);
+  if (content.size() > static_cast<qsizetype>(kMaxDaysOffFileSize)) {
+    Refuse(QStringLiteral("Il file '%1' è troppo grande per un elenco di giorni di riposo (più "
+                          "di 1 MiB).")
+               .arg(path),
+           nullptr);
+    return;
+  }
+  const DaysOffReading reading = ReadDaysOff(content.toStdString());
   if (!reading.Ok()) {
     Refuse(QStringLiteral("Il file non è stato importato: la riga %1 non è valida (%2).")
                .arg(reading.errorLine)

@@ -259,6 +259,15 @@ void HolidaysDialogTest::importCancelledOrUnreadable() {
   QCOMPARE(d.Days(), QString("24/12"));
   QCOMPARE(platform_->messages.size(), 1);
   QVERIFY(platform_->messages[0].text.contains("non-esiste.txt"));
+
+  // A device that never ends, chosen by mistake: refused, not read forever.
+  platform_->fileToOpen = QStringLiteral("/dev/zero");
+  d.Click("cmdImporta");
+  QCOMPARE(d.Days(), QString("24/12"));
+  QCOMPARE(platform_->messages.size(), 2);
+  QCOMPARE(platform_->messages[1].text,
+           QString("Il file '/dev/zero' è troppo grande per un elenco di giorni di riposo (più di "
+                   "1 MiB)."));
 }
 
 void HolidaysDialogTest::cancelKeepsTheChoice() {

@@ -12,6 +12,7 @@
 // skipped. The list is read whole or not at all: the first bad line stops it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ struct DaysOffReading {
 
   bool Ok() const { return errorLine == 0; }
 };
+
+// The largest file of days off read: far beyond any list of closures, and
+// small enough that a wrong path (a device, a large log) is refused at once.
+inline constexpr std::size_t kMaxDaysOffFileSize = std::size_t{1} << 20;
 
 // Lines end with LF, CR LF or CR; a UTF-8 byte-order mark at the start is
 // skipped. On a bad line, rules and dates are empty.
