@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "Batch.h"
@@ -120,7 +121,7 @@ unsigned DefaultJobs() {
   cpu_set_t cpus;
   CPU_ZERO(&cpus);
   const int count = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
-  return std::clamp(static_cast<unsigned>(std::max(count, 1)), 1u, kMostDefaultJobs);
+  return static_cast<unsigned>(std::clamp(count, 1, static_cast<int>(kMostDefaultJobs)));
 }
 
 }  // namespace
@@ -142,7 +143,8 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     const std::optional<unsigned> typed = JobsOf(*args.jobs);
     if (!typed) {
       const CommandOutcome usage =
-          UsageError(args.command, "numero di thread non valido '" + *args.jobs + "' (da 1 a 256)");
+          UsageError(args.command, "numero di thread non valido '" + *args.jobs + "' (da 1 a " +
+                                       std::to_string(kMostJobs) + ")");
       std::fputs(usage.err.c_str(), streams.err);
       return usage.exitCode;
     }
