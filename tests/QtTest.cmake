@@ -14,6 +14,11 @@
 #                        [TIMEOUT <seconds>] [PARALLEL])
 #
 # registers a run of a program built already, under the name given, the same way.
+#
+#   quorvane_qt_test_on_x(<test> COMMAND <program> [TIMEOUT <seconds>])
+#
+# registers a run of a program built already on a virtual X display, on the
+# real X platform (tests/support/on_x_display.sh), one at a time.
 function(quorvane_qt_test_run test)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PARALLEL" "COMMAND;TIMEOUT" "ENVIRONMENT")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_COMMAND)
@@ -46,4 +51,18 @@ function(quorvane_qt_test name)
     list(APPEND options TIMEOUT ${arg_TIMEOUT})
   endif()
   quorvane_qt_test_run(${folder}.${name} COMMAND ${name} ENVIRONMENT ${arg_ENVIRONMENT} ${options})
+endfunction()
+
+function(quorvane_qt_test_on_x test)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMAND;TIMEOUT" "")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_COMMAND)
+    message(FATAL_ERROR "quorvane_qt_test_on_x(${test}): needs COMMAND, got ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  add_test(NAME ${test}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_display.sh ${arg_COMMAND})
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT QTEST_DISABLE_STACK_DUMP=1 LABELS gui RUN_SERIAL TRUE)
+  if(arg_TIMEOUT)
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
 endfunction()

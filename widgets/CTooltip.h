@@ -1,7 +1,10 @@
 // A balloon tooltip over a whole window (the tool): a title with an icon and a
 // text of one or more lines, shown at the pointer once it has rested on the
 // window for DelayTime milliseconds, hidden after VisibleTime milliseconds or
-// as soon as the pointer leaves the window.
+// as soon as the pointer leaves the window. The window is its own surface and
+// the labels and pictures drawn on it; a control that is a window of its own
+// (the status bar and what it holds, a box of controls: see ChildWindow.h) is
+// not, and the pointer over it has left the tool.
 //
 //   CTooltip tip;                       // VisibleTime 10000, DelayTime 250
 //   tip.SetStyle(1);                    // balloon; any other value: plain box

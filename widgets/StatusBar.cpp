@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+#include "ChildWindow.h"
+
 namespace quorvane {
 
 class StatusBar::Bar : public QWidget {
@@ -17,6 +19,8 @@ class StatusBar::Bar : public QWidget {
     setObjectName(QStringLiteral("StatusBar"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    // The bar is a window of its own, docked in its window, not drawn on it.
+    forms::MarkChildWindow(this);
     parent->installEventFilter(this);
   }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "AccessibleRoles.h"
+#include "ChildWindow.h"
 
 namespace quorvane {
 
@@ -135,7 +136,9 @@ bool TipWindow::OnTool(const QObject* receiver, QPoint global) const {
   // Moves reach this window too while it has just come up under the pointer
   // and the windowing system has not yet let the pointer through it.
   if (receiver != tool_->window()->windowHandle() && receiver != windowHandle()) return false;
-  return tool_->rect().contains(tool_->mapFromGlobal(global));
+  // Over a control that is a window of its own (the status bar, a box of
+  // controls) the pointer has left the tool, as it leaves a native one.
+  return forms::OnOwnSurface(tool_, global);
 }
 
 bool TipWindow::CoversPointer() const {

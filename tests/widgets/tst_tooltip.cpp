@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CTooltip.h"
+#include "ChildWindow.h"
 #include "RecordingPlatform.h"
 #include "TipWindow.h"
 
@@ -198,6 +199,51 @@ class TestTooltip : public QObject {
     QVERIFY(balloon->isVisible());
     MoveTo(700, 500);  // off the window
     QVERIFY(!balloon->isVisible());
+  }
+
+  // The tool is the window's own surface: the labels drawn on it, not a
+  // control that is a window of its own (a status bar, a box of controls),
+  // nor what that control holds.
+  void childWindowsAreNotTheTool_data() {
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("label on the window") << "label" << true;
+    QTest::newRow("child window") << "bar" << false;
+    QTest::newRow("label in the child window") << "panel" << false;
+  }
+
+  void childWindowsAreNotTheTool() {
+    QFETCH(QString, under);
+    QFETCH(bool, shown);
+    auto* label = new QLabel("0", window_.get());
+    label->setObjectName("label");
+    label->setGeometry(10, 10, 100, 30);
+    auto* bar = new QWidget(window_.get());
+    bar->setObjectName("bar");
+    bar->setGeometry(0, 170, 300, 30);
+    forms::MarkChildWindow(bar);
+    auto* panel = new QLabel("1°", bar);
+    panel->setObjectName("panel");
+    panel->setGeometry(150, 2, 40, 20);
+    panel->setToolTip("Trimestre corrente");
+    for (QWidget* control : {static_cast<QWidget*>(label), bar, static_cast<QWidget*>(panel)})
+      control->show();
+    CTooltip tip;
+    tip.SetDelayTime(10);
+    tip.SetTipText("testo");
+    tip.Create(window_.get(), false);
+    QWidget* balloon = tip.TipWidget();
+
+    // Shown over the surface first, then the pointer goes straight on.
+    MoveTo(window_->mapToGlobal(QPoint(200, 80)));
+    QTRY_VERIFY_WITH_TIMEOUT(balloon->isVisible(), 2000);
+    const auto* target = window_->findChild<QWidget*>(under);
+    MoveTo(target->mapToGlobal(target->rect().center()));
+    QTest::qWait(100);
+    QCOMPARE(balloon->isVisible(), shown);
+    // Back on the surface the tool's balloon shows again.
+    MoveTo(window_->mapToGlobal(QPoint(200, 80)));
+    QTRY_VERIFY_WITH_TIMEOUT(balloon->isVisible(), 2000);
   }
 
   void hidesAfterTheVisibleTimeUntilThePointerComesBack() {

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "BuiltInPictures.h"
+#include "ChildWindow.h"
 #include "EntryField.h"
 #include "Picture.h"
 #include "Shape.h"
@@ -141,6 +142,8 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Panel: {
       auto* panel = new QFrame(parent);
+      // A box of controls is a window of its own on the form, as in the design.
+      MarkChildWindow(panel);
       if (spec.flags & kBorder) panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
       panel->setAutoFillBackground(spec.background != nullptr);
       return panel;
