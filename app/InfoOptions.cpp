@@ -24,7 +24,7 @@ constexpr const char* kHelp =
     "  --help, -h  mostra questo aiuto\n"
     "  --version   mostra la versione\n"
     "\n"
-    "Gli stessi calcoli dalla riga di comando: quorvane-calc --help\n";
+    "Gli stessi calcoli dalla riga di comando: quorvane-calc --aiuto\n";
 
 int Print(const char* text) {
   if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;

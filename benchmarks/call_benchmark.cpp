@@ -2,10 +2,10 @@
 // reference in the same run, the two taken in turn so that the load of a
 // shared machine weighs on both alike; medians of the turns.
 //
-// - One `quorvane-calc date` call beside one call of coreutils `date`: what a
+// - One `quorvane-calc periodo` call beside one call of coreutils `date`: what a
 //   script that calls the tool in a loop pays per call.
-// - `batch` on N cores (the process bound to N CPUs, --jobs N): lines a
-//   second to /dev/null beside --jobs 1 on the same CPUs in the same run, and the time into a
+// - `batch` on N cores (the process bound to N CPUs, --paralleli N): lines a
+//   second to /dev/null beside --paralleli 1 on the same CPUs in the same run, and the time into a
 //   pipe read here (as `| cat` reads) beside the time to /dev/null.
 #include <fcntl.h>
 #include <sched.h>
@@ -83,7 +83,7 @@ double Median(std::vector<double> values) {
 }
 
 void BM_OneCallBesideCoreutilsDate(benchmark::State& state) {
-  const std::vector<std::string> tool = {QUORVANE_CALC_PATH, "date", "01/01/2005", "31/12/2005"};
+  const std::vector<std::string> tool = {QUORVANE_CALC_PATH, "periodo", "01/01/2005", "31/12/2005"};
   const std::vector<std::string> date = {"date"};
   std::vector<double> tools, dates;
   for (auto _ : state) {
@@ -150,8 +150,8 @@ void BM_BatchOnCores(benchmark::State& state) {
   const int cores = std::min(static_cast<int>(state.range(0)), available);
   const std::string jobs = std::to_string(state.range(0));
   const std::string& file = BatchFile();
-  const std::vector<std::string> one = {QUORVANE_CALC_PATH, "batch", file, "--jobs", "1"};
-  const std::vector<std::string> many = {QUORVANE_CALC_PATH, "batch", file, "--jobs", jobs};
+  const std::vector<std::string> one = {QUORVANE_CALC_PATH, "batch", file, "--paralleli", "1"};
+  const std::vector<std::string> many = {QUORVANE_CALC_PATH, "batch", file, "--paralleli", jobs};
   std::vector<double> ones, toNull, toPipe;
   for (auto _ : state) {
     // One thread on the same CPUs as the many, so that what else runs there

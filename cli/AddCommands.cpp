@@ -1,4 +1,4 @@
-// add and addtime: one "=" of the sequential calculator's date and time modes.
+// somma and somma-ore: one "=" of the sequential calculator's date and time modes.
 #include <array>
 
 #include "Commands.h"
@@ -14,19 +14,42 @@ namespace quorvane::cli {
 namespace {
 
 struct AmountUnit {
-  std::string_view code;
+  std::string_view word;  // "giorni", in any case
+  std::string_view letter;
+  std::string_view formerCode;  // the calculator's code it was first written with
   IntervalUnit unit;
   std::size_t maxDigits;  // the amount box's length for the unit
   std::string_view plural;
 };
 
 // At most 9999 days, 999 weeks, 999 months or 99 quarters fit the amount box.
-constexpr std::array<AmountUnit, 4> kAmountUnits = {{
-    {"d", IntervalUnit::Day, 4, "i giorni"},
-    {"ww", IntervalUnit::Week, 3, "le settimane"},
-    {"m", IntervalUnit::Month, 3, "i mesi"},
-    {"q", IntervalUnit::Quarter, 2, "i trimestri"},
+// The calculator has no years; four digits reach past every year a date may have.
+constexpr std::array<AmountUnit, 5> kAmountUnits = {{
+    {"giorni", "g", "d", IntervalUnit::Day, 4, "i giorni"},
+    {"settimane", "s", "ww", IntervalUnit::Week, 3, "le settimane"},
+    {"mesi", "m", "m", IntervalUnit::Month, 3, "i mesi"},
+    {"trimestri", "t", "q", IntervalUnit::Quarter, 2, "i trimestri"},
+    {"anni", "a", "", IntervalUnit::Year, 4, "gli anni"},
 }};
+
+bool SameLetters(std::string_view typed, std::string_view name) {
+  if (typed.size() != name.size()) return false;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != name[i]) return false;
+  }
+  return true;
+}
+
+const AmountUnit* FindUnit(std::string_view typed) {
+  for (const AmountUnit& unit : kAmountUnits) {
+    if (SameLetters(typed, unit.word) || SameLetters(typed, unit.letter) ||
+        (!unit.formerCode.empty() && SameLetters(typed, unit.formerCode))) {
+      return &unit;
+    }
+  }
+  return nullptr;
+}
 
 // The years a result of the date mode may fall in (those of SerialDate).
 constexpr std::string_view kResultYearsMessage = "il risultato cade fuori dagli anni da 100 a 9999";
@@ -69,13 +92,10 @@ CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
   const std::string_view dateName = ArgumentName(args.command, 0);
   const std::string_view amountName = ArgumentName(args.command, 1);
   const std::string_view unitCode = TrimBlanks(args.positionals.at(2));
-  const AmountUnit* unit = nullptr;
-  for (const AmountUnit& candidate : kAmountUnits) {
-    if (candidate.code == unitCode) unit = &candidate;
-  }
+  const AmountUnit* unit = FindUnit(unitCode);
   if (unit == nullptr) {
-    return UsageError(args.command,
-                      "unità non valida '" + std::string(unitCode) + "' (d, ww, m oppure q)");
+    return UsageError(args.command, "unità non valida '" + std::string(unitCode) +
+                                        "' (giorni, settimane, mesi, trimestri oppure anni)");
   }
   // The amount box holds digits only; the sign is the add/subtract option.
   const std::string_view amountText = TrimBlanks(args.positionals.at(1));

@@ -13,7 +13,8 @@ namespace {
 // the value in the usage text and keeps it as typed, for its command to check.
 struct OptionSpec {
   std::string_view name;
-  std::string_view valueName;  // empty for a switch
+  std::string_view formerName;  // the English name it had first, still taken; empty for none
+  std::string_view valueName;   // empty for a switch
   bool Arguments::*flag;
   std::optional<std::string> Arguments::*value;
   std::string_view help;
@@ -39,32 +40,34 @@ constexpr unsigned kLocalHolidays = kPatron | kDaysOff;
 
 // In the order of the bits above, which is also the order of the usage texts.
 constexpr std::array<OptionSpec, 12> kOptions = {{
-    {"--whole-day", "", &Arguments::wholeDay, nullptr, "conta la data di fine come giorno intero"},
-    {"--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
+    {"--giorno-intero", "--whole-day", "", &Arguments::wholeDay, nullptr,
+     "conta la data di fine come giorno intero"},
+    {"--sabato-festivo", "--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
      "conta il sabato come festivo"},
-    {"--datetime", "", &Arguments::dateTime, nullptr,
+    {"--data-ora", "--datetime", "", &Arguments::dateTime, nullptr,
      "righe di date e ore (modalità \"Data+Ora\")"},
-    {"--delimiter", "CAR", nullptr, &Arguments::delimiter,
+    {"--separatore", "--delimiter", "CAR", nullptr, &Arguments::delimiter,
      "separatore: , ; oppure tab; senza, quello della prima riga"},
-    {"--json", "", &Arguments::json, nullptr,
+    {"--json", "", "", &Arguments::json, nullptr,
      "JSON, date aaaa-mm-gg; per batch un oggetto per riga"},
-    {"--iso", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
-    {"--ritroso", "", &Arguments::backward, nullptr,
+    {"--iso", "", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
+    {"--ritroso", "", "", &Arguments::backward, nullptr,
      "termine a ritroso, prima di un'udienza (la DATA)"},
-    {"--senza-sospensione", "", &Arguments::withoutSuspension, nullptr,
+    {"--senza-sospensione", "", "", &Arguments::withoutSuspension, nullptr,
      "senza la sospensione feriale dei termini"},
-    {"--senza-sabato", "", &Arguments::withoutSaturdayRule, nullptr,
+    {"--senza-sabato", "", "", &Arguments::withoutSaturdayRule, nullptr,
      "un termine che cade di sabato non si sposta"},
-    {"--patrono", "COMUNE", nullptr, &Arguments::patron,
+    {"--patrono", "", "COMUNE", nullptr, &Arguments::patron,
      "conta la festa patronale del comune (nome o sigla)"},
-    {"--festivi", "FILE", nullptr, &Arguments::daysOff,
+    {"--festivi", "", "FILE", nullptr, &Arguments::daysOff,
      "conta i giorni del file (date o giorni di ogni anno, uno per riga)"},
-    {"--jobs", "N", nullptr, &Arguments::jobs,
+    {"--paralleli", "--jobs", "N", nullptr, &Arguments::jobs,
      "calcola su N thread (da 1 a 256); senza, uno per CPU disponibile, al massimo 16"},
 }};
 
 struct CommandSpec {
   std::string_view name;
+  std::string_view formerName;  // the English name it had first, still taken; empty for none
   std::size_t minPositionals;
   std::size_t maxPositionals;
   std::string_view positionals;                   // as the usage line shows them
@@ -74,49 +77,57 @@ struct CommandSpec {
 };
 
 constexpr std::array<CommandSpec, 10> kCommands = {{
-    {"date",
+    {"periodo",
+     "date",
      2,
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
      kWholeDay | kSaturdayHoliday | kJson | kLocalHolidays,
      "periodo tra due date (modalità \"Data\")"},
-    {"datetime",
+    {"periodo-ore",
+     "datetime",
      2,
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
      kSaturdayHoliday | kJson | kLocalHolidays,
      "periodo tra due date e ore (modalità \"Data+Ora\")"},
-    {"time",
+    {"ore",
+     "time",
      2,
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
      kJson,
      "intervallo tra due ore di oggi (modalità \"Ora\")"},
-    {"easter",
+    {"pasqua",
+     "easter",
      1,
      1,
      "ANNO",
      {"anno"},
      kJson | kIso,
      "data della domenica di Pasqua, per gli anni da 1000 a 2100"},
-    {"add",
+    {"somma",
+     "add",
      3,
      3,
      "DATA N UNITÀ",
      {"data", "N", "unità"},
      kJson | kIso,
-     "la data più N giorni (d), settimane (ww), mesi (m) o trimestri (q);\nN negativo sottrae"},
-    {"addtime",
+     "la data più N giorni, settimane, mesi, trimestri o anni (UNITÀ: giorni,\n"
+     "settimane, mesi, trimestri, anni oppure g, s, m, t, a); N negativo sottrae"},
+    {"somma-ore",
+     "addtime",
      2,
      2,
      "ORA [+|-]TEMPO",
      {"ora", "tempo"},
      kJson,
      "l'ora più o meno un tempo (minuti e secondi del tempo fino a 999)"},
-    {"workday",
+    {"lavorativi",
+     "workday",
      2,
      2,
      "DATA N",
@@ -124,6 +135,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      kSaturdayHoliday | kJson | kIso | kLocalHolidays,
      "la data raggiunta contando N giorni lavorativi (N negativo: all'indietro)"},
     {"batch",
+     "",
      0,
      1,
      "[FILE]",
@@ -131,6 +143,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kLocalHolidays | kJobs,
      "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
     {"scadenza",
+     "",
      2,
      3,
      "DATA N [giorni|mesi|anni]",
@@ -139,6 +152,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      "la scadenza di un termine di N giorni, mesi o anni dalla DATA (senza unità:\n"
      "giorni), poi ogni regola applicata, una riga per passo"},
     {"patroni",
+     "",
      0,
      0,
      "",
@@ -179,17 +193,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kCommandN
     {"scadenza", kDeadlineNote},
 }};
 
+// A command by its name or its former one.
 const CommandSpec* FindCommand(std::string_view name) {
   for (const CommandSpec& spec : kCommands) {
-    if (spec.name == name) return &spec;
+    if (spec.name == name || (!spec.formerName.empty() && spec.formerName == name)) return &spec;
   }
   return nullptr;
 }
 
-// The row of an option and its bit, or nullptr.
+// The row of an option and its bit, by its name or its former one, or nullptr.
 const OptionSpec* FindOption(std::string_view name, unsigned& bit) {
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
-    if (kOptions[i].name == name) {
+    if (kOptions[i].name == name ||
+        (!kOptions[i].formerName.empty() && kOptions[i].formerName == name)) {
       bit = 1u << i;
       return &kOptions[i];
     }
@@ -218,7 +234,7 @@ std::string Synopsis(const CommandSpec& spec) {
   return text;
 }
 
-// "  --delimiter CAR      separatore: ..." — the column clears the longest
+// "  --separatore CAR     separatore: ..." — the column clears the longest
 // option, "--senza-sospensione", by two blanks.
 void AppendHelpLine(std::string& text, std::string_view name, std::string_view help) {
   std::string line = "  ";
@@ -292,8 +308,8 @@ std::string HelpText() {
   text += kForms;
   text += "\nOpzioni:\n";
   AppendOptionHelp(text, all);
-  AppendHelpLine(text, "--help, -h", "questo aiuto; dopo un comando, quello del comando");
-  AppendHelpLine(text, "--version", "la versione");
+  AppendHelpLine(text, "--aiuto, -h", "questo aiuto; dopo un comando, quello del comando");
+  AppendHelpLine(text, "--versione", "la versione");
   text += '\n';
   text += kExitStatus;
   return text;
@@ -318,7 +334,7 @@ std::string UsageTextOf(std::string_view command) {
     std::string text(kUsagePrefix);
     text += "COMANDO ARGOMENTI [OPZIONI]\ncomandi:";
     for (const CommandSpec& each : kCommands) (text += ' ') += each.name;
-    text += "\naiuto: quorvane-calc --help\n";
+    text += "\naiuto: quorvane-calc --aiuto\n";
     return text;
   }
   return std::string(kUsagePrefix) + Synopsis(*spec) + "\n";
@@ -335,23 +351,27 @@ std::string VersionText() {
 }
 
 ArgumentsOrError ParseArguments(std::span<const char* const> args) {
-  // --help and --version answer whatever else is on the line, up to "--".
+  // The help and the version answer whatever else is on the line, up to "--".
   for (const char* arg : args) {
     const std::string_view text(arg);
     if (text == "--") break;
-    if (text == "--help" || text == "-h" || text == "--version") {
+    const bool help = text == "--aiuto" || text == "--help" || text == "-h";
+    if (help || text == "--versione" || text == "--version") {
       Arguments info;
-      info.help = text != "--version";
-      info.version = !info.help;
-      if (!args.empty() && FindCommand(args.front()) != nullptr) info.command = args.front();
+      info.help = help;
+      info.version = !help;
+      if (!args.empty()) {
+        if (const CommandSpec* spec = FindCommand(args.front())) info.command = spec->name;
+      }
       return {info, {}, {}};
     }
   }
   if (args.empty()) return Refuse("manca il comando", "");
 
-  const std::string_view name(args.front());
-  const CommandSpec* spec = FindCommand(name);
-  if (spec == nullptr) return Refuse("comando sconosciuto '" + std::string(name) + "'", "");
+  const std::string_view typed(args.front());
+  const CommandSpec* spec = FindCommand(typed);
+  if (spec == nullptr) return Refuse("comando sconosciuto '" + std::string(typed) + "'", "");
+  const std::string_view name = spec->name;
 
   Arguments parsed;
   parsed.command = name;
@@ -396,7 +416,7 @@ ArgumentsOrError ParseArguments(std::span<const char* const> args) {
   }
   // As in the window, the whole-day option belongs to the date-only mode.
   if ((seen & kWholeDay) && (seen & kDateTime)) {
-    return Refuse("--whole-day non si usa con --datetime", name);
+    return Refuse("--giorno-intero non si usa con --data-ora", name);
   }
   return {std::move(parsed), {}, {}};
 }

@@ -1,15 +1,19 @@
 // The command line of quorvane-calc: which command, its positional arguments
 // and its options, or the usage error that stops it.
 //
-//   quorvane-calc date 01/01/2005 31/12/2005 --whole-day --json
-//     -> command "date", positionals {"01/01/2005", "31/12/2005"}, wholeDay, json
-//   quorvane-calc batch --delimiter ';' periodi.csv    (or --delimiter=;)
+//   quorvane-calc periodo 01/01/2005 31/12/2005 --giorno-intero --json
+//     -> command "periodo", positionals {"01/01/2005", "31/12/2005"}, wholeDay, json
+//   quorvane-calc batch --separatore ';' periodi.csv    (or --separatore=;)
 //     -> command "batch", positionals {"periodi.csv"}, delimiter ";"
 //
-// Options start with "--" and may stand anywhere after the command, so that
-// negative numbers ("-5", "-01:00:00") stay positional; after "--" every
-// argument is positional. Each option is one row of the option table and each
-// command one row of the command table, which also give the usage texts.
+// Commands and options have Italian names; the English names they had first
+// are still taken, so that scripts written for them keep working, and are
+// turned into the Italian ones here ("date" -> "periodo", "--whole-day" ->
+// the flag of "--giorno-intero"). Options start with "--" and may stand
+// anywhere after the command, so that negative numbers ("-5", "-01:00:00")
+// stay positional; after "--" every argument is positional. Each option is one
+// row of the option table and each command one row of the command table,
+// which also give the usage texts.
 #pragma once
 
 #include <optional>
@@ -21,7 +25,7 @@
 namespace quorvane::cli {
 
 struct Arguments {
-  std::string command;
+  std::string command;  // its Italian name, whichever name was typed
   std::vector<std::string> positionals;
   bool json = false;
   bool iso = false;  // result dates as aaaa-mm-gg
@@ -35,8 +39,8 @@ struct Arguments {
   bool withoutSuspension = false;        // scadenza: --senza-sospensione
   bool withoutSaturdayRule = false;      // scadenza: --senza-sabato
   std::optional<std::string> jobs;       // batch only, as typed
-  bool help = false;                     // --help or -h anywhere: print the usage and succeed
-  bool version = false;                  // --version anywhere: print the version and succeed
+  bool help = false;     // --aiuto (--help, -h) anywhere: print the usage and succeed
+  bool version = false;  // --versione (--version) anywhere: print the version and succeed
 };
 
 struct ArgumentsOrError {
@@ -61,7 +65,7 @@ std::string HelpText();
 // for an unknown one.
 std::string HelpTextOf(std::string_view command);
 
-// "uso: quorvane-calc date INIZIO FINE [--whole-day] ...", or the short list
+// "uso: quorvane-calc periodo INIZIO FINE [--giorno-intero] ...", or the short list
 // of commands for an unknown one.
 std::string UsageTextOf(std::string_view command);
 

@@ -20,11 +20,11 @@ CommandOutcome UsageError(std::string_view command, std::string_view reason) {
 
 CommandOutcome RunCommand(const Arguments& args, SerialDate now) {
   const std::string& c = args.command;
-  if (c == "date" || c == "datetime" || c == "time") return RunPeriodCommand(args, now);
-  if (c == "easter") return RunEasterCommand(args);
-  if (c == "add") return RunAddCommand(args, now);
-  if (c == "addtime") return RunAddTimeCommand(args, now);
-  if (c == "workday") return RunWorkdayCommand(args, now);
+  if (c == "periodo" || c == "periodo-ore" || c == "ore") return RunPeriodCommand(args, now);
+  if (c == "pasqua") return RunEasterCommand(args);
+  if (c == "somma") return RunAddCommand(args, now);
+  if (c == "somma-ore") return RunAddTimeCommand(args, now);
+  if (c == "lavorativi") return RunWorkdayCommand(args, now);
   if (c == "scadenza") return RunDeadlineCommand(args, now);
   if (c == "patroni") return RunPatroniCommand(args);
   return UsageError(c, "comando sconosciuto '" + c + "'");

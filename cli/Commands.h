@@ -31,13 +31,13 @@ CommandOutcome InputError(std::string_view message, std::string_view argument = 
 // A usage error: the reason, then the usage of the command.
 CommandOutcome UsageError(std::string_view command, std::string_view reason);
 
-// date, datetime and time.
+// periodo, periodo-ore and ore.
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now);
 
-CommandOutcome RunEasterCommand(const Arguments& args);
-CommandOutcome RunAddCommand(const Arguments& args, SerialDate now);
-CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now);
-CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now);
+CommandOutcome RunEasterCommand(const Arguments& args);                    // pasqua
+CommandOutcome RunAddCommand(const Arguments& args, SerialDate now);       // somma
+CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now);   // somma-ore
+CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now);   // lavorativi
 CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now);  // scadenza
 CommandOutcome RunPatroniCommand(const Arguments& args);
 

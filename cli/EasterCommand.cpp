@@ -1,4 +1,4 @@
-// easter YEAR: Easter Sunday of a year the window's date fields take.
+// pasqua ANNO: Easter Sunday of a year the window's date fields take.
 #include "Commands.h"
 #include "FieldInput.h"
 #include "Output.h"

@@ -1,4 +1,4 @@
-// date, datetime and time: the three modes of "Calcola".
+// periodo, periodo-ore and ore: the three modes of "Calcola".
 #include "Commands.h"
 #include "FieldInput.h"
 #include "LocalHolidays.h"
@@ -51,11 +51,11 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
   input.holidays = *holidays.calendar;
   const std::string& start = args.positionals.at(0);
   const std::string& end = args.positionals.at(1);
-  if (args.command == "date") {
+  if (args.command == "periodo") {
     input.mode = CalcMode::DateOnly;
     input.wholeDay = args.wholeDay;
     PutPeriodFields(start, end, false, input, nowTexts);
-  } else if (args.command == "datetime") {
+  } else if (args.command == "periodo-ore") {
     input.mode = CalcMode::DateAndTime;
     PutPeriodFields(start, end, true, input, nowTexts);
   } else {

@@ -1,4 +1,4 @@
-// Working-day deadlines for the workday command: the engine's rule, which the
+// Working-day deadlines for the lavorativi command: the engine's rule, which the
 // windows share (quorvane/Workdays.h).
 #pragma once
 

@@ -1,4 +1,4 @@
-// workday DATE N: the deadline N working days away.
+// lavorativi DATA N: the deadline N working days away.
 #include "Commands.h"
 #include "DateArgument.h"
 #include "FieldInput.h"

@@ -30,7 +30,7 @@ check() {
 
 check "--version" 0 "quorvane (Quorvane) $version" --version
 check "--help" 0 "uso: quorvane [--help | --version]" --help
-check "-h among Qt's own options" 0 "quorvane-calc --help" -platform offscreen -h
+check "-h among Qt's own options" 0 "quorvane-calc --aiuto" -platform offscreen -h
 
 if [[ $(run --version) != "quorvane (Quorvane) $version" ]]; then
   echo "FAIL: --version prints more than the version"

@@ -248,16 +248,16 @@ TEST(BatchJobs, TheToolGivesTheSameOnAnyNumberOfThreads) {
   const std::vector<std::vector<std::string>> commands = {
       {"batch", file.path()},
       {"batch", "--json", file.path()},
-      {"batch", "--whole-day", "--saturday-holiday", "-"},
+      {"batch", "--giorno-intero", "--sabato-festivo", "-"},
   };
   for (const auto& command : commands) {
     std::vector<std::string> one = command;
-    one.insert(one.end(), {"--jobs", "1"});
+    one.insert(one.end(), {"--paralleli", "1"});
     const testing::ToolRun reference = testing::RunTool(one, input);
     ASSERT_EQ(reference.exitCode, 1) << reference.err;
     for (const char* jobs : {"2", "16", ""}) {
       std::vector<std::string> many = command;
-      if (*jobs != '\0') many.insert(many.end(), {"--jobs", jobs});
+      if (*jobs != '\0') many.insert(many.end(), {"--paralleli", jobs});
       const testing::ToolRun run = testing::RunTool(many, input);
       EXPECT_EQ(run.exitCode, reference.exitCode) << command.back() << " --jobs " << jobs;
       EXPECT_EQ(run.err, reference.err) << command.back() << " --jobs " << jobs;
@@ -268,17 +268,17 @@ TEST(BatchJobs, TheToolGivesTheSameOnAnyNumberOfThreads) {
 
 TEST(BatchJobs, JobsMustBeAWholeNumberFromOneTo256) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"batch", "--jobs", "0"}, "numero di thread non valido '0' (da 1 a 256)"},
-      {{"batch", "--jobs", "257"}, "numero di thread non valido '257' (da 1 a 256)"},
-      {{"batch", "--jobs", "-2"}, "numero di thread non valido '-2' (da 1 a 256)"},
-      {{"batch", "--jobs=4x"}, "numero di thread non valido '4x' (da 1 a 256)"},
-      {{"batch", "--jobs", ""}, "numero di thread non valido '' (da 1 a 256)"},
-      {{"batch", "--jobs", " 4"}, "numero di thread non valido ' 4' (da 1 a 256)"},
-      {{"batch", "--jobs", "99999999999"},
+      {{"batch", "--paralleli", "0"}, "numero di thread non valido '0' (da 1 a 256)"},
+      {{"batch", "--paralleli", "257"}, "numero di thread non valido '257' (da 1 a 256)"},
+      {{"batch", "--paralleli", "-2"}, "numero di thread non valido '-2' (da 1 a 256)"},
+      {{"batch", "--paralleli=4x"}, "numero di thread non valido '4x' (da 1 a 256)"},
+      {{"batch", "--paralleli", ""}, "numero di thread non valido '' (da 1 a 256)"},
+      {{"batch", "--paralleli", " 4"}, "numero di thread non valido ' 4' (da 1 a 256)"},
+      {{"batch", "--paralleli", "99999999999"},
        "numero di thread non valido '99999999999' (da 1 a 256)"},
-      {{"batch", "--jobs"}, "manca il valore dell'opzione --jobs"},
-      {{"date", "01/01/2009", "02/01/2009", "--jobs", "2"},
-       "opzione non valida per il comando date: --jobs"},
+      {{"batch", "--paralleli"}, "manca il valore dell'opzione --paralleli"},
+      {{"periodo", "01/01/2009", "02/01/2009", "--paralleli", "2"},
+       "opzione non valida per il comando periodo: --paralleli"},
   };
   for (const auto& [args, reason] : cases) {
     const testing::ToolRun run = testing::RunTool(args, "01/01/2009,02/01/2009\n");
@@ -288,7 +288,7 @@ TEST(BatchJobs, JobsMustBeAWholeNumberFromOneTo256) {
   }
   for (const char* jobs : {"1", "256"}) {
     const testing::ToolRun run =
-        testing::RunTool({"batch", "--jobs", jobs}, "01/01/2009,02/01/2009\n");
+        testing::RunTool({"batch", "--paralleli", jobs}, "01/01/2009,02/01/2009\n");
     EXPECT_EQ(run.exitCode, 0) << jobs << run.err;
   }
 }
@@ -296,7 +296,7 @@ TEST(BatchJobs, JobsMustBeAWholeNumberFromOneTo256) {
 // A directory given as the file: the reason, and not even a header.
 TEST(BatchJobs, AFileThatCannotBeReadPrintsNothing) {
   for (const char* jobs : {"1", "16"}) {
-    const testing::ToolRun run = testing::RunTool({"batch", "/", "--jobs", jobs});
+    const testing::ToolRun run = testing::RunTool({"batch", "/", "--paralleli", jobs});
     EXPECT_EQ(run.exitCode, 3) << jobs;
     EXPECT_EQ(run.out, "") << jobs;
     EXPECT_EQ(run.err.rfind("quorvane-calc: impossibile leggere il file '/': ", 0), 0u) << run.err;

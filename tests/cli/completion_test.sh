@@ -35,54 +35,63 @@ expect() {
   fi
 }
 
-commands="date datetime time easter add addtime workday batch scadenza patroni"
+commands="periodo periodo-ore ore pasqua somma somma-ore lavorativi batch scadenza patroni"
 expect "$commands" quorvane-calc ""
-expect "easter" quorvane-calc ea
-expect "add addtime" quorvane-calc add
-expect "--help --version" quorvane-calc -
-expect "--whole-day --saturday-holiday --json --patrono --festivi --help" quorvane-calc date --
-expect "--saturday-holiday --json --patrono --festivi --help" quorvane-calc date --whole-day \
+expect "pasqua patroni" quorvane-calc pa
+expect "somma somma-ore" quorvane-calc som
+expect "--aiuto --versione" quorvane-calc -
+expect "--giorno-intero --sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc periodo --
+expect "--sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc periodo --giorno-intero \
   01/01/2009 --
-expect "--json --iso --help" quorvane-calc easter 2009 --
-expect "--datetime --delimiter" quorvane-calc batch --d
-expect "--json --patrono --festivi --jobs --help" quorvane-calc batch --delimiter ';' --whole-day \
-  --saturday-holiday --datetime --
-expect "--json --patrono --festivi --help" quorvane-calc batch --jobs 4 --delimiter ';' \
-  --whole-day --saturday-holiday --datetime --
-expect "" quorvane-calc batch --jobs ""
+expect "--json --iso --aiuto" quorvane-calc pasqua 2009 --
+expect "--data-ora" quorvane-calc batch --d
+expect "--json --patrono --festivi --paralleli --aiuto" quorvane-calc batch --separatore ';' \
+  --giorno-intero --sabato-festivo --data-ora --
+expect "--json --patrono --festivi --aiuto" quorvane-calc batch --paralleli 4 --separatore ';' \
+  --giorno-intero --sabato-festivo --data-ora --
+expect "" quorvane-calc batch --paralleli ""
 expect "--senza-sospensione --senza-sabato" quorvane-calc scadenza 15/07/2025 30 --senza-s
-expect "--iso --senza-sabato --patrono --help" quorvane-calc scadenza --json 26/01/2027 20 \
+expect "--iso --senza-sabato --patrono --aiuto" quorvane-calc scadenza --json 26/01/2027 20 \
   --ritroso --senza-sospensione --festivi ferie.txt --
 expect "giorni mesi anni" quorvane-calc scadenza 15/07/2025 30 ""
 expect "mesi" quorvane-calc scadenza --patrono Roma 15/07/2025 6 m
 expect "oggi adesso" quorvane-calc scadenza ""
-expect "--json --help" quorvane-calc patroni --
-expect ", \\; tab" quorvane-calc batch --delimiter ""
+expect "--json --aiuto" quorvane-calc patroni --
+expect ", \\; tab" quorvane-calc batch --separatore ""
+expect "tab" quorvane-calc batch --separatore t
+expect "\\;" quorvane-calc batch --separatore ";"
+expect "tab" quorvane-calc batch --separatore = t
+expect "tab" quorvane-calc batch --separatore=t
+expect "giorni settimane mesi trimestri anni" quorvane-calc somma 01/01/2009 5 ""
+expect "settimane" quorvane-calc somma 01/01/2009 -5 s
+expect "giorni settimane mesi trimestri anni" quorvane-calc somma --json 01/01/2009 5 ""
+expect "oggi" quorvane-calc periodo o
+expect "adesso" quorvane-calc periodo 01/01/2009 a
+expect "oggi adesso" quorvane-calc lavorativi ""
+expect "adesso" quorvane-calc ore ""
+expect "adesso" quorvane-calc periodo-ore "01/01/2009 10:00:00" ""
+# Words after a command or an option given by its former English name are
+# completed as after the Italian one; the English names themselves are not offered.
+expect "--sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc date --whole-day --
+expect "--json --patrono --festivi --paralleli --aiuto" quorvane-calc batch --delimiter ';' \
+  --whole-day --saturday-holiday --datetime --
 expect "tab" quorvane-calc batch --delimiter t
-expect "\\;" quorvane-calc batch --delimiter ";"
-expect "tab" quorvane-calc batch --delimiter = t
-expect "tab" quorvane-calc batch --delimiter=t
-expect "d ww m q" quorvane-calc add 01/01/2009 5 ""
-expect "ww" quorvane-calc add 01/01/2009 -5 w
-expect "d ww m q" quorvane-calc add --json 01/01/2009 5 ""
-expect "oggi" quorvane-calc date o
-expect "adesso" quorvane-calc date 01/01/2009 a
-expect "oggi adesso" quorvane-calc workday ""
-expect "adesso" quorvane-calc time ""
-expect "adesso" quorvane-calc datetime "01/01/2009 10:00:00" ""
+expect "" quorvane-calc batch --jobs ""
+expect "giorni settimane mesi trimestri anni" quorvane-calc add 01/01/2009 5 ""
+expect "" quorvane-calc dat
 # The comuni of --patrono come from the tool's patroni table, any case, each
 # once, blanks and apostrophes escaped for the shell (or left inside a quote).
-expect "Roma Rovigo" "$tool" date --patrono Ro
-expect "Roma" "$tool" date --patrono=rom
-expect "Forlì" "$tool" workday --patrono forl
+expect "Roma Rovigo" "$tool" periodo --patrono Ro
+expect "Roma" "$tool" periodo --patrono=rom
+expect "Forlì" "$tool" lavorativi --patrono forl
 expect "L\'Aquila" "$tool" scadenza --patrono "L\'"
 expect "Reggio\ Calabria Reggio\ Emilia" "$tool" batch --patrono Reg
 expect "Reggio\ Emilia" "$tool" batch --patrono "Reggio\ E"
 expect "'Reggio Emilia" "$tool" batch --patrono "'Reggio E"
-expect "Venezia" "$tool" date 01/01/2027 02/01/2027 --patrono Ven
-expect "--festivi" "$tool" date --patrono Roma --f
-expect "oggi adesso" "$tool" date --patrono Roma ""
-complete_words "$tool" date --patrono "" >/dev/null
+expect "Venezia" "$tool" periodo 01/01/2027 02/01/2027 --patrono Ven
+expect "--festivi" "$tool" periodo --patrono Roma --f
+expect "oggi adesso" "$tool" periodo --patrono Roma ""
+complete_words "$tool" periodo --patrono "" >/dev/null
 all_comuni=${#COMPREPLY[@]}
 distinct=$("$tool" patroni | cut -f1 | sort -u | wc -l)
 if ((all_comuni != distinct)); then
@@ -90,23 +99,23 @@ if ((all_comuni != distinct)); then
   failures=$((failures + 1))
 fi
 # File names and plain values are the shell's own completion.
-expect "" quorvane-calc batch --delimiter ";" per
-expect "" quorvane-calc easter 20
-expect "" quorvane-calc date 01/01/2009 02/01/2009 ""
+expect "" quorvane-calc batch --separatore ";" per
+expect "" quorvane-calc pasqua 20
+expect "" quorvane-calc periodo 01/01/2009 02/01/2009 ""
 expect "" quorvane-calc batch -- --
-expect "" quorvane-calc date --festivi fe
+expect "" quorvane-calc periodo --festivi fe
 expect "" quorvane-calc scadenza 15/07/2025 30 giorni ""
 
 # The commands of the help, and each command's options as its help names them.
-help_commands=$("$tool" --help | sed -n '/^Comandi:/,/^$/p' | grep -E '^  [a-z]+ ' |
+help_commands=$("$tool" --aiuto | sed -n '/^Comandi:/,/^$/p' | grep -E '^  [a-z-]+( |$)' |
   awk '{print $1}' | tr '\n' ' ')
 if [[ $help_commands != "$commands " ]]; then
   echo "FAIL: the help names the commands '$help_commands', the completion '$commands'"
   failures=$((failures + 1))
 fi
 for command in $commands; do
-  from_help=$("$tool" "$command" --help | head -1 | grep -oE -- '--[a-z-]+' | sort | tr '\n' ' ')
-  from_completion=$(complete_words quorvane-calc "$command" -- | tr ' ' '\n' | grep -v '^--help$' |
+  from_help=$("$tool" "$command" --aiuto | head -1 | grep -oE -- '--[a-z-]+' | sort | tr '\n' ' ')
+  from_completion=$(complete_words quorvane-calc "$command" -- | tr ' ' '\n' | grep -v '^--aiuto$' |
     sort | tr '\n' ' ')
   if [[ $from_help != "$from_completion" ]]; then
     echo "FAIL: $command --help names '$from_help', the completion offers '$from_completion'"

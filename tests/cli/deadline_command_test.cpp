@@ -113,7 +113,7 @@ TEST(Scadenza, TheDeadlineThenEveryStep) {
 
 // "oggi" is today's date, as for every other command.
 TEST(Scadenza, TodayAsTheStart) {
-  const std::vector<std::string> today = {"add", "oggi", "0", "d"};
+  const std::vector<std::string> today = {"somma", "oggi", "0", "d"};
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string before = RunTool(today).out;
     const ToolRun fromToday = RunTool({"scadenza", "oggi", "45", "--json"});
@@ -174,11 +174,11 @@ TEST(Scadenza, BadArgumentsAreUsageErrors) {
       {{"scadenza", "15/07/2025", "30", "settimane"},
        "unità non valida 'settimane' (giorni, mesi oppure anni)"},
       {{"scadenza", "15/07/2025", "trenta"}, "N deve essere un numero intero, non 'trenta'"},
-      {{"scadenza", "15/07/2025", "30", "--saturday-holiday"},
-       "opzione non valida per il comando scadenza: --saturday-holiday"},
+      {{"scadenza", "15/07/2025", "30", "--sabato-festivo"},
+       "opzione non valida per il comando scadenza: --sabato-festivo"},
       {{"scadenza", "15/07/2025", "30", "--ritroso=si"}, "l'opzione --ritroso non vuole un valore"},
-      {{"workday", "15/07/2025", "30", "--ritroso"},
-       "opzione non valida per il comando workday: --ritroso"},
+      {{"lavorativi", "15/07/2025", "30", "--ritroso"},
+       "opzione non valida per il comando lavorativi: --ritroso"},
   };
   for (const auto& [args, reason] : cases) {
     ExpectUsageError(RunTool(args), args, reason, "uso: quorvane-calc " + args.front() + " DATA N");
@@ -188,7 +188,7 @@ TEST(Scadenza, BadArgumentsAreUsageErrors) {
 // The help says that the rules are the general ones, whatever a proceeding's own.
 TEST(Scadenza, HelpCarriesTheNote) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"scadenza", "--help"}, std::vector<std::string>{"--help"}}) {
+       {std::vector<std::string>{"scadenza", "--aiuto"}, std::vector<std::string>{"--aiuto"}}) {
     const ToolRun run = RunTool(args);
     ASSERT_EQ(run.exitCode, 0) << Joined(args);
     // The note's words in order, whatever the lines it is broken into.

@@ -26,7 +26,7 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
   return args;
 }
 
-const std::vector<std::string> kYear2027 = {"date", "01/01/2027", "31/12/2027", "--json"};
+const std::vector<std::string> kYear2027 = {"periodo", "01/01/2027", "31/12/2027", "--json"};
 
 // 2027 counted against the national holidays: 303 working days, 9 holidays.
 const char* const kNational2027 =
@@ -85,14 +85,15 @@ TEST(LocalHolidays, AnUnknownOrAmbiguousComuneIsAUsageError) {
        "comune sconosciuto per --patrono: ''; l'elenco dei comuni: quorvane-calc patroni"},
       {With(kYear2027, {"--patrono", "FC"}),
        "la sigla 'FC' indica più comuni: Cesena, Forlì; indicare il comune per nome"},
-      {{"workday", "01/01/2027", "1", "--patrono", "bt"},
+      {{"lavorativi", "01/01/2027", "1", "--patrono", "bt"},
        "la sigla 'bt' indica più comuni: Andria, Barletta, Trani; indicare il comune per nome"},
       {{"batch", "--patrono", "Milno"}, "comune sconosciuto per --patrono: 'Milno'; forse: Milano"},
-      {{"date", "01/01/2027", "02/01/2027", "--patrono"}, "manca il valore dell'opzione --patrono"},
-      {{"time", "10:00:00", "11:00:00", "--patrono", "Roma"},
-       "opzione non valida per il comando time: --patrono"},
-      {{"easter", "2027", "--festivi", "f.txt"},
-       "opzione non valida per il comando easter: --festivi"},
+      {{"periodo", "01/01/2027", "02/01/2027", "--patrono"},
+       "manca il valore dell'opzione --patrono"},
+      {{"ore", "10:00:00", "11:00:00", "--patrono", "Roma"},
+       "opzione non valida per il comando ore: --patrono"},
+      {{"pasqua", "2027", "--festivi", "f.txt"},
+       "opzione non valida per il comando pasqua: --festivi"},
   };
   for (const auto& [args, reason] : cases) {
     ExpectUsageError(RunTool(args), args, reason, "uso: quorvane-calc " + args.front());
@@ -137,13 +138,13 @@ TEST(LocalHolidays, AFileDayCountsInsideThePeriodOnly) {
       {"on the end", "15/02/2027", {"01/02/2027", "15/02/2027"}, "0", "0"},
       {"on the end, whole day",
        "15/02/2027",
-       {"01/02/2027", "15/02/2027", "--whole-day"},
+       {"01/02/2027", "15/02/2027", "--giorno-intero"},
        "0",
        "1"},
       {"on a Saturday", "13/02/2027", {"01/02/2027", "28/02/2027"}, "0", "1"},
       {"on a Saturday, Saturdays holidays",
        "13/02/2027",
-       {"01/02/2027", "28/02/2027", "--saturday-holiday"},
+       {"01/02/2027", "28/02/2027", "--sabato-festivo"},
        "0",
        "0"},
       {"on a Sunday", "14/02/2027", {"01/02/2027", "28/02/2027"}, "0", "0"},
@@ -151,7 +152,7 @@ TEST(LocalHolidays, AFileDayCountsInsideThePeriodOnly) {
   };
   for (const Case& c : cases) {
     const TempFile file(std::string(c.day) + "\n");
-    std::vector<std::string> args = With({"date"}, c.period);
+    std::vector<std::string> args = With({"periodo"}, c.period);
     args.push_back("--json");
     const ToolRun national = RunTool(args);
     const ToolRun local = RunTool(With(args, {"--festivi", file.path()}));
@@ -167,7 +168,7 @@ TEST(LocalHolidays, ABadLineIsNamedWithItsNumberAndNothingIsCounted) {
   const TempFile file("24/12\n# ponte\n31/02/2027\n");
   const std::vector<std::string> commands[] = {
       With(kYear2027, {"--festivi", file.path()}),
-      {"workday", "01/01/2027", "1", "--festivi", file.path()},
+      {"lavorativi", "01/01/2027", "1", "--festivi", file.path()},
       {"scadenza", "01/01/2027", "1", "--festivi", file.path()},
       {"batch", "--festivi", file.path()},
   };
@@ -215,9 +216,9 @@ TEST(LocalHolidays, EveryCountingCommandTakesThePatron) {
       "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
       "Holidays,error\n";
   const Case cases[] = {
-      {{"workday", "28/06/2027", "1"}, "", "29/06/2027\n", "30/06/2027\n"},
-      {{"workday", "01/07/2027", "-2", "--saturday-holiday"}, "", "29/06/2027\n", "28/06/2027\n"},
-      {{"datetime", "28/06/2027 08:00:00", "30/06/2027 08:00:00", "--json"},
+      {{"lavorativi", "28/06/2027", "1"}, "", "29/06/2027\n", "30/06/2027\n"},
+      {{"lavorativi", "01/07/2027", "-2", "--sabato-festivo"}, "", "29/06/2027\n", "28/06/2027\n"},
+      {{"periodo-ore", "28/06/2027 08:00:00", "30/06/2027 08:00:00", "--json"},
        "",
        R"({"Years":0,"Months":0,"Days":2,"Hours":0,"Minutes":0,"Seconds":0,"TotalDays":2,)"
        R"("Weeks":0,"WorkingDays":2,"Saturdays":0,"Sundays":0,"Holidays":0,"TotalHours":48,)"

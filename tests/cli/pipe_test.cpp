@@ -74,7 +74,7 @@ pid_t StartTool(int in, int out, const std::string& errPath, bool sigpipeIgnored
     for (int fd : toClose) close(fd);
     setenv("LC_ALL", "C", 1);  // the reason as strerror gives it here
     std::vector<const char*> argv = {QUORVANE_CALC_PATH, "batch"};
-    if (!jobs.empty()) argv.insert(argv.end(), {"--jobs", jobs.c_str()});
+    if (!jobs.empty()) argv.insert(argv.end(), {"--paralleli", jobs.c_str()});
     argv.push_back(nullptr);
     execv(QUORVANE_CALC_PATH, const_cast<char* const*>(argv.data()));
     _exit(127);
@@ -191,7 +191,7 @@ TEST(Pipes, ASlowReaderGetsTheBytesOfOneThread) {
     lines += line;
   }
   const testing::TempFile input(lines);
-  const testing::ToolRun reference = testing::RunTool({"batch", "--jobs", "1"}, lines);
+  const testing::ToolRun reference = testing::RunTool({"batch", "--paralleli", "1"}, lines);
   ASSERT_GT(reference.out.size(), std::size_t{8} << 20);
   for (const char* jobs : {"2", "16"}) {
     int output[2];

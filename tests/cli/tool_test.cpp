@@ -28,73 +28,77 @@ struct JsonCase {
 // The worked examples of the calculations, through the tool.
 TEST(Tool, FiguresOfTheExamples) {
   const JsonCase cases[] = {
-      {{"date", "01/01/2005", "31/12/2005"},
+      {{"periodo", "01/01/2005", "31/12/2005"},
        R"({"Years":0,"Months":11,"Days":30,"TotalDays":364,"Weeks":52,"WorkingDays":303,)"
        R"("Saturdays":52,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
        R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
-      {{"date", "01/01/2005", "31/12/2005", "--saturday-holiday"},
+      {{"periodo", "01/01/2005", "31/12/2005", "--sabato-festivo"},
        R"({"Years":0,"Months":11,"Days":30,"TotalDays":364,"Weeks":52,"WorkingDays":252,)"
        R"("Saturdays":52,"Sundays":52,"Holidays":8,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
        R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
-      {{"date", "--whole-day", "01/01/2005", "31/12/2005"},
+      {{"periodo", "--giorno-intero", "01/01/2005", "31/12/2005"},
        R"({"Years":1,"Months":0,"Days":0,"TotalDays":365,"Weeks":52,"WorkingDays":304,)"
        R"("Saturdays":53,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
        R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
-      {{"date", "01/01/2009", "31/12/2009", "--whole-day", "--saturday-holiday"},
+      {{"periodo", "01/01/2009", "31/12/2009", "--giorno-intero", "--sabato-festivo"},
        R"({"Years":1,"Months":0,"Days":0,"TotalDays":365,"Weeks":52,"WorkingDays":254,)"
        R"("Saturdays":52,"Sundays":52,"Holidays":7,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
        R"("WeekdayEnd":"Giovedì","WeekdayEndIso":4})"},
-      {{"date", "31/12/2005", "01/01/2005"},  // reversed: same figures, names stay with their dates
+      {{"periodo", "31/12/2005",
+        "01/01/2005"},  // reversed: same figures, names stay with their dates
        R"({"Years":0,"Months":11,"Days":30,"TotalDays":364,"Weeks":52,"WorkingDays":303,)"
        R"("Saturdays":52,"Sundays":52,"Holidays":9,"WeekdayStart":"Sabato","WeekdayStartIso":6,)"
        R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
-      {{"date", "31/03/2008", "01/03/2009"},
+      {{"periodo", "31/03/2008", "01/03/2009"},
        R"({"Years":0,"Months":11,"Days":1,"TotalDays":335,"Weeks":47,"WorkingDays":278,)"
        R"("Saturdays":48,"Sundays":47,"Holidays":10,"WeekdayStart":"Lunedì","WeekdayStartIso":1,)"
        R"("WeekdayEnd":"Domenica","WeekdayEndIso":7})"},
-      {{"date", "5/1/2009", "5/1/2009", "--whole-day"},
+      {{"periodo", "5/1/2009", "5/1/2009", "--giorno-intero"},
        R"({"Years":0,"Months":0,"Days":1,"TotalDays":1,"Weeks":0,"WorkingDays":1,)"
        R"("Saturdays":0,"Sundays":0,"Holidays":0,"WeekdayStart":"Lunedì","WeekdayStartIso":1,)"
        R"("WeekdayEnd":"Lunedì","WeekdayEndIso":1})"},
-      {{"datetime", "01/01/2009 08:00:00", "03/01/2009 16:00:00"},
+      {{"periodo-ore", "01/01/2009 08:00:00", "03/01/2009 16:00:00"},
        R"({"Years":0,"Months":0,"Days":2,"Hours":8,"Minutes":0,"Seconds":0,"TotalDays":2,)"
        R"("Weeks":0,"WorkingDays":1,"Saturdays":0,"Sundays":0,"Holidays":1,"TotalHours":56,)"
        R"("TotalMinutes":3360,"TotalSeconds":201600,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
        R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
-      {{"datetime", "01/01/2009 20:00:00", "02/01/2009 08:00:00", "--json"},
+      {{"periodo-ore", "01/01/2009 20:00:00", "02/01/2009 08:00:00", "--json"},
        R"({"Years":0,"Months":0,"Days":0,"Hours":12,"Minutes":0,"Seconds":0,"TotalDays":0,)"
        R"("Weeks":0,"WorkingDays":0,"Saturdays":0,"Sundays":0,"Holidays":0,"TotalHours":12,)"
        R"("TotalMinutes":720,"TotalSeconds":43200,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
        R"("WeekdayEnd":"Venerdì","WeekdayEndIso":5})"},
-      {{"datetime", "01/01/2000 00:00:00", "01/01/2009 00:00:00"},
+      {{"periodo-ore", "01/01/2000 00:00:00", "01/01/2009 00:00:00"},
        R"({"Years":9,"Months":0,"Days":0,"Hours":0,"Minutes":0,"Seconds":0,"TotalDays":3288,)"
        R"("Weeks":470,"WorkingDays":2729,"Saturdays":470,"Sundays":470,"Holidays":89,)"
        R"("TotalHours":78912,"TotalMinutes":4734720,"TotalSeconds":284083200,)"
        R"("WeekdayStart":"Sabato","WeekdayStartIso":6,"WeekdayEnd":"Giovedì","WeekdayEndIso":4})"},
-      {{"time", "22:00:00", "02:00:00"},
+      {{"ore", "22:00:00", "02:00:00"},
        R"({"Hours":4,"Minutes":0,"Seconds":0,"TotalHours":4,"TotalMinutes":240,"TotalSeconds":14400})"},
-      {{"time", "10:00:00", "09:59:59"},
+      {{"ore", "10:00:00", "09:59:59"},
        R"({"Hours":23,"Minutes":59,"Seconds":59,"TotalHours":23,"TotalMinutes":1439,)"
        R"("TotalSeconds":86399})"},
-      {{"time", "10:00:00", "10:00:00"},
+      {{"ore", "10:00:00", "10:00:00"},
        R"({"Hours":0,"Minutes":0,"Seconds":0,"TotalHours":0,"TotalMinutes":0,"TotalSeconds":0})"},
       // Result dates in JSON are ISO 8601, with or without --iso.
-      {{"easter", "2009"}, R"({"Result":"2009-04-12"})"},
-      {{"easter", "1000", "--iso"}, R"({"Result":"1000-03-30"})"},
-      {{"easter", "1943"}, R"({"Result":"1943-04-25"})"},
-      {{"easter", "1818"}, R"({"Result":"1818-03-22"})"},
-      {{"add", "31/01/2008", "1", "m"}, R"({"Result":"2008-02-29"})"},
-      {{"add", "30/11/2009", "+1", "q"}, R"({"Result":"2010-02-28"})"},
-      {{"add", "15/03/2009", "-2", "ww"}, R"({"Result":"2009-03-01"})"},
-      {{"add", "1/1/2009", "-1", "d"}, R"({"Result":"2008-12-31"})"},
-      {{"add", "01/01/2009", "9999", "d"}, R"({"Result":"2036-05-18"})"},
-      {{"add", "31/12/2300", "-1", "d"}, R"({"Result":"2300-12-30"})"},
-      {{"addtime", "23:59:59", "00:00:01"}, R"({"Result":"00:00:00"})"},
-      {{"addtime", "01:00:00", "-02:00:00"}, R"({"Result":"23:00:00"})"},
-      {{"addtime", "10:00:00", "+00:150:200"}, R"({"Result":"12:33:20"})"},
-      {{"addtime", "00:00:00", "+00:75:00"}, R"({"Result":"01:15:00"})"},
-      {{"workday", "24/12/2009", "1"}, R"({"Result":"2009-12-28"})"},
-      {{"workday", "05/01/2009", "-1", "--saturday-holiday"}, R"({"Result":"2009-01-02"})"},
+      {{"pasqua", "2009"}, R"({"Result":"2009-04-12"})"},
+      {{"pasqua", "1000", "--iso"}, R"({"Result":"1000-03-30"})"},
+      {{"pasqua", "1943"}, R"({"Result":"1943-04-25"})"},
+      {{"pasqua", "1818"}, R"({"Result":"1818-03-22"})"},
+      {{"somma", "31/01/2008", "1", "mesi"}, R"({"Result":"2008-02-29"})"},
+      {{"somma", "30/11/2009", "+1", "t"}, R"({"Result":"2010-02-28"})"},
+      {{"somma", "15/03/2009", "-2", "settimane"}, R"({"Result":"2009-03-01"})"},
+      {{"somma", "1/1/2009", "-1", "g"}, R"({"Result":"2008-12-31"})"},
+      {{"somma", "01/01/2009", "9999", "Giorni"}, R"({"Result":"2036-05-18"})"},
+      {{"somma", "31/12/2300", "-1", "giorni"}, R"({"Result":"2300-12-30"})"},
+      {{"somma", "29/02/2008", "1", "anni"}, R"({"Result":"2009-02-28"})"},
+      {{"somma", "15/03/2009", "-2", "A"}, R"({"Result":"2007-03-15"})"},
+      {{"somma", "01/01/2009", "291", "a"}, R"({"Result":"2300-01-01"})"},
+      {{"somma-ore", "23:59:59", "00:00:01"}, R"({"Result":"00:00:00"})"},
+      {{"somma-ore", "01:00:00", "-02:00:00"}, R"({"Result":"23:00:00"})"},
+      {{"somma-ore", "10:00:00", "+00:150:200"}, R"({"Result":"12:33:20"})"},
+      {{"somma-ore", "00:00:00", "+00:75:00"}, R"({"Result":"01:15:00"})"},
+      {{"lavorativi", "24/12/2009", "1"}, R"({"Result":"2009-12-28"})"},
+      {{"lavorativi", "05/01/2009", "-1", "--sabato-festivo"}, R"({"Result":"2009-01-02"})"},
   };
   for (const JsonCase& c : cases) {
     std::vector<std::string> args = c.args;
@@ -107,7 +111,7 @@ TEST(Tool, FiguresOfTheExamples) {
 }
 
 TEST(Tool, ReadableWithTheWindowsCaptionsAndPatterns) {
-  const ToolRun run = RunTool({"datetime", "01/01/2009 08:00:00", "03/01/2009 16:00:00"});
+  const ToolRun run = RunTool({"periodo-ore", "01/01/2009 08:00:00", "03/01/2009 16:00:00"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out,
             "Inizio          Giovedì\n"
@@ -131,20 +135,20 @@ TEST(Tool, ReadableWithTheWindowsCaptionsAndPatterns) {
             "totale ore      56\n"
             "totale minuti   3.360\n"
             "totale secondi  201.600\n");
-  EXPECT_EQ(RunTool({"time", "22:00:00", "02:00:00"}).out,
+  EXPECT_EQ(RunTool({"ore", "22:00:00", "02:00:00"}).out,
             "ore             04\nminuti          00\nsecondi         00\n\n"
             "totale ore      04\ntotale minuti   240\ntotale secondi  14.400\n");
-  EXPECT_EQ(RunTool({"addtime", "00:00:00", "+00:999:999"}).out, "16:55:39\n");
+  EXPECT_EQ(RunTool({"somma-ore", "00:00:00", "+00:999:999"}).out, "16:55:39\n");
 }
 
 TEST(Tool, ResultDatesAsTheWindowWritesThemOrAsIso) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
-      {{"easter", "2009"}, "12/04/2009\n"},
-      {{"easter", "2009", "--iso"}, "2009-04-12\n"},
-      {{"add", "31/01/2009", "1", "m"}, "28/02/2009\n"},
-      {{"add", "2009-01-31", "1", "m", "--iso"}, "2009-02-28\n"},
-      {{"workday", "24/12/2009", "1"}, "28/12/2009\n"},
-      {{"workday", "--iso", "24/12/2009", "1"}, "2009-12-28\n"},
+      {{"pasqua", "2009"}, "12/04/2009\n"},
+      {{"pasqua", "2009", "--iso"}, "2009-04-12\n"},
+      {{"somma", "31/01/2009", "1", "m"}, "28/02/2009\n"},
+      {{"somma", "2009-01-31", "1", "m", "--iso"}, "2009-02-28\n"},
+      {{"lavorativi", "24/12/2009", "1"}, "28/12/2009\n"},
+      {{"lavorativi", "--iso", "24/12/2009", "1"}, "2009-12-28\n"},
   };
   for (const auto& [args, out] : cases) {
     const ToolRun run = RunTool(args);
@@ -153,26 +157,64 @@ TEST(Tool, ResultDatesAsTheWindowWritesThemOrAsIso) {
   }
 }
 
+// The English names the commands, options and units had first still work, as
+// the Italian ones do: the same output, messages and exit status.
+TEST(Tool, FormerEnglishNamesGiveWhatTheItalianOnesGive) {
+  const TempFile periods("01/01/2009;02/01/2009\n01/01/2009 08:00:00;02/01/2009 10:00:00\n");
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {{"date", "01/01/2005", "31/12/2005", "--whole-day", "--saturday-holiday"},
+       {"periodo", "01/01/2005", "31/12/2005", "--giorno-intero", "--sabato-festivo"}},
+      {{"datetime", "01/01/2009 08:00:00", "03/01/2009 16:00:00", "--json"},
+       {"periodo-ore", "01/01/2009 08:00:00", "03/01/2009 16:00:00", "--json"}},
+      {{"time", "22:00:00", "02:00:00"}, {"ore", "22:00:00", "02:00:00"}},
+      {{"easter", "2009", "--iso"}, {"pasqua", "2009", "--iso"}},
+      {{"add", "31/01/2009", "1", "m"}, {"somma", "31/01/2009", "1", "mesi"}},
+      {{"add", "15/03/2009", "-2", "ww"}, {"somma", "15/03/2009", "-2", "settimane"}},
+      {{"add", "30/11/2009", "1", "q"}, {"somma", "30/11/2009", "1", "trimestri"}},
+      {{"add", "01/01/2009", "10", "d"}, {"somma", "01/01/2009", "10", "giorni"}},
+      {{"addtime", "23:00:00", "+02:00:00"}, {"somma-ore", "23:00:00", "+02:00:00"}},
+      {{"workday", "24/12/2009", "1", "--saturday-holiday"},
+       {"lavorativi", "24/12/2009", "1", "--sabato-festivo"}},
+      {{"batch", "--datetime", "--delimiter", ";", "--jobs", "2", periods.path()},
+       {"batch", "--data-ora", "--separatore", ";", "--paralleli", "2", periods.path()}},
+      {{"batch", "--delimiter=;", "--jobs=1", periods.path()},
+       {"batch", "--separatore=;", "--paralleli=1", periods.path()}},
+      {{"--help"}, {"--aiuto"}},
+      {{"easter", "--help"}, {"pasqua", "-h"}},
+      {{"--version"}, {"--versione"}},
+      // The messages name the command and the usage by the Italian names.
+      {{"date", "01/01/2009"}, {"periodo", "01/01/2009"}},
+      {{"batch", "--datetime", "--whole-day"}, {"batch", "--data-ora", "--giorno-intero"}},
+  };
+  for (const auto& [former, italian] : cases) {
+    const ToolRun a = RunTool(former);
+    const ToolRun b = RunTool(italian);
+    EXPECT_EQ(a.exitCode, b.exitCode) << Joined(former);
+    EXPECT_EQ(a.out, b.out) << Joined(former);
+    EXPECT_EQ(a.err, b.err) << Joined(former);
+  }
+}
+
 // Wherever dd/mm/yyyy is taken, yyyy-mm-dd gives the very same output, and
 // yyyy-mm-ddThh:mm:ss (or with a blank) wherever a date and time is.
 TEST(Tool, IsoInputGivesTheSameAsTheWindowsForm) {
   const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
-      {{"date", "2009-01-01", "2009-12-31"}, {"date", "01/01/2009", "31/12/2009"}},
-      {{"date", "2005-01-01", "2005-12-31", "--whole-day", "--json"},
-       {"date", "01/01/2005", "31/12/2005", "--whole-day", "--json"}},
-      {{"date", "2009-1-5", "2009-03-1"}, {"date", "5/1/2009", "1/03/2009"}},
-      {{"datetime", "2009-01-01T08:00:00", "2009-01-03 16:00:00"},
-       {"datetime", "01/01/2009 08:00:00", "03/01/2009 16:00:00"}},
-      {{"datetime", "2000-01-01T00:00:00", "2009-01-01T00:00:00", "--json"},
-       {"datetime", "01/01/2000 00:00:00", "01/01/2009 00:00:00", "--json"}},
-      {{"add", "2009-01-31", "1", "m"}, {"add", "31/01/2009", "1", "m"}},
-      {{"workday", "2009-12-24", "1", "--saturday-holiday"},
-       {"workday", "24/12/2009", "1", "--saturday-holiday"}},
+      {{"periodo", "2009-01-01", "2009-12-31"}, {"periodo", "01/01/2009", "31/12/2009"}},
+      {{"periodo", "2005-01-01", "2005-12-31", "--giorno-intero", "--json"},
+       {"periodo", "01/01/2005", "31/12/2005", "--giorno-intero", "--json"}},
+      {{"periodo", "2009-1-5", "2009-03-1"}, {"periodo", "5/1/2009", "1/03/2009"}},
+      {{"periodo-ore", "2009-01-01T08:00:00", "2009-01-03 16:00:00"},
+       {"periodo-ore", "01/01/2009 08:00:00", "03/01/2009 16:00:00"}},
+      {{"periodo-ore", "2000-01-01T00:00:00", "2009-01-01T00:00:00", "--json"},
+       {"periodo-ore", "01/01/2000 00:00:00", "01/01/2009 00:00:00", "--json"}},
+      {{"somma", "2009-01-31", "1", "m"}, {"somma", "31/01/2009", "1", "m"}},
+      {{"lavorativi", "2009-12-24", "1", "--sabato-festivo"},
+       {"lavorativi", "24/12/2009", "1", "--sabato-festivo"}},
       // Refused alike, with the same message.
-      {{"date", "2009-02-31", "2009-03-01"}, {"date", "31/02/2009", "01/03/2009"}},
-      {{"date", "2009-01-35", "2009-03-01"}, {"date", "35/01/2009", "01/03/2009"}},
-      {{"date", "0999-01-01", "2009-03-01"}, {"date", "01/01/0999", "01/03/2009"}},
-      {{"date", "2009-01", "2009-03-01"}, {"date", "01/2009", "01/03/2009"}},
+      {{"periodo", "2009-02-31", "2009-03-01"}, {"periodo", "31/02/2009", "01/03/2009"}},
+      {{"periodo", "2009-01-35", "2009-03-01"}, {"periodo", "35/01/2009", "01/03/2009"}},
+      {{"periodo", "0999-01-01", "2009-03-01"}, {"periodo", "01/01/0999", "01/03/2009"}},
+      {{"periodo", "2009-01", "2009-03-01"}, {"periodo", "01/2009", "01/03/2009"}},
   };
   for (const auto& [iso, windows] : cases) {
     const ToolRun a = RunTool(iso);
@@ -229,57 +271,61 @@ TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
   const std::string resultYears = "il risultato cade fuori dagli anni da 100 a 9999";
   const std::string deadlineYears = "la data raggiunta cade fuori dagli anni da 1000 a 2100";
   const ErrorCase cases[] = {
-      {{"date", "35/01/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "00/01/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "01/13/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "01/01/2101", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "01/01/20090", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "1/1", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "a1/01/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"date", "01/01/2009", "2009-02"}, incomplete, "fine"},
-      {{"date", "1/1", "2009"}, incomplete, "inizio e fine"},
-      {{"date", "31/04/2009", "01/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
-      {{"date", "31/02/2009", "31/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
-      {{"date", "01/01/2009", "29/02/2009"}, InvalidDateMessage(kEndDateBox), "fine"},
-      {{"date", "01/01/0999", "01/01/2009"}, InvalidYearMessage(kStartDateBox), "inizio"},
-      {{"date", "01/01/2009", "0999-01-01"}, InvalidYearMessage(kEndDateBox), "fine"},
-      {{"date", "31/04/2009", "35/01/2009"}, incomplete, "fine"},  // the fill check comes first
-      {{"datetime", "01/01/2009", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"datetime", "01/01/2009 24:00:00", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"datetime", "01/01/2009 10:00:00", "02/01/2009 10:60:00"}, incomplete, "fine"},
-      {{"datetime", "01/01/2009 10:00:0059", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"datetime", "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"time", "10:00:00", "10:00"}, incomplete, "fine"},
-      {{"easter", "2101"}, easterYears + "'2101'", "anno"},
-      {{"easter", "0999"}, easterYears + "'0999'", "anno"},
-      {{"easter", "Pasqua"}, easterYears + "'Pasqua'", "anno"},
-      {{"easter", "20090"}, easterYears + "'20090'", "anno"},
-      {{"add", "31/04/2009", "1", "d"}, accumulator, "data"},
-      {{"add", "32/01/2009", "1", "d"}, accumulator, "data"},
-      {{"add", "2009-04-31", "1", "d"}, accumulator, "data"},
-      {{"add", "01/01/2009", "10000", "d"},
+      {{"periodo", "35/01/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "00/01/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "01/13/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "01/01/2101", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "01/01/20090", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "1/1", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "a1/01/2009", "01/02/2009"}, incomplete, "inizio"},
+      {{"periodo", "01/01/2009", "2009-02"}, incomplete, "fine"},
+      {{"periodo", "1/1", "2009"}, incomplete, "inizio e fine"},
+      {{"periodo", "31/04/2009", "01/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
+      {{"periodo", "31/02/2009", "31/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
+      {{"periodo", "01/01/2009", "29/02/2009"}, InvalidDateMessage(kEndDateBox), "fine"},
+      {{"periodo", "01/01/0999", "01/01/2009"}, InvalidYearMessage(kStartDateBox), "inizio"},
+      {{"periodo", "01/01/2009", "0999-01-01"}, InvalidYearMessage(kEndDateBox), "fine"},
+      {{"periodo", "31/04/2009", "35/01/2009"}, incomplete, "fine"},  // the fill check comes first
+      {{"periodo-ore", "01/01/2009", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"periodo-ore", "01/01/2009 24:00:00", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"periodo-ore", "01/01/2009 10:00:00", "02/01/2009 10:60:00"}, incomplete, "fine"},
+      {{"periodo-ore", "01/01/2009 10:00:0059", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"periodo-ore", "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"ore", "10:00:00", "10:00"}, incomplete, "fine"},
+      {{"pasqua", "2101"}, easterYears + "'2101'", "anno"},
+      {{"pasqua", "0999"}, easterYears + "'0999'", "anno"},
+      {{"pasqua", "Pasqua"}, easterYears + "'Pasqua'", "anno"},
+      {{"pasqua", "20090"}, easterYears + "'20090'", "anno"},
+      {{"somma", "31/04/2009", "1", "d"}, accumulator, "data"},
+      {{"somma", "32/01/2009", "1", "d"}, accumulator, "data"},
+      {{"somma", "2009-04-31", "1", "d"}, accumulator, "data"},
+      {{"somma", "01/01/2009", "10000", "d"},
        "troppe cifre per la casella della quantità: al massimo 4 per i giorni",
        "N"},
-      {{"add", "01/01/2009", "-1000", "ww"},
+      {{"somma", "01/01/2009", "-1000", "ww"},
        "troppe cifre per la casella della quantità: al massimo 3 per le settimane",
        "N"},
-      {{"add", "01/01/2009", "100", "q"},
+      {{"somma", "01/01/2009", "10000", "anni"},
+       "troppe cifre per la casella della quantità: al massimo 4 per gli anni",
+       "N"},
+      {{"somma", "01/01/2009", "292", "anni"}, yearLimit, "N"},
+      {{"somma", "01/01/2009", "100", "q"},
        "troppe cifre per la casella della quantità: al massimo 2 per i trimestri",
        "N"},
-      {{"add", "01/01/2301", "1", "d"}, yearLimit, "data"},
-      {{"add", "31/12/2300", "1", "d"}, yearLimit, "N"},
-      {{"add", "01/01/0100", "-1", "d"}, resultYears, "N"},
-      {{"addtime", "24:00:00", "01:00:00"}, incomplete, "ora"},
-      {{"addtime", "10:75:00", "01:00:00"}, incomplete, "ora"},
-      {{"addtime", "10:00", "01:00:00"}, incomplete, "ora"},
-      {{"addtime", "10:00:00", "24:00:00"}, incomplete, "tempo"},
-      {{"addtime", "10:00:00", "01:1000:00"}, incomplete, "tempo"},
-      {{"workday", "01/01/0999", "1"}, InvalidYearMessage(kStartDateBox), "data"},
-      {{"workday", "31/02/2009", "1"}, InvalidDateMessage(kStartDateBox), "data"},
-      {{"workday", "01/01/2101", "1"}, incomplete, "data"},
-      {{"workday", "31/12/2100", "1"}, deadlineYears, "N"},
-      {{"workday", "02/01/1000", "-5"}, deadlineYears, "N"},
-      {{"workday", "02/01/2009", "-99999999999999999999"}, deadlineYears, "N"},
+      {{"somma", "01/01/2301", "1", "d"}, yearLimit, "data"},
+      {{"somma", "31/12/2300", "1", "d"}, yearLimit, "N"},
+      {{"somma", "01/01/0100", "-1", "d"}, resultYears, "N"},
+      {{"somma-ore", "24:00:00", "01:00:00"}, incomplete, "ora"},
+      {{"somma-ore", "10:75:00", "01:00:00"}, incomplete, "ora"},
+      {{"somma-ore", "10:00", "01:00:00"}, incomplete, "ora"},
+      {{"somma-ore", "10:00:00", "24:00:00"}, incomplete, "tempo"},
+      {{"somma-ore", "10:00:00", "01:1000:00"}, incomplete, "tempo"},
+      {{"lavorativi", "01/01/0999", "1"}, InvalidYearMessage(kStartDateBox), "data"},
+      {{"lavorativi", "31/02/2009", "1"}, InvalidDateMessage(kStartDateBox), "data"},
+      {{"lavorativi", "01/01/2101", "1"}, incomplete, "data"},
+      {{"lavorativi", "31/12/2100", "1"}, deadlineYears, "N"},
+      {{"lavorativi", "02/01/1000", "-5"}, deadlineYears, "N"},
+      {{"lavorativi", "02/01/2009", "-99999999999999999999"}, deadlineYears, "N"},
   };
   for (const ErrorCase& c : cases) {
     const ToolRun run = RunTool(c.args);
@@ -291,7 +337,7 @@ TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
 
 // One message in full, as a user reads it in a terminal.
 TEST(Tool, AMessageOfTheWindowOnStandardError) {
-  const ToolRun run = RunTool({"date", "01/01/2009", "35/02/2009"});
+  const ToolRun run = RunTool({"periodo", "01/01/2009", "35/02/2009"});
   EXPECT_EQ(run.err,
             "quorvane-calc:       - Impossibile eseguire il calcolo: dati incompleti -  \n"
             "Verificare di aver inserito le date e/o le ore dove richiesto\n"
@@ -302,29 +348,30 @@ TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "manca il comando"},
       {{"tomorrow"}, "comando sconosciuto 'tomorrow'"},
-      {{"date", "01/01/2009"}, "numero di argomenti errato per il comando date"},
-      {{"date", "01/01/2009", "02/01/2009", "03/01/2009"},
-       "numero di argomenti errato per il comando date"},
-      {{"date", "01/01/2009", "02/01/2009", "--datetime"},
-       "opzione non valida per il comando date: --datetime"},
-      {{"date", "01/01/2009", "02/01/2009", "--iso"},
-       "opzione non valida per il comando date: --iso"},
-      {{"datetime", "01/01/2009 10:00:00", "02/01/2009 10:00:00", "--whole-day"},
-       "opzione non valida per il comando datetime: --whole-day"},
-      {{"time", "10:00:00", "11:00:00", "--saturday-holiday"},
-       "opzione non valida per il comando time: --saturday-holiday"},
-      {{"easter", "2009", "--verbose"}, "opzione non valida per il comando easter: --verbose"},
-      {{"easter", "2009", "--json=yes"}, "l'opzione --json non vuole un valore"},
-      {{"add", "01/01/2009", "1", "y"}, "unità non valida 'y' (d, ww, m oppure q)"},
-      {{"add", "01/01/2009", "dieci", "d"}, "N deve essere un numero intero, non 'dieci'"},
-      {{"add", "01/01/2009", "", "d"}, "N deve essere un numero intero, non ''"},
-      {{"workday", "01/01/2009", "due"},
+      {{"periodo", "01/01/2009"}, "numero di argomenti errato per il comando periodo"},
+      {{"periodo", "01/01/2009", "02/01/2009", "03/01/2009"},
+       "numero di argomenti errato per il comando periodo"},
+      {{"periodo", "01/01/2009", "02/01/2009", "--data-ora"},
+       "opzione non valida per il comando periodo: --data-ora"},
+      {{"periodo", "01/01/2009", "02/01/2009", "--iso"},
+       "opzione non valida per il comando periodo: --iso"},
+      {{"periodo-ore", "01/01/2009 10:00:00", "02/01/2009 10:00:00", "--giorno-intero"},
+       "opzione non valida per il comando periodo-ore: --giorno-intero"},
+      {{"ore", "10:00:00", "11:00:00", "--sabato-festivo"},
+       "opzione non valida per il comando ore: --sabato-festivo"},
+      {{"pasqua", "2009", "--verbose"}, "opzione non valida per il comando pasqua: --verbose"},
+      {{"pasqua", "2009", "--json=yes"}, "l'opzione --json non vuole un valore"},
+      {{"somma", "01/01/2009", "1", "y"},
+       "unità non valida 'y' (giorni, settimane, mesi, trimestri oppure anni)"},
+      {{"somma", "01/01/2009", "dieci", "d"}, "N deve essere un numero intero, non 'dieci'"},
+      {{"somma", "01/01/2009", "", "d"}, "N deve essere un numero intero, non ''"},
+      {{"lavorativi", "01/01/2009", "due"},
        "N deve essere un numero intero di giorni lavorativi, non 'due'"},
-      {{"batch", "--datetime", "--whole-day"}, "--whole-day non si usa con --datetime"},
+      {{"batch", "--data-ora", "--giorno-intero"}, "--giorno-intero non si usa con --data-ora"},
       {{"batch", "a.csv", "b.csv"}, "numero di argomenti errato per il comando batch"},
-      {{"batch", "--delimiter"}, "manca il valore dell'opzione --delimiter"},
-      {{"batch", "--delimiter", "|"}, "separatore non valido '|' (',', ';' oppure tab)"},
-      {{"batch", "--delimiter=:"}, "separatore non valido ':' (',', ';' oppure tab)"},
+      {{"batch", "--separatore"}, "manca il valore dell'opzione --separatore"},
+      {{"batch", "--separatore", "|"}, "separatore non valido '|' (',', ';' oppure tab)"},
+      {{"batch", "--separatore=:"}, "separatore non valido ':' (',', ';' oppure tab)"},
   };
   for (const auto& [args, reason] : cases) {
     ExpectUsageError(RunTool(args), args, reason, "uso: quorvane-calc");
@@ -332,29 +379,30 @@ TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
 }
 
 TEST(Tool, HelpAndVersionSucceedAnywhereOnTheLine) {
-  const ToolRun version = RunTool({"--version"});
+  const ToolRun version = RunTool({"--versione"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "quorvane-calc (Quorvane) " QUORVANE_VERSION "\n");
-  EXPECT_EQ(RunTool({"easter", "2009", "--version"}).out, version.out);
+  EXPECT_EQ(RunTool({"pasqua", "2009", "--versione"}).out, version.out);
 
-  const ToolRun help = RunTool({"--help"});
+  const ToolRun help = RunTool({"--aiuto"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
   for (const char* text :
-       {"batch [FILE] [--whole-day] [--saturday-holiday] [--datetime] [--delimiter CAR] [--json]",
-        "date INIZIO FINE [--whole-day] [--saturday-holiday] [--json]", "aaaa-mm-ggThh:mm:ss",
+       {"batch [FILE] [--giorno-intero] [--sabato-festivo] [--data-ora] [--separatore CAR] "
+        "[--json]",
+        "periodo INIZIO FINE [--giorno-intero] [--sabato-festivo] [--json]", "aaaa-mm-ggThh:mm:ss",
         "Stato di uscita:", "  3  un file non può essere letto"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
-  const ToolRun easter = RunTool({"easter", "-h"});
+  const ToolRun easter = RunTool({"pasqua", "-h"});
   EXPECT_EQ(easter.exitCode, 0);
-  EXPECT_EQ(easter.out.rfind("uso: quorvane-calc easter ANNO [--json] [--iso]\n", 0), 0u)
+  EXPECT_EQ(easter.out.rfind("uso: quorvane-calc pasqua ANNO [--json] [--iso]\n", 0), 0u)
       << easter.out;
-  // After "--" nothing is an option: the help is not asked for, and "--help"
+  // After "--" nothing is an option: the help is not asked for, and "--aiuto"
   // is a file name that does not exist.
-  const ToolRun literal = RunTool({"batch", "--", "--help"});
+  const ToolRun literal = RunTool({"batch", "--", "--aiuto"});
   EXPECT_EQ(literal.exitCode, 3);
-  EXPECT_EQ(literal.err.rfind("quorvane-calc: impossibile aprire il file '--help': ", 0), 0u)
+  EXPECT_EQ(literal.err.rfind("quorvane-calc: impossibile aprire il file '--aiuto': ", 0), 0u)
       << literal.err;
 }
 
@@ -386,7 +434,7 @@ TEST(Tool, BatchMixingGoodAndBadLinesFromAFile) {
       "31/02/2009,01/03/2009\r\n"
       "01/01/2009 02/01/2009\r\n"
       " 31/12/2008 , 01/01/2009 ");
-  const ToolRun run = RunTool({"batch", "--saturday-holiday", file.path()});
+  const ToolRun run = RunTool({"batch", "--sabato-festivo", file.path()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "\xEF\xBB\xBF"
@@ -403,7 +451,7 @@ TEST(Tool, BatchMixingGoodAndBadLinesFromAFile) {
 
 TEST(Tool, BatchFromStandardInput) {
   const ToolRun good =
-      RunTool({"batch", "--datetime"}, "2009-01-01T14:00:00,03/01/2009 16:00:00\n");
+      RunTool({"batch", "--data-ora"}, "2009-01-01T14:00:00,03/01/2009 16:00:00\n");
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_EQ(good.out,
             "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
@@ -415,7 +463,7 @@ TEST(Tool, BatchFromStandardInput) {
             "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
             "Holidays,error\n");
   const ToolRun json =
-      RunTool({"batch", "--json", "--delimiter", "tab"}, "Inizio\tFine\n01/01/2009\t02/01/2009\n");
+      RunTool({"batch", "--json", "--separatore", "tab"}, "Inizio\tFine\n01/01/2009\t02/01/2009\n");
   EXPECT_EQ(json.exitCode, 0);
   EXPECT_EQ(
       json.out,
@@ -429,12 +477,12 @@ TEST(Tool, ExitStatus) {
   const TempFile good("01/01/2009,02/01/2009\n");
   const TempFile bad("01/01/2009,31/02/2009\n");
   const std::pair<std::vector<std::string>, int> cases[] = {
-      {{"easter", "2009"}, 0},
+      {{"pasqua", "2009"}, 0},
       {{"batch", good.path()}, 0},
-      {{"easter", "2101"}, 1},
+      {{"pasqua", "2101"}, 1},
       {{"batch", bad.path()}, 1},
-      {{"easter"}, 2},
-      {{"batch", "--delimiter", "x", good.path()}, 2},
+      {{"pasqua"}, 2},
+      {{"batch", "--separatore", "x", good.path()}, 2},
       {{"batch", "/nonexistent/periodi.csv"}, 3},
       {{"batch", "/"}, 3},
   };
@@ -462,9 +510,9 @@ TEST(Tool, FilesThatCannotBeReadAreNamedWithTheReason) {
 TEST(Tool, ResultsThatCannotBeWrittenExitThree) {
   const TempFile input("01/01/2009,02/01/2009\n");
   const std::vector<std::string> cases[] = {
-      {"easter", "2009"},
-      {"date", "01/01/2009", "02/01/2009"},
-      {"addtime", "10:00:00", "01:00:00"},
+      {"pasqua", "2009"},
+      {"periodo", "01/01/2009", "02/01/2009"},
+      {"somma-ore", "10:00:00", "01:00:00"},
       {"batch", input.path()},
       {"batch", "--json", input.path()},
       {"--version"},
@@ -515,7 +563,7 @@ TEST(Tool, BatchAgreesWithDateOnARandomSample) {
       "Holidays,error\n";
   for (int i = 1; i <= 12; ++i) {
     const std::string start = randomDate(), end = randomDate();
-    const ToolRun single = RunTool({"date", start, end, "--json", "--saturday-holiday"});
+    const ToolRun single = RunTool({"periodo", start, end, "--json", "--sabato-festivo"});
     ASSERT_EQ(single.exitCode, 0) << single.err;
     const auto values = JsonIntegers(single.out);
     std::string line = std::to_string(i) + "," + start + "," + end + ",";
@@ -523,7 +571,7 @@ TEST(Tool, BatchAgreesWithDateOnARandomSample) {
     wanted += line + "\n";
     input += start + "," + end + "\n";
   }
-  const ToolRun batch = RunTool({"batch", "--saturday-holiday"}, input);
+  const ToolRun batch = RunTool({"batch", "--sabato-festivo"}, input);
   ASSERT_EQ(batch.exitCode, 0) << batch.err;
   EXPECT_EQ(batch.out, wanted);
 }
@@ -539,20 +587,20 @@ TEST(Tool, WorkdayAgreesWithTheDayCountsOfDate) {
                         {"07/01/1999", -300, true}, {"01/03/1700", -1, false}};
   for (const Step& s : steps) {
     auto withOption = [&s](std::vector<std::string> args) {
-      if (s.saturday) args.push_back("--saturday-holiday");
+      if (s.saturday) args.push_back("--sabato-festivo");
       return args;
     };
-    const ToolRun step = RunTool(withOption({"workday", s.from, std::to_string(s.n), "--iso"}));
+    const ToolRun step = RunTool(withOption({"lavorativi", s.from, std::to_string(s.n), "--iso"}));
     ASSERT_EQ(step.exitCode, 0) << s.from << " " << s.n << ": " << step.err;
     const std::string reached = step.out.substr(0, 10);
     // date counts from its start date up to the day before its end date, and
     // with --whole-day up to the end date itself.
     std::vector<std::string> count;
     if (s.n > 0) {
-      const std::string next = RunTool({"add", s.from, "1", "d"}).out.substr(0, 10);
-      count = withOption({"date", next, reached, "--whole-day", "--json"});
+      const std::string next = RunTool({"somma", s.from, "1", "d"}).out.substr(0, 10);
+      count = withOption({"periodo", next, reached, "--giorno-intero", "--json"});
     } else {
-      count = withOption({"date", reached, s.from, "--json"});
+      count = withOption({"periodo", reached, s.from, "--json"});
     }
     const ToolRun counted = RunTool(count);
     ASSERT_EQ(counted.exitCode, 0) << counted.err;
