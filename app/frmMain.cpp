@@ -214,9 +214,11 @@ void frmMain::OpenCalendar(int side, QWidget* dateBox) {
 
 void frmMain::EditLocalHolidays() {
   // The figures on show were counted with the days given up: they go, as
-  // after any other change of what a calculation reads.
+  // after any other change of what a calculation reads, and so does the
+  // deadline window's.
   holidays_->Edit(this, [this] {
     ClearResults();
+    deadlines_->HolidaysChanged();
     if (calendar_) calendar_->UseHolidays(holidays_->Calendar());
     results_->DescribeTotals();
   });

@@ -17,4 +17,8 @@ void DeadlineLauncher::Open() {
   window_->show();
 }
 
+void DeadlineLauncher::HolidaysChanged() {
+  if (window_) window_->HolidaysChanged();
+}
+
 }  // namespace quorvane::deadlines

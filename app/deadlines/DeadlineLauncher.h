@@ -23,6 +23,8 @@ class DeadlineLauncher : public QObject {
                    frmScadenze::CalendarSupplier calendar);
 
   void Open();
+  // The holidays have changed: the open window drops the deadline it shows.
+  void HolidaysChanged();
 
  private:
   QWidget* owner_;

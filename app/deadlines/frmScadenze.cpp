@@ -63,6 +63,10 @@ bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmScadenze::HolidaysChanged() {
+  result_->Clear();
+}
+
 void frmScadenze::cmdCalcola_Click() {
   const DeadlineEntry::Reading reading = entry_->Read();
   QString message = reading.message;

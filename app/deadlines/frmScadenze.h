@@ -11,7 +11,9 @@
 //
 // Enter calculates, from the fields too, and Esc or "Chiudi" closes the
 // window. The holidays are those of the calendar the supplier gives at each "Calcola",
-// so that local days set while the window is open count at once. Faulty data
+// so that local days set while the window is open count at once; the owner
+// calls HolidaysChanged() when they change, and the deadline counted on the
+// old ones goes. Faulty data
 // are answered as the main window answers them, with a message box, and leave
 // the result blank. Controls are named as in the layout (DeadlineLayout.cpp),
 // which is also their objectName.
@@ -44,6 +46,10 @@ class frmScadenze : public QDialog {
   // "Calcola": from the fields to the deadline and its steps, or to the
   // message that says why there is none.
   void cmdCalcola_Click();
+
+  // The holidays have changed since the deadline on show was counted: it
+  // goes, with its steps, as the main window's figures go.
+  void HolidaysChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "WindowState.h"
 #include "deadlines/frmScadenze.h"
 #include "localholidays/LocalHolidays.h"
+#include "localholidays/frmLocalHolidays.h"
 #include "quorvane/Deadline.h"
 #include "quorvane/Messages.h"
 #include "quorvane/Patroni.h"
@@ -152,6 +154,8 @@ class DeadlinesTest : public QObject {
   void everyControlHasAName();
   void followsThePushpin();
   void openedFromTheResultsMenu();
+  void changedHolidaysBlankTheResult_data();
+  void changedHolidaysBlankTheResult();
 };
 
 void DeadlinesTest::countsTheTerm_data() {
@@ -456,6 +460,46 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   // Closing the main window closes it too.
   f.window->close();
   QTRY_VERIFY(!window);
+}
+
+void DeadlinesTest::changedHolidaysBlankTheResult_data() {
+  QTest::addColumn<QString>("comune");  // typed in "Festività locali"
+  QTest::addColumn<bool>("accepted");   // OK, else Annulla
+  QTest::addColumn<QString>("deadline");
+  QTest::newRow("another patron") << "Roma" << true << "";
+  QTest::newRow("the same choice again") << "Nessuno" << true << "29/06/2027";
+  QTest::newRow("cancelled") << "Roma" << false << "29/06/2027";
+}
+
+void DeadlinesTest::changedHolidaysBlankTheResult() {
+  QFETCH(QString, comune);
+  QFETCH(bool, accepted);
+  QFETCH(QString, deadline);
+  quorvane::test::MainWindowFixture f;
+  f.window->findChild<QAction*>("mnuScadenze")->trigger();
+  auto* window = f.window->findChild<frmScadenze*>();
+  QVERIFY(window);
+  QTRY_VERIFY(window->isActiveWindow());
+  DeadlineWindow::Type("30052027");
+  DeadlineWindow::Type("30\r");
+  QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), QString("29/06/2027"));
+
+  // The local holidays changed while the deadline window stays open.
+  f.window->findChild<QAction*>("mnuFestivitaLocali")->trigger();
+  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  QVERIFY(dialog);
+  dialog->findChild<QComboBox*>("cboComune")->setEditText(comune);
+  accepted ? dialog->accept() : dialog->reject();
+
+  const bool kept = !deadline.isEmpty();
+  QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), deadline);
+  QCOMPARE(window->findChild<QLabel*>("lblGiorno")->text().isEmpty(), !kept);
+  QCOMPARE(window->findChild<QLabel*>("lblPassi")->text().isEmpty(), !kept);
+  f.platform->clipboardText = "prima";
+  auto* copy = window->findChild<QPushButton*>("cmdCopia");
+  QCOMPARE(copy->isEnabled(), kept);
+  copy->click();
+  QCOMPARE(f.platform->clipboardText.startsWith("29/06/2027\n"), kept);
 }
 
 QTEST_MAIN(DeadlinesTest)
