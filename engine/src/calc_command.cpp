@@ -6,6 +6,7 @@
 
 #include "civil.h"
 #include "date_reading.h"
+#include "quorvane/FieldRules.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 #include "quorvane/TimeInterval.h"
@@ -182,49 +183,31 @@ TypedDates ReadDates(const FieldTexts& fields) {
 CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
   // An unreadable time field counts as empty, so it belongs to the fill check,
   // which comes before the dates are examined.
-  std::optional<double> tStart = TimeOf(in.timeFields, 0);
-  std::optional<double> tEnd = TimeOf(in.timeFields, 3);
+  const std::optional<double> tStart = TimeOf(in.timeFields, 0);
+  const std::optional<double> tEnd = TimeOf(in.timeFields, 3);
   if (!tStart || !tEnd) return Refused(CalcError::IncompleteData);
   const TypedDates dates = ReadDates(in.dateFields);
   if (dates.error != CalcError::None) return Refused(dates.error);
-  SerialDate start = dates.start + *tStart;
-  SerialDate end = dates.end + *tEnd;
-
-  CalcFigures figures;
-  FigureWriter out(figures);
-  out.SetWeekdays(start, end);  // before the ordering: each name stays with its date
-  if (start > end) {
-    std::swap(start, end);
-    std::swap(tStart, tEnd);
-  }
-  out.SetTimeInterval(CalcTimeInterval(start, end));
-
-  // The date figures count whole days: an end time earlier than the start
-  // time leaves the last day incomplete, and a period that crosses noon from
-  // morning to afternoon must not round its end into the next day.
-  if (*tStart > *tEnd) end = end - 1.0;
-  if (*tStart < 0.5 && *tEnd > 0.5) end = end - 0.5;
-  out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, in.holidays, busy));
-  return figures;
+  return DateAndTimeFigures(dates.start, *tStart, dates.end, *tEnd, in.saturdayIsHoliday,
+                            in.holidays, busy);
 }
 
 CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
   const TypedDates dates = ReadDates(in.dateFields);
   if (dates.error != CalcError::None) return Refused(dates.error);
-  SerialDate start = dates.start;
-  SerialDate end = dates.end;
+  return DateOnlyFigures(dates.start, dates.end, in.wholeDay, in.saturdayIsHoliday, in.holidays,
+                         busy);
+}
 
-  CalcFigures figures;
-  FigureWriter out(figures);
-  out.SetWeekdays(start, end);
-  // Either order is as likely in a batch of periods: ordered by selection.
-  const double first = start.Days(), second = end.Days();
-  start = SerialDate(std::min(first, second));
-  end = SerialDate(std::max(first, second));
-  // After the ordering, so the whole day always extends the later date.
-  if (in.wholeDay) end = end + 1.0;
-  out.SetDatePeriod(CalcDatePeriod(start, end, in.saturdayIsHoliday, in.holidays, busy));
-  return figures;
+// The text a date part takes in its field when typed with the digits given,
+// or empty text when the field wipes it.
+void TypePart(EntryField field, std::int64_t value, int digits, std::string& text) {
+  text.clear();
+  if (value < 0) return;  // the minus sign cannot be typed
+  const std::string typed = std::to_string(value);
+  if (typed.size() < static_cast<std::size_t>(digits)) text.assign(digits - typed.size(), '0');
+  text += typed;
+  if (!FieldKeepsText(field, text)) text.clear();
 }
 
 }  // namespace
@@ -277,6 +260,60 @@ std::string CalcErrorMessage(CalcError error) {
       return InvalidYearMessage(kEndDateBox);
   }
   return {};
+}
+
+CalcFigures DateOnlyFigures(SerialDate start, SerialDate end, bool wholeDay, bool saturdayIsHoliday,
+                            const HolidayCalendar& holidays, BusyIndicator* busy) {
+  CalcFigures figures;
+  FigureWriter out(figures);
+  out.SetWeekdays(start, end);
+  // Either order is as likely in a batch of periods: ordered by selection.
+  const double first = start.Days(), second = end.Days();
+  start = SerialDate(std::min(first, second));
+  end = SerialDate(std::max(first, second));
+  // After the ordering, so the whole day always extends the later date.
+  if (wholeDay) end = end + 1.0;
+  out.SetDatePeriod(CalcDatePeriod(start, end, saturdayIsHoliday, holidays, busy));
+  return figures;
+}
+
+CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,
+                               double endTime, bool saturdayIsHoliday,
+                               const HolidayCalendar& holidays, BusyIndicator* busy) {
+  SerialDate start = startDate + startTime;
+  SerialDate end = endDate + endTime;
+
+  CalcFigures figures;
+  FigureWriter out(figures);
+  out.SetWeekdays(start, end);  // before the ordering: each name stays with its date
+  if (start > end) {
+    std::swap(start, end);
+    std::swap(startTime, endTime);
+  }
+  out.SetTimeInterval(CalcTimeInterval(start, end));
+
+  // The date figures count whole days: an end time earlier than the start
+  // time leaves the last day incomplete, and a period that crosses noon from
+  // morning to afternoon must not round its end into the next day.
+  if (startTime > endTime) end = end - 1.0;
+  if (startTime < 0.5 && endTime > 0.5) end = end - 0.5;
+  out.SetDatePeriod(CalcDatePeriod(start, end, saturdayIsHoliday, holidays, busy));
+  return figures;
+}
+
+CalcError CheckTypedDates(CivilDate start, CivilDate end) {
+  // Nearly every date of a batch: a real date of these years passes every check.
+  const auto inEntryYears = [](const CivilDate& d) { return d.year >= 1000 && d.year <= 2100; };
+  if (inEntryYears(start) && inEntryYears(end)) return CalcError::None;
+  FieldTexts fields;
+  const CivilDate dates[2] = {start, end};
+  for (int i = 0; i < 2; ++i) {
+    TypePart(EntryField::Day, dates[i].day, 2, fields[3 * i]);
+    TypePart(EntryField::Month, dates[i].month, 2, fields[3 * i + 1]);
+    TypePart(EntryField::Year, dates[i].year, 4, fields[3 * i + 2]);
+  }
+  if (!AreFieldsFilled(CalcMode::DateOnly, fields, {})) return CalcError::IncompleteData;
+  return ValidateDates(fields);
 }
 
 std::string DayName(int weekday) {

@@ -310,6 +310,27 @@ TEST(Calculation, RefusesIncompleteOrInvalidInput) {
   });
 }
 
+TEST(CheckTypedDates, RefusesAsTheFieldsRefuseTheTypedDates) {
+  const struct {
+    CivilDate start, end;
+    CalcError error;
+  } cases[] = {
+      {{1000, 1, 1}, {2100, 12, 31}, CalcError::None},
+      {{2009, 3, 5}, {2101, 1, 1}, CalcError::IncompleteData},
+      {{10000, 1, 1}, {2009, 1, 1}, CalcError::IncompleteData},
+      {{-1, 12, 31}, {2009, 1, 1}, CalcError::IncompleteData},
+      {{999, 12, 31}, {2009, 1, 1}, CalcError::InvalidStartYear},
+      {{2009, 1, 1}, {28, 2, 29}, CalcError::InvalidEndYear},
+      {{0, 2, 29}, {2009, 1, 1}, CalcError::InvalidStartYear},
+      {{999, 12, 31}, {2101, 1, 1}, CalcError::IncompleteData},
+      {{999, 12, 31}, {500, 1, 1}, CalcError::InvalidStartYear},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckTypedDates(c.start, c.end), c.error)
+        << c.start.year << "-" << c.start.month << "-" << c.start.day << " to " << c.end.year;
+  }
+}
+
 TEST(AreFieldsFilled, ChecksTheFieldsOfTheMode) {
   const FieldTexts full = {"1", "2", "3", "4", "5", "6"};
   const FieldTexts holed = {"1", "2", "3", "4", "", "6"};

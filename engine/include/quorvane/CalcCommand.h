@@ -135,6 +135,30 @@ bool AreFieldsFilled(CalcMode mode, const FieldTexts& dateFields, const FieldTex
 //   ValidateDates({"05", "03", "2009", "05", "03", "99"})   -> InvalidEndYear
 CalcError ValidateDates(const FieldTexts& dateFields);
 
+// The figures of the "Data" mode for two dates that have passed the checks,
+// at midnight, in either order: what CalculateFigures gives once it has read
+// them from the fields. The module for Python calls it with dates that never
+// were texts.
+CalcFigures DateOnlyFigures(SerialDate start, SerialDate end, bool wholeDay, bool saturdayIsHoliday,
+                            const HolidayCalendar& holidays, BusyIndicator* busy = nullptr);
+
+// The figures of the "Data+Ora" mode for two checked dates at midnight and
+// the times of day added to them (MakeTime), as CalculateFigures gives them.
+CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,
+                               double endTime, bool saturdayIsHoliday,
+                               const HolidayCalendar& holidays, BusyIndicator* busy = nullptr);
+
+// The refusal "Calcola" gives for two real calendar dates typed into the date
+// fields with four-digit years (2009-03-05 as "05", "03", "2009"), as a batch
+// of ISO dates types them: CalcError::None for the years 1000 to 2100; a year
+// the year field wipes (beyond 2100, below 0, more than four digits) leaves
+// the data incomplete; a year below 1000 is refused by the date check as an
+// invalid year (a two-digit reading, "0028" as 2028, is leap when the year
+// is). The fill check comes first, then the start, then the end.
+//   CheckTypedDates({2009, 3, 5}, {2101, 1, 1})  -> IncompleteData
+//   CheckTypedDates({999, 12, 31}, {2009, 1, 1}) -> InvalidStartYear
+CalcError CheckTypedDates(CivilDate start, CivilDate end);
+
 // 1 "Domenica" ... 7 "Sabato"; any other number gives empty text.
 std::string DayName(int weekday);
 
