@@ -7,6 +7,7 @@
 
 #include "CsvFields.h"
 #include "Output.h"
+#include "quorvane/Messages.h"
 
 namespace quorvane::cli {
 
@@ -181,17 +182,6 @@ char* WriteMembers(char* out, const CalcFigures& figures, const std::array<Colum
   return out;
 }
 
-// A message on one line: the line breaks of the message box become blanks.
-std::string OneLine(std::string_view message) {
-  std::string text;
-  for (std::size_t i = 0; i < message.size(); ++i) {
-    const char c = message[i];
-    if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
-    text += (c == '\r' || c == '\n') ? ' ' : c;
-  }
-  return text;
-}
-
 char* Put(char* out, std::string_view bytes) {
   if (!bytes.empty())
     std::memcpy(out, bytes.data(), bytes.size());  // an empty view may hold no pointer
@@ -246,7 +236,7 @@ RowMaker::RowMaker(const BatchOptions& options, char delimiter, const NowTexts& 
 }
 
 std::string RowMaker::ErrorTail(std::string_view message) const {
-  const std::string text = OneLine(message);
+  const std::string text = OneLineMessage(message);
   if (options_.json) return ",\"error\":" + JsonString(text) + "}\n";
   const std::size_t columns = kDateColumns.size() + (options_.dateTime ? kTimeColumns.size() : 0);
   std::string tail(columns, delimiter_);

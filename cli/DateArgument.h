@@ -13,13 +13,14 @@
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "quorvane/CalcCommand.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane::cli {
 
 // The years the entry fields and the date check let through.
-inline constexpr int kFirstDateYear = 1000;
-inline constexpr int kLastDateYear = 2100;
+inline constexpr int kFirstDateYear = kFirstEntryYear;
+inline constexpr int kLastDateYear = kLastEntryYear;
 
 DayNumber DayNumberOf(int year, int month, int day);
 

@@ -43,8 +43,7 @@ CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
     const std::string_view unitText = TrimBlanks(args.positionals[2]);
     const std::optional<TermUnit> unit = ParseTermUnit(unitText);
     if (!unit) {
-      return UsageError(args.command, "unità non valida '" + std::string(unitText) +
-                                          "' (giorni, mesi oppure anni)");
+      return UsageError(args.command, UnknownTermUnitMessage(unitText));
     }
     request.unit = *unit;
   }

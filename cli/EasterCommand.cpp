@@ -3,6 +3,7 @@
 #include "FieldInput.h"
 #include "Output.h"
 #include "quorvane/Holidays.h"
+#include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 
 namespace quorvane::cli {
@@ -24,9 +25,7 @@ CommandOutcome RunEasterCommand(const Arguments& args) {
   PutFieldText(EntryField::Year, typed, yearText);
   const std::optional<std::int16_t> year = ToInteger(yearText);
   if (yearText.empty() || !year || *year < kFirstYear || *year > kLastYear) {
-    return InputError(
-        "l'anno deve essere un numero da 1000 a 2100, non '" + std::string(typed) + "'",
-        ArgumentName(args.command, 0));
+    return InputError(EasterYearMessage(typed), ArgumentName(args.command, 0));
   }
   return {kExitOk, DateResultText(*EasterDate(*year), args.iso, args.json), {}};
 }

@@ -17,15 +17,6 @@ namespace quorvane::cli {
 
 namespace {
 
-std::string Listed(const std::vector<std::string_view>& names) {
-  std::string text;
-  for (const std::string_view name : names) {
-    if (!text.empty()) text += ", ";
-    text += name;
-  }
-  return text;
-}
-
 CalendarOrFailure Failed(CommandOutcome failure) {
   return {std::nullopt, std::move(failure)};
 }
@@ -53,8 +44,7 @@ std::optional<CommandOutcome> ReadWholeFile(const std::string& path, std::string
     content.append(block, got.bytes);
     if (content.size() > kMaxDaysOffFileSize) {
       ::close(fd);
-      return InputError("il file '" + path +
-                        "' è troppo grande per un elenco di giorni festivi (più di 1 MiB)");
+      return InputError(DaysOffFileTooLargeMessage(path));
     }
   }
   ::close(fd);
@@ -68,21 +58,9 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
   std::vector<LocalRule> rules;
   std::vector<LocalDate> dates;
   if (args.patron) {
-    const std::vector<std::string_view> found = FindComuni(*args.patron);
-    if (found.empty()) {
-      std::string reason = "comune sconosciuto per --patrono: '" + *args.patron + "'";
-      const std::vector<std::string_view> closest = ClosestComuni(*args.patron);
-      reason += closest.empty() ? "; l'elenco dei comuni: quorvane-calc patroni"
-                                : "; forse: " + Listed(closest);
-      return Failed(UsageError(args.command, reason));
-    }
-    // A province with more than one capital has more than one patron: which
-    // one applies depends on the comune, so the name must say it.
-    if (found.size() > 1) {
-      return Failed(UsageError(args.command, "la sigla '" + *args.patron + "' indica più comuni: " +
-                                                 Listed(found) + "; indicare il comune per nome"));
-    }
-    rules = PatronRules(found.front());
+    PatronLookup patron = LookUpPatron(*args.patron);
+    if (!patron.Ok()) return Failed(UsageError(args.command, patron.error));
+    rules = std::move(patron.rules);
   }
   if (args.daysOff) {
     std::string content;
@@ -90,8 +68,7 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
       return Failed(std::move(*failure));
     DaysOffReading reading = ReadDaysOff(content);
     if (!reading.Ok()) {
-      return Failed(InputError("nel file '" + *args.daysOff + "', riga " +
-                               std::to_string(reading.errorLine) + ": " + reading.error));
+      return Failed(InputError(DaysOffFileError(*args.daysOff, reading)));
     }
     for (LocalRule& rule : reading.rules) rules.push_back(std::move(rule));
     dates = std::move(reading.dates);

@@ -24,8 +24,7 @@ CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now) {
       StepWorkingDays(*from.day, *count, args.saturdayIsHoliday, DayNumberOf(kFirstDateYear, 1, 1),
                       DayNumberOf(kLastDateYear, 12, 31), *holidays.calendar);
   if (!reached) {
-    return InputError("la data raggiunta cade fuori dagli anni da 1000 a 2100",
-                      ArgumentName(args.command, 1));
+    return InputError(kReachedDayOutOfRangeMessage, ArgumentName(args.command, 1));
   }
   return {kExitOk, DateResultText(CivilOf(SerialDate(*reached)), args.iso, args.json), {}};
 }

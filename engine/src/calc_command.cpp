@@ -303,7 +303,9 @@ CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDat
 
 CalcError CheckTypedDates(CivilDate start, CivilDate end) {
   // Nearly every date of a batch: a real date of these years passes every check.
-  const auto inEntryYears = [](const CivilDate& d) { return d.year >= 1000 && d.year <= 2100; };
+  const auto inEntryYears = [](const CivilDate& d) {
+    return d.year >= kFirstEntryYear && d.year <= kLastEntryYear;
+  };
   if (inEntryYears(start) && inEntryYears(end)) return CalcError::None;
   FieldTexts fields;
   const CivilDate dates[2] = {start, end};

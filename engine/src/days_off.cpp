@@ -116,4 +116,14 @@ DaysOffReading ReadDaysOff(std::string_view text) {
   return out;
 }
 
+std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading) {
+  return "nel file '" + std::string(path) + "', riga " + std::to_string(reading.errorLine) + ": " +
+         reading.error;
+}
+
+std::string DaysOffFileTooLargeMessage(std::string_view path) {
+  return "il file '" + std::string(path) +
+         "' è troppo grande per un elenco di giorni festivi (più di 1 MiB)";
+}
+
 }  // namespace quorvane

@@ -159,6 +159,13 @@ std::optional<TermUnit> ParseTermUnit(std::string_view name) {
   return std::nullopt;
 }
 
+std::string UnknownTermUnitMessage(std::string_view typed) {
+  std::string text = "unità non valida '";
+  text += typed;
+  text += "' (giorni, mesi oppure anni)";
+  return text;
+}
+
 SummerSuspension SummerSuspensionOf(int year) {
   const bool isShort = year >= kShortSuspensionFromYear;
   const std::int64_t first = detail::SerialDayFromCivil(year, 8, 1);

@@ -16,4 +16,21 @@ std::string InvalidYearMessage(std::string_view boxName) {
   return text;
 }
 
+std::string OneLineMessage(std::string_view message) {
+  std::string text;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const char c = message[i];
+    if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
+    text += (c == '\r' || c == '\n') ? ' ' : c;
+  }
+  return text;
+}
+
+std::string EasterYearMessage(std::string_view typed) {
+  std::string text = "l'anno deve essere un numero da 1000 a 2100, non '";
+  text += typed;
+  text += '\'';
+  return text;
+}
+
 }  // namespace quorvane

@@ -145,6 +145,32 @@ std::vector<std::string_view> ClosestComuni(std::string_view text, std::size_t c
   return closest;
 }
 
+PatronLookup LookUpPatron(std::string_view nameOrCode) {
+  const auto listed = [](const std::vector<std::string_view>& names) {
+    std::string text;
+    for (const std::string_view name : names) {
+      if (!text.empty()) text += ", ";
+      text += name;
+    }
+    return text;
+  };
+  const std::string typed(nameOrCode);
+  const std::vector<std::string_view> found = FindComuni(nameOrCode);
+  if (found.empty()) {
+    const std::vector<std::string_view> closest = ClosestComuni(nameOrCode);
+    return {{},
+            "comune sconosciuto per --patrono: '" + typed + "'" +
+                (closest.empty() ? "; l'elenco dei comuni: quorvane-calc patroni"
+                                 : "; forse: " + listed(closest))};
+  }
+  if (found.size() > 1) {
+    return {{},
+            "la sigla '" + typed + "' indica più comuni: " + listed(found) +
+                "; indicare il comune per nome"};
+  }
+  return {PatronRules(found.front()), {}};
+}
+
 std::vector<LocalRule> PatronRules(std::string_view comune) {
   std::vector<LocalRule> rules;
   for (const PatronHoliday& row : kPatronHolidays) {

@@ -148,6 +148,10 @@ CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDat
                                double endTime, bool saturdayIsHoliday,
                                const HolidayCalendar& holidays, BusyIndicator* busy = nullptr);
 
+// The years the date fields and the date check let through.
+inline constexpr int kFirstEntryYear = 1000;
+inline constexpr int kLastEntryYear = 2100;
+
 // The refusal "Calcola" gives for two real calendar dates typed into the date
 // fields with four-digit years (2009-03-05 as "05", "03", "2009"), as a batch
 // of ISO dates types them: CalcError::None for the years 1000 to 2100; a year

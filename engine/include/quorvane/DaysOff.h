@@ -38,4 +38,11 @@ inline constexpr std::size_t kMaxDaysOffFileSize = std::size_t{1} << 20;
 // skipped. On a bad line, rules and dates are empty.
 DaysOffReading ReadDaysOff(std::string_view text);
 
+// The refusals of a file of days off, naming it as it was given, in the
+// words of the command line, which the module for Python gives too:
+//   "nel file 'chiusure.txt', riga 3: la data '31/02/2027' non esiste"
+//   "il file 'chiusure.txt' è troppo grande per un elenco di giorni festivi (più di 1 MiB)"
+std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading);
+std::string DaysOffFileTooLargeMessage(std::string_view path);
+
 }  // namespace quorvane

@@ -95,6 +95,9 @@ enum class TermUnit { Days, Months, Years };
 std::string_view TermUnitName(TermUnit unit);
 // The unit of one of those names, in any case; nullopt for anything else.
 std::optional<TermUnit> ParseTermUnit(std::string_view name);
+// The refusal of a unit ParseTermUnit does not know, naming it as given:
+//   "unità non valida 'settimane' (giorni, mesi oppure anni)"
+std::string UnknownTermUnitMessage(std::string_view typed);
 
 enum class TermDirection {
   Forward,  // from an event: a notice, a filing

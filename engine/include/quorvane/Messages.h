@@ -22,6 +22,15 @@ std::string InvalidDateMessage(std::string_view boxName);
 // "Nella casella 'Data fine' è stata immesso un anno non valido!\r\nVerificare i dati e riprovare."
 std::string InvalidYearMessage(std::string_view boxName);
 
+// A message on one line, for a column of a batch or a value in a program's
+// hands: each line break of the message box becomes one blank.
+std::string OneLineMessage(std::string_view message);
+
+// The refusal of a year for Easter outside the years of the date fields,
+// naming the year as it was given:
+//   "l'anno deve essere un numero da 1000 a 2100, non '999'"
+std::string EasterYearMessage(std::string_view typed);
+
 // The date accumulator's messages.
 inline constexpr std::string_view kAccumulatorInvalidDateMessage =
     "La data immessa non è valida, il calcolo non può essere eseguito.";

@@ -47,4 +47,20 @@ std::vector<std::string_view> ClosestComuni(std::string_view text, std::size_t c
 // finds the name for a text).
 std::vector<LocalRule> PatronRules(std::string_view comune);
 
+// The patron rules of the comune a text names, as the command line's
+// --patrono and the module for Python take it, or why it names none, in the
+// command line's words:
+//   LookUpPatron("rm")    -> the rules of Roma
+//   LookUpPatron("Milno") -> "comune sconosciuto per --patrono: 'Milno'; forse: Milano"
+//   LookUpPatron("FC")    -> "la sigla 'FC' indica più comuni: Cesena, Forlì; indicare il
+//                             comune per nome"
+// A province with more than one capital has more than one patron: which one
+// applies depends on the comune, so its code alone is refused.
+struct PatronLookup {
+  std::vector<LocalRule> rules;  // set on success
+  std::string error;             // empty on success
+  bool Ok() const { return error.empty(); }
+};
+PatronLookup LookUpPatron(std::string_view nameOrCode);
+
 }  // namespace quorvane

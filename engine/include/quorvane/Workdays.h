@@ -16,11 +16,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "quorvane/HolidayCalendar.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
+
+// Why no day was reached when the steps are bounded by the years of the date
+// fields, 1000 to 2100, as the command line and the module for Python bound them.
+inline constexpr std::string_view kReachedDayOutOfRangeMessage =
+    "la data raggiunta cade fuori dagli anni da 1000 a 2100";
 
 // The day reached, or nullopt when it lies outside [firstAllowed, lastAllowed].
 // from must lie in that range.
