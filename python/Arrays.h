@@ -1,0 +1,91 @@
+// NumPy arrays in and out of the module: the dates of datetime64 arrays as
+// the engine's day numbers and seconds, and the arrays results are written to.
+//
+//   numpy.array(["2009-04-12"], "datetime64[D]")          -> day 39915, second 0
+//   numpy.array(["2009-04-12T08:00:00"], "datetime64[s]") -> day 39915, second 28800
+//   NaT                                                   -> missing
+#pragma once
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "quorvane/SerialDate.h"
+
+namespace quorvane::python {
+
+namespace py = pybind11;
+
+using Shape = std::vector<py::ssize_t>;
+
+// What one value of a date array holds.
+enum class DateValue : std::uint8_t {
+  Date,          // a day, at midnight
+  DateAndTime,   // a day and a whole second of it
+  Missing,       // NaT
+  PartOfSecond,  // a value between two whole seconds
+};
+
+// A datetime64 array as the module reads it: contiguous values in ticks of
+// its unit, which is D, s, ms, us or ns (pandas' own).
+class DateArray {
+ public:
+  // Anything numpy.asarray takes. name is the argument's, for the messages.
+  // Raises ValueError for any other dtype.
+  DateArray(py::handle values, std::string name);
+
+  std::size_t size() const { return size_; }
+  const Shape& shape() const { return shape_; }
+  const std::string& name() const { return name_; }
+
+  // The value of row i; day is the engine's day number, second the seconds
+  // of the day (0 for a date).
+  DateValue Read(std::size_t i, std::int64_t& day, std::int64_t& second) const;
+
+  // "inizio[3]" (or "inizio[1, 2]" for more dimensions) and the value as
+  // NumPy writes it, for the message of a refused value. Needs the GIL.
+  std::string Describe(std::size_t i) const;
+
+ private:
+  py::array array_;
+  const std::int64_t* ticks_ = nullptr;
+  std::size_t size_ = 0;
+  Shape shape_;
+  std::string name_;
+  std::int64_t ticksPerSecond_ = 0;  // 0 for days
+  std::int64_t ticksPerDay_ = 1;
+};
+
+// str(value), as Python writes it.
+inline std::string TextOf(py::handle value) {
+  return py::str(value).cast<std::string>();
+}
+
+// The day numbers of 1 January 1000 and 31 December 2100: a date between them
+// passes every check of the date fields.
+DayNumber FirstEntryDay();
+DayNumber LastEntryDay();
+
+// The calendar date of any day number a datetime64[D] can hold; beyond the
+// engine's reach a year past any that the date fields take.
+CivilDate CivilOfDay(std::int64_t day);
+
+// The day numbers as datetime64[D] values, and back.
+std::int64_t DatetimeOfDay(std::int64_t day);
+inline constexpr std::int64_t kNotATime = INT64_MIN;
+
+// A new array of this shape, its values not yet set.
+template <typename T>
+py::array_t<T> NewArray(const Shape& shape) {
+  return py::array_t<T>(shape);
+}
+py::array NewDateArray(const Shape& shape);  // datetime64[D]
+
+// The shapes must be equal; otherwise ValueError naming both arguments.
+void RequireSameShape(const DateArray& a, const DateArray& b);
+
+}  // namespace quorvane::python

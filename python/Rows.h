@@ -1,0 +1,56 @@
+// The rows of a vectorised call: computed with the GIL released, on several
+// threads when there are enough of them, and their errors turned into the
+// "Errore" and "Messaggio" entries of the result.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Arrays.h"
+
+namespace quorvane::python {
+
+// The threads a call may use: thread=None is one per CPU the process may run
+// on; otherwise a whole number from 1. Raises ValueError for anything else.
+unsigned ThreadCount(const py::object& thread);
+
+// work(first, end) over consecutive ranges of the rows [0, rows), each range
+// on a thread of its own, at most `threads`, and none shorter than a few
+// thousand rows. The GIL is released meanwhile: work touches no Python object.
+void ForEachRowRange(std::size_t rows, unsigned threads,
+                     const std::function<void(std::size_t, std::size_t)>& work);
+
+// The first row of a range that holds a refused value, if any: the ranges
+// record theirs, the lowest is raised.
+class FirstRefusal {
+ public:
+  void Record(std::size_t row) {
+    std::size_t seen = row_.load(std::memory_order_relaxed);
+    while (row < seen && !row_.compare_exchange_weak(seen, row, std::memory_order_relaxed)) {
+    }
+  }
+  bool Any() const { return row() != kNone; }
+  std::size_t row() const { return row_.load(std::memory_order_relaxed); }
+
+ private:
+  static constexpr std::size_t kNone = SIZE_MAX;
+  std::atomic<std::size_t> row_{kNone};
+};
+
+// One code per row: 0 for a row without error, else the index of its message.
+using RowCodes = std::vector<std::uint8_t>;
+
+// Puts "Errore", a boolean array, and "Messaggio", an array of the messages
+// (None where there is no error), into result. messages[code] is the message
+// of a code; where it is empty, rowMessage(row) gives the row's own.
+void PutErrors(py::dict& result, const Shape& shape, const RowCodes& codes,
+               const std::vector<std::string>& messages,
+               const std::function<std::string(std::size_t)>& rowMessage = {});
+
+}  // namespace quorvane::python
