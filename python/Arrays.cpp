@@ -60,10 +60,11 @@ DateArray::DateArray(py::handle values, std::string name) : name_(std::move(name
                           " non è una data; servono valori datetime64 in giorni [D], secondi "
                           "[s], [ms], [us] o nanosecondi [ns]");
   }
+  // The shape before the copy, which gives a single value one dimension.
+  shape_.assign(array.shape(), array.shape() + array.ndim());
   array_ = Numpy().attr("ascontiguousarray")(array);
   ticks_ = static_cast<const std::int64_t*>(array_.data());
   size_ = static_cast<std::size_t>(array_.size());
-  shape_.assign(array_.shape(), array_.shape() + array_.ndim());
   ticksPerSecond_ = unit->ticksPerSecond;
   ticksPerDay_ = unit->ticksPerSecond == 0 ? 1 : 86'400 * unit->ticksPerSecond;
 }

@@ -1,0 +1,110 @@
+"""periodo and periodo_ore against quorvane-calc batch on the same periods:
+random ones over the years of the date fields and the dates at their edges,
+with each option."""
+import itertools
+
+import numpy as np
+import pytest
+
+import quorvane
+from conftest import DATE_KEYS, TIME_KEYS, assert_same_rows, batch_rows
+
+FIRST = np.datetime64("1000-01-01")
+LAST = np.datetime64("2100-12-31")
+
+# Month ends, leap days and their neighbours, the limits of the years and the
+# days just beyond them, years no field takes.
+EDGE_DATES = np.array([
+    "1000-01-01", "1000-02-28", "1000-03-01", "1600-02-29", "1700-02-28", "1700-03-01",
+    "1899-12-30", "1900-02-28", "1900-03-01", "2000-02-29", "2004-02-29", "2009-01-31",
+    "2009-04-30", "2009-12-31", "2027-06-29", "2100-02-28", "2100-12-31",
+    "0999-12-31", "2101-01-01", "0028-02-29", "0001-01-01", "9999-12-31",
+], "datetime64[D]")
+
+
+def random_days(rng, count, first=FIRST, last=LAST):
+    span = (last - first).astype(int) + 1
+    return first + rng.integers(0, span, count).astype("timedelta64[D]")
+
+
+def edge_pairs():
+    pairs = list(itertools.product(EDGE_DATES, EDGE_DATES))
+    return np.array([p[0] for p in pairs]), np.array([p[1] for p in pairs])
+
+
+def date_periods():
+    rng = np.random.default_rng(29)
+    starts, ends = random_days(rng, 4000), random_days(rng, 4000)
+    # Short periods too, where a day more or less shows.
+    near = starts[:1000] + rng.integers(-40, 40, 1000).astype("timedelta64[D]")
+    edge_starts, edge_ends = edge_pairs()
+    return (np.concatenate([starts, starts[:1000], edge_starts]),
+            np.concatenate([ends, near, edge_ends]))
+
+
+@pytest.fixture(scope="module", name="days_off")
+def days_off_file(tmp_path_factory):
+    path = tmp_path_factory.mktemp("festivi") / "chiusure.txt"
+    path.write_text("# chiusure dell'ufficio\n24/12\n14/08/2027  # ponte\npasqua+60\n"
+                    "1:lun:06\n2009-01-02\n", encoding="utf-8")
+    return str(path)
+
+
+# (name, keywords of the module, options of the tool); "FESTIVI" stands for the file.
+OPTIONS = [
+    ("plain", {}, []),
+    ("whole day", {"giorno_intero": True}, ["--whole-day"]),
+    ("Saturdays as holidays", {"sabato_festivo": True}, ["--saturday-holiday"]),
+    ("patron of Roma", {"patrono": "Roma"}, ["--patrono", "Roma"]),
+    ("days off of a file", {"festivi": "FESTIVI"}, ["--festivi", "FESTIVI"]),
+    ("all of them", {"giorno_intero": True, "sabato_festivo": True, "patrono": "bz",
+                     "festivi": "FESTIVI"},
+     ["--whole-day", "--saturday-holiday", "--patrono", "bz", "--festivi", "FESTIVI"]),
+]
+
+
+def with_file(keywords, options, path):
+    keywords = {k: (path if v == "FESTIVI" else v) for k, v in keywords.items()}
+    return keywords, [path if o == "FESTIVI" else o for o in options]
+
+
+@pytest.mark.parametrize("name,keywords,options", OPTIONS, ids=[o[0] for o in OPTIONS])
+def test_periodo_gives_the_rows_of_batch(name, keywords, options, days_off):
+    keywords, options = with_file(keywords, options, days_off)
+    starts, ends = date_periods()
+    result = quorvane.periodo(starts, ends, **keywords)
+    assert_same_rows(result, batch_rows(starts, ends, *options), DATE_KEYS)
+
+
+def date_time_periods():
+    rng = np.random.default_rng(2909)
+    seconds = rng.integers(0, 86400, 4000).astype("timedelta64[s]")
+    starts = random_days(rng, 4000).astype("datetime64[s]") + seconds
+    ends = starts + rng.integers(-10 ** 9, 10 ** 9, 4000).astype("timedelta64[s]")
+    # Around midnight and noon, where the day figures round, and on one day.
+    moments = np.array(["2009-01-01T00:00:00", "2009-01-01T08:00:00", "2009-01-01T11:59:59",
+                        "2009-01-01T12:00:00", "2009-01-01T12:00:01", "2009-01-01T20:00:00",
+                        "2009-01-02T00:00:00", "2009-01-03T16:00:00", "2100-12-31T23:59:59",
+                        "1000-01-01T00:00:00", "0999-12-31T23:59:59", "2101-01-01T00:00:00"],
+                       "datetime64[s]")
+    pairs = list(itertools.product(moments, moments))
+    return (np.concatenate([starts, [p[0] for p in pairs]]),
+            np.concatenate([ends, [p[1] for p in pairs]]))
+
+
+@pytest.mark.parametrize("name,keywords,options",
+                         [o for o in OPTIONS if "giorno_intero" not in o[1]],
+                         ids=[o[0] for o in OPTIONS if "giorno_intero" not in o[1]])
+def test_periodo_ore_gives_the_rows_of_batch_datetime(name, keywords, options, days_off):
+    keywords, options = with_file(keywords, options, days_off)
+    starts, ends = date_time_periods()
+    result = quorvane.periodo_ore(starts, ends, **keywords)
+    assert_same_rows(result, batch_rows(starts, ends, "--datetime", *options),
+                     DATE_KEYS + TIME_KEYS)
+
+
+def test_the_keys_are_those_of_batch_json():
+    day = np.array(["2009-01-01"], "datetime64[D]")
+    assert list(quorvane.periodo(day, day)) == DATE_KEYS + ["Errore", "Messaggio"]
+    assert list(quorvane.periodo_ore(day, day)) == DATE_KEYS + TIME_KEYS + ["Errore",
+                                                                           "Messaggio"]
