@@ -22,6 +22,10 @@ def calc(*args, stdin=None):
     return subprocess.run([CALC, *args], input=stdin, capture_output=True, check=False)
 
 
+# The names the tool gives its arguments in a message: "... (data)".
+ARGUMENT_NAMES = ("data", "N", "inizio", "fine", "anno")
+
+
 def cli_message(stderr):
     """The message of the tool's standard error as the module gives it: without
     the program's name, the argument named at the end, or the usage text, on one
@@ -31,7 +35,9 @@ def cli_message(stderr):
     assert text.startswith("quorvane-calc: "), text
     text = text[len("quorvane-calc: "):]
     if text.endswith(")") and " (" in text:
-        text = text[:text.rindex(" (")]
+        named = text[text.rindex(" (") + 2:]
+        if named.startswith(ARGUMENT_NAMES):
+            text = text[:text.rindex(" (")]
     return text.replace("\n", " ")
 
 
