@@ -2,9 +2,13 @@
 // - over the widest period the entry fields allow, 01/01/1000 to 31/12/2100:
 //   the closed form against the day-by-day visit (at least a hundred times
 //   faster), and against the national holidays alone and with a patron and
-//   ten dates of the user's own (within 1.3 times the national count);
+//   ten dates of the user's own (within 1.3 times the national count), and
+//   against the national holidays by the law of each year (within 1.1 times
+//   today's list);
 // - over many short periods in the years of those dates, as a batch of
-//   periods counts them, national and local (within 1.3 times too);
+//   periods counts them, national and local (within 1.3 times too), and by
+//   the law of each year (within 1.1 times today's list), in years of each
+//   law;
 // - the first count of a process, that of a calendar whose tables are still
 //   to be made, for the year 2009: what a one-shot call of the tool pays.
 #include <benchmark/benchmark.h>
@@ -59,31 +63,48 @@ void BM_CountHolidaysWithLocalDays(benchmark::State& state) {
     return quorvane::CountHolidays(a, b, s, calendar);
   });
 }
+void BM_CountHolidaysByLaw(benchmark::State& state) {
+  const HolidayCalendar calendar(quorvane::NationalHolidays::ByLaw);
+  CountWidestPeriod(state, [&calendar](DayNumber a, DayNumber b, bool s) {
+    return quorvane::CountHolidays(a, b, s, calendar);
+  });
+}
 void BM_CountHolidaysByVisit(benchmark::State& state) {
   CountWidestPeriod(state, [](DayNumber a, DayNumber b, bool s) {
     return quorvane::reference::CountHolidaysByVisit(a, b, s);
   });
 }
 
-// Periods of up to a year and a half starting anywhere in 2025 to 2028.
-const std::vector<std::pair<DayNumber, DayNumber>>& ShortPeriods() {
-  static const std::vector<std::pair<DayNumber, DayNumber>> periods = [] {
-    std::mt19937 random(2027);
-    std::uniform_int_distribution<DayNumber> start(DayOf(2025, 1, 1), DayOf(2028, 12, 31));
-    std::uniform_int_distribution<DayNumber> length(0, 550);
-    std::vector<std::pair<DayNumber, DayNumber>> made;
-    for (int i = 0; i < 4096; ++i) {
-      const DayNumber first = start(random);
-      made.push_back({first, first + length(random)});
-    }
-    return made;
-  }();
+using Periods = std::vector<std::pair<DayNumber, DayNumber>>;
+
+// Periods of up to a year and a half starting anywhere in the given years.
+Periods MakeShortPeriods(int firstYear, int lastYear) {
+  std::mt19937 random(2027);
+  std::uniform_int_distribution<DayNumber> start(DayOf(firstYear, 1, 1), DayOf(lastYear, 12, 31));
+  std::uniform_int_distribution<DayNumber> length(0, 550);
+  Periods made;
+  for (int i = 0; i < 4096; ++i) {
+    const DayNumber first = start(random);
+    made.push_back({first, first + length(random)});
+  }
+  return made;
+}
+
+// In 2025 to 2028, the years of the local dates.
+const Periods& ShortPeriods() {
+  static const Periods periods = MakeShortPeriods(2025, 2028);
   return periods;
 }
 
-void CountShortPeriods(benchmark::State& state, const HolidayCalendar& calendar) {
+// In 1970 to 2030, across every change of the national list by law.
+const Periods& ShortPeriodsAcrossTheLaws() {
+  static const Periods periods = MakeShortPeriods(1970, 2030);
+  return periods;
+}
+
+void CountShortPeriods(benchmark::State& state, const HolidayCalendar& calendar,
+                       const Periods& periods = ShortPeriods()) {
   const bool saturdayIsHoliday = state.range(0) != 0;
-  const std::vector<std::pair<DayNumber, DayNumber>>& periods = ShortPeriods();
   std::size_t i = 0;
   for (auto _ : state) {
     const auto& [first, end] = periods[i++ % periods.size()];
@@ -98,6 +119,13 @@ void BM_CountShortPeriods(benchmark::State& state) {
 void BM_CountShortPeriodsWithLocalDays(benchmark::State& state) {
   CountShortPeriods(state, PatronAndTenDates());
 }
+void BM_CountShortPeriodsAcrossTheLaws(benchmark::State& state) {
+  CountShortPeriods(state, HolidayCalendar(), ShortPeriodsAcrossTheLaws());
+}
+void BM_CountShortPeriodsAcrossTheLawsByLaw(benchmark::State& state) {
+  CountShortPeriods(state, HolidayCalendar(quorvane::NationalHolidays::ByLaw),
+                    ShortPeriodsAcrossTheLaws());
+}
 
 // A calendar made afresh for each count, as a process that counts once makes
 // it: the local days read, and the tables of the one year counted.
@@ -111,9 +139,12 @@ void BM_FirstCountWithLocalDays(benchmark::State& state) {
 
 BENCHMARK(BM_CountHolidays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountHolidaysWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CountHolidaysByLaw)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountHolidaysByVisit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountShortPeriods)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountShortPeriodsWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CountShortPeriodsAcrossTheLaws)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CountShortPeriodsAcrossTheLawsByLaw)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_FirstCountWithLocalDays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The closed-form day counts over any run of days of the valid years. The
-// input is text: a first line "first end split [s]", three day numbers and an
-// optional 's' that counts Saturdays as holidays; then, optionally, local days
-// separated by blanks or line breaks, each a rule ("29/06", "1:mar:05",
-// "pasqua+50") or a day number, that make the calendar counted against.
+// input is text: a first line "first end split [s] [l|r]", three day numbers,
+// an optional 's' that counts Saturdays as holidays and an optional 'l' for
+// the national holidays by the law of each year ('r': with Rome's own); then,
+// optionally, local days separated by blanks or line breaks, each a rule
+// ("29/06", "1:mar:05", "pasqua+50") or a day number, that make the calendar
+// counted against.
 // Checked: the four counts add up to the days counted, Saturdays and Sundays
 // are one a week, a run split in two counts as its halves do, short runs agree
 // with the per-day visit, counting Saturdays as holidays only moves Saturday
@@ -37,7 +39,7 @@ DayCounts Plus(const DayCounts& a, const DayCounts& b) {
 // The local days of the input, a few dozen at most so that a run stays quick;
 // a day number lands anywhere from a year before the valid years to a year
 // after them.
-HolidayCalendar LocalDays(std::string_view text) {
+HolidayCalendar LocalDays(std::string_view text, NationalHolidays national) {
   std::vector<LocalRule> rules;
   std::vector<LocalDate> dates;
   while (!text.empty() && rules.size() + dates.size() < 40) {
@@ -56,7 +58,7 @@ HolidayCalendar LocalDays(std::string_view text) {
                                             FloorMod(n, kLastValidDay - kFirstValidDay + 733)),
                      "d"});
   }
-  return HolidayCalendar(std::move(rules), std::move(dates));
+  return HolidayCalendar(std::move(rules), std::move(dates), national);
 }
 
 }  // namespace
@@ -69,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DayNumber end = ValidDay(ReadNumber(text));
   const std::int64_t splitInput = ReadNumber(text);
   const bool saturdays = text.find('s') != std::string_view::npos;
-  const HolidayCalendar calendar =
-      LocalDays(lineEnd == std::string_view::npos ? std::string_view() : input.substr(lineEnd + 1));
+  const NationalHolidays list =
+      text.find('r') != std::string_view::npos   ? NationalHolidays::ByLawInRome
+      : text.find('l') != std::string_view::npos ? NationalHolidays::ByLaw
+                                                 : NationalHolidays::TodaysList;
+  const HolidayCalendar calendar = LocalDays(
+      lineEnd == std::string_view::npos ? std::string_view() : input.substr(lineEnd + 1), list);
   const auto localRules = static_cast<std::int64_t>(calendar.Rules().size());
   const auto localDates = static_cast<std::int64_t>(calendar.Dates().size());
 
@@ -90,11 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int64_t d = first; d < first + n % 7; ++d) sundays += WeekdayIndexOfDay(d) == 0;
   FUZZ_CHECK(counts.sundays == n / 7 + sundays);
 
-  // Eleven fixed days and Easter Monday a year at most, and each local day
-  // once a year (a date once).
-  if (localRules == 0 && localDates == 0) FUZZ_CHECK(counts.holidays <= 12 * (n / 365 + 1));
+  // Today's eleven fixed days and Easter Monday a year at most (a row of the
+  // laws' table each, by law), and each local day once a year (a date once).
+  const std::int64_t perYear =
+      list == NationalHolidays::TodaysList ? 12 : static_cast<std::int64_t>(HolidaysByLaw().size());
+  if (localRules == 0 && localDates == 0) FUZZ_CHECK(counts.holidays <= perYear * (n / 365 + 1));
   // Two Easters can be 331 days apart.
-  FUZZ_CHECK(counts.holidays <= (12 + localRules) * (n / 331 + 2) + localDates);
+  FUZZ_CHECK(counts.holidays <= (perYear + localRules) * (n / 331 + 2) + localDates);
 
   const DayNumber split = static_cast<DayNumber>(first + FloorMod(splitInput, n + 1));
   FUZZ_CHECK(Plus(CountHolidays(first, split, saturdays, calendar),
@@ -110,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(without.holidays - withSat.holidays <= without.saturdays);
 
   // Local days take holidays from the working days, never from the weekends.
-  const DayCounts national = CountHolidays(first, end, saturdays);
+  const DayCounts national = CountHolidays(first, end, saturdays, HolidayCalendar(list));
   FUZZ_CHECK(counts.saturdays == national.saturdays && counts.sundays == national.sundays);
   FUZZ_CHECK(counts.holidays >= national.holidays);
   FUZZ_CHECK(counts.holidays + counts.workingDays == national.holidays + national.workingDays);

@@ -47,7 +47,8 @@ DayCounts CountHolidays(DayNumber firstDay, DayNumber endDay, bool saturdayIsHol
 }
 
 DayCounts CountHolidays(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday) {
-  return Count(firstDay, endDay, saturdayIsHoliday, HolidayCalendar::Tables::National());
+  return Count(firstDay, endDay, saturdayIsHoliday,
+               HolidayCalendar::Tables::National(NationalHolidays::TodaysList));
 }
 
 }  // namespace quorvane

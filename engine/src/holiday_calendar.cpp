@@ -4,13 +4,11 @@
 
 #include "civil.h"
 #include "holiday_tables.h"
-#include "quorvane/Holidays.h"
+#include "national_list.h"
 
 namespace quorvane {
 
 namespace {
-
-constexpr const char* kEasterMondayName = "Lunedì dell'Angelo";
 
 void AddName(std::vector<std::string>& names, const std::string& name) {
   if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
@@ -22,14 +20,21 @@ void AddName(std::vector<std::string>& names, const std::string& name) {
 
 // The national tables are shared by every calendar without local days, and
 // owned by none of them: copies of such a calendar touch no reference count.
-HolidayCalendar::HolidayCalendar()
-    : tables_(std::shared_ptr<const Tables>(), &Tables::National()) {}
+HolidayCalendar::HolidayCalendar() : HolidayCalendar(NationalHolidays::TodaysList) {}
 
-HolidayCalendar::HolidayCalendar(std::vector<LocalRule> rules, std::vector<LocalDate> dates)
-    : HolidayCalendar() {
+HolidayCalendar::HolidayCalendar(NationalHolidays national)
+    : tables_(std::shared_ptr<const Tables>(), &Tables::National(national)) {}
+
+HolidayCalendar::HolidayCalendar(std::vector<LocalRule> rules, std::vector<LocalDate> dates,
+                                 NationalHolidays national)
+    : HolidayCalendar(national) {
   if (!rules.empty() || !dates.empty()) {
-    tables_ = std::make_shared<const Tables>(std::move(rules), std::move(dates));
+    tables_ = std::make_shared<const Tables>(std::move(rules), std::move(dates), national);
   }
+}
+
+NationalHolidays HolidayCalendar::National() const {
+  return tables_->national();
 }
 
 std::span<const LocalRule> HolidayCalendar::Rules() const {
@@ -42,7 +47,8 @@ std::span<const LocalDate> HolidayCalendar::Dates() const {
 
 bool operator==(const HolidayCalendar& a, const HolidayCalendar& b) {
   return a.tables_ == b.tables_ ||
-         (a.tables_->rules() == b.tables_->rules() && a.tables_->dates() == b.tables_->dates());
+         (a.tables_->national() == b.tables_->national() &&
+          a.tables_->rules() == b.tables_->rules() && a.tables_->dates() == b.tables_->dates());
 }
 
 bool IsListedHoliday(DayNumber day, const HolidayCalendar& calendar) {
@@ -58,12 +64,20 @@ std::vector<std::string> HolidayNames(DayNumber day, const HolidayCalendar& cale
   if (detail::IsValidDay(day)) {
     const detail::Civil c = detail::CivilFromSerialDay(day);
     const int year = static_cast<int>(c.year);
-    for (const ListedHoliday& h : FixedHolidays()) {
-      if (h.month == c.month && h.day == c.day && year >= h.firstYear && year <= h.lastYear) {
+    const std::span<const ListedHoliday> national = detail::RowsOf(calendar.National());
+    // The fixed days first, then those that follow Easter.
+    for (const ListedHoliday& h : national) {
+      if (!detail::IsAfterEaster(h) && h.month == c.month && h.day == c.day &&
+          detail::InForce(h, year)) {
         AddName(names, h.name);
       }
     }
-    if (day == EasterSunday(year) + 1) AddName(names, kEasterMondayName);
+    const DayNumber easter = EasterSunday(year);
+    for (const ListedHoliday& h : national) {
+      if (detail::IsAfterEaster(h) && day == easter + h.day && detail::InForce(h, year)) {
+        AddName(names, h.name);
+      }
+    }
     for (const LocalRule& r : calendar.Rules()) {
       if (DayOfRuleIn(r.rule, year) == day) AddName(names, r.name);
     }

@@ -10,53 +10,73 @@ namespace quorvane {
 namespace {
 
 constexpr int kValidYears = kMaxYear - kMinYear + 1;
-constexpr detail::Eras kEras = detail::kEras;
+constexpr std::size_t kLists = detail::kNationalLists;
 constexpr std::size_t kEasterDays = 35;
+constexpr std::size_t kYearShapes = 14;  // leap or not, by the weekday of 1 January
 constexpr int kMarch22 = detail::DayOfYearIndex(3, 22, false);  // of a common year
 
-// What places the holidays of each valid year.
-struct YearFacts {
-  std::uint32_t start;        // days from 1 January of the first valid year
-  std::uint16_t kind;         // profile * 35 + days from 22 March to Easter Sunday
-  std::uint16_t easterIndex;  // day index of Easter Sunday
-  std::size_t Profile() const { return kind / kEasterDays; }
-};
+// Where each valid year starts, in days from 1 January of the first valid
+// year; one more entry past the last year, whose start ends every search.
+constexpr std::array<std::uint32_t, kValidYears + 1> MakeYearStarts() {
+  std::array<std::uint32_t, kValidYears + 1> starts{};
+  for (int i = 0; i < kValidYears; ++i) {
+    const auto year = static_cast<std::size_t>(i);
+    starts[year + 1] = starts[year] + static_cast<std::uint32_t>(
+                                          detail::YearLength(detail::IsLeapYear(kMinYear + i)));
+  }
+  return starts;
+}
+constexpr std::array<std::uint32_t, kValidYears + 1> kYearStarts = MakeYearStarts();
+static_assert(kYearStarts[kValidYears] == detail::kLastValidDay + 1 - detail::kFirstValidDay);
 
-// One row per valid year and one past the last, whose start ends every search.
-constexpr std::array<YearFacts, kValidYears + 1> MakeYearFacts() {
-  std::array<YearFacts, kValidYears + 1> facts{};
-  std::uint32_t start = 0;
+// What places the holidays of each valid year on one national list.
+using YearFacts = HolidayCalendar::Tables::YearFacts;
+using YearsOfList = std::array<YearFacts, kValidYears>;
+
+constexpr YearsOfList MakeYearFacts(std::size_t list) {
+  YearsOfList facts{};
   std::size_t era = 0;
+  const detail::Eras& eras = detail::kEras[list];
   const int firstWeekday = detail::WeekdayIndex(detail::kFirstValidDay);
   for (int i = 0; i < kValidYears; ++i) {
     const int year = kMinYear + i;
-    if (era + 1 < kEras.count && kEras.starts[era + 1] == year) ++era;
+    if (era + 1 < eras.count && eras.starts[era + 1] == year) ++era;
     const bool leap = detail::IsLeapYear(year);
     const detail::MonthDay easter = detail::EasterMonthDay(static_cast<unsigned>(year));
-    const auto jan1 = static_cast<std::size_t>((firstWeekday + start) % 7);
+    const auto jan1 =
+        static_cast<std::size_t>((firstWeekday + kYearStarts[static_cast<std::size_t>(i)]) % 7);
     const std::size_t profile = (era * 2 + (leap ? 1 : 0)) * 7 + jan1;
     const int easterIndex = detail::DayOfYearIndex(easter.month, easter.day, leap);
     const auto fromMarch22 = static_cast<std::size_t>(easterIndex - kMarch22 - (leap ? 1 : 0));
     facts[static_cast<std::size_t>(i)] = {
-        start, static_cast<std::uint16_t>(profile * kEasterDays + fromMarch22),
+        static_cast<std::uint16_t>(profile * kEasterDays + fromMarch22),
         static_cast<std::uint16_t>(easterIndex)};
-    start += static_cast<std::uint32_t>(detail::YearLength(leap));
   }
-  facts[kValidYears] = {start, 0, 0};
   return facts;
 }
-constexpr std::array<YearFacts, kValidYears + 1> kYearFacts = MakeYearFacts();
-static_assert(kYearFacts[kValidYears].start == detail::kLastValidDay + 1 - detail::kFirstValidDay);
-static_assert(kEras.count * 14 * kEasterDays <= 65536, "a kind is kept in 16 bits");
-
-const YearFacts& FactsOf(int year) {
-  return kYearFacts[static_cast<std::size_t>(year)];
-}
+// One constant each, so that no one evaluation grows past a compiler's limit.
+constexpr YearsOfList kTodaysYears = MakeYearFacts(detail::ListIndex(NationalHolidays::TodaysList));
+constexpr YearsOfList kYearsByLaw = MakeYearFacts(detail::ListIndex(NationalHolidays::ByLaw));
+constexpr YearsOfList kYearsInRome =
+    MakeYearFacts(detail::ListIndex(NationalHolidays::ByLawInRome));
+constexpr std::array<const YearsOfList*, kLists> kYearFacts = {&kTodaysYears, &kYearsByLaw,
+                                                               &kYearsInRome};
+static_assert(std::all_of(detail::kEras.begin(), detail::kEras.end(),
+                          [](const detail::Eras& e) {
+                            return e.count * kYearShapes * kEasterDays <= 65536;
+                          }),
+              "a kind is kept in 16 bits");
 
 }  // namespace
 
-HolidayCalendar::Tables::Tables(std::vector<LocalRule> rules, std::vector<LocalDate> dates)
-    : rules_(std::move(rules)), dates_(std::move(dates)) {
+HolidayCalendar::Tables::Tables(std::vector<LocalRule> rules, std::vector<LocalDate> dates,
+                                NationalHolidays national)
+    : rules_(std::move(rules)),
+      dates_(std::move(dates)),
+      national_(national),
+      eras_(detail::kEras[detail::ListIndex(national)]),
+      facts_(kYearFacts[detail::ListIndex(national)]->data()),
+      kinds_(Kinds() * 2) {
   std::stable_sort(dates_.begin(), dates_.end(),
                    [](const LocalDate& a, const LocalDate& b) { return a.day < b.day; });
   dates_.erase(std::unique(dates_.begin(), dates_.end(),
@@ -67,16 +87,30 @@ HolidayCalendar::Tables::Tables(std::vector<LocalRule> rules, std::vector<LocalD
   MakeDatedYears();
 }
 
-const HolidayCalendar::Tables& HolidayCalendar::Tables::National() {
-  // Never freed, so that it outlives every calendar and thread of the run.
-  static const Tables* const national = new Tables({}, {});
-  return *national;
+const HolidayCalendar::Tables& HolidayCalendar::Tables::National(NationalHolidays national) {
+  // Never freed, so that they outlive every calendar and thread of the run;
+  // each made on first use, so that a run pays for the lists it counts with.
+  switch (national) {
+    case NationalHolidays::ByLaw: {
+      static const Tables* const byLaw = new Tables({}, {}, national);
+      return *byLaw;
+    }
+    case NationalHolidays::ByLawInRome: {
+      static const Tables* const inRome = new Tables({}, {}, national);
+      return *inRome;
+    }
+    case NationalHolidays::TodaysList:
+      break;
+  }
+  static const Tables* const today = new Tables({}, {}, NationalHolidays::TodaysList);
+  return *today;
 }
 
 void HolidayCalendar::Tables::MakeProfiles() {
-  profiles_.resize(kProfiles);
-  for (std::size_t profile = 0; profile < kProfiles; ++profile) {
-    const std::size_t era = profile / 14;
+  const std::span<const ListedHoliday> national = detail::RowsOf(national_);
+  profiles_.resize(eras_.count * kYearShapes);
+  for (std::size_t profile = 0; profile < profiles_.size(); ++profile) {
+    const std::size_t era = profile / kYearShapes;
     const bool leap = profile / 7 % 2 == 1;
     const auto jan1 = static_cast<int>(profile % 7);
     Profile& p = profiles_[profile];
@@ -88,9 +122,9 @@ void HolidayCalendar::Tables::MakeProfiles() {
         if (detail::AddsToHolidays((jan1 + index) % 7, s == 1)) ++p.counted[s];
       }
     };
-    for (const ListedHoliday& h : detail::kFixedHolidays) {
+    for (const ListedHoliday& h : national) {
       // A row the year has no such day for (29 February in a common year) is never met.
-      if (detail::InForce(h, kEras.starts[era]) &&
+      if (!detail::IsAfterEaster(h) && detail::InForce(h, eras_.starts[era]) &&
           h.day <= detail::DaysInMonth(leap ? 2000 : 2001, h.month)) {
         add(detail::DayOfYearIndex(h.month, h.day, leap));
       }
@@ -105,18 +139,28 @@ void HolidayCalendar::Tables::MakeProfiles() {
 }
 
 void HolidayCalendar::Tables::MakeEasterDays() {
-  // Easter Monday, then the local days after Easter. Easter Sunday is a
-  // Sunday, so the weekday of each follows from its offset alone.
-  std::vector<int> offsets = {1};
-  for (const LocalRule& r : rules_) {
-    if (r.rule.form() == HolidayRule::Form::AfterEaster) offsets.push_back(r.rule.daysAfter());
-  }
-  std::sort(offsets.begin(), offsets.end());
-  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-  for (const int offset : offsets) {
-    const int weekday = offset % 7;
-    easterDays_.push_back(
-        {offset, {detail::AddsToHolidays(weekday, false), detail::AddsToHolidays(weekday, true)}});
+  // Per era, the national rows after Easter in force, then the local days
+  // after Easter. Easter Sunday is a Sunday, so the weekday of each follows
+  // from its offset alone.
+  easterDays_.resize(eras_.count);
+  for (std::size_t era = 0; era < eras_.count; ++era) {
+    std::vector<int> offsets;
+    for (const ListedHoliday& h : detail::RowsOf(national_)) {
+      if (detail::IsAfterEaster(h) && detail::InForce(h, eras_.starts[era])) {
+        offsets.push_back(h.day);
+      }
+    }
+    for (const LocalRule& r : rules_) {
+      if (r.rule.form() == HolidayRule::Form::AfterEaster) offsets.push_back(r.rule.daysAfter());
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    for (const int offset : offsets) {
+      const int weekday = offset % 7;
+      easterDays_[era].push_back(
+          {offset,
+           {detail::AddsToHolidays(weekday, false), detail::AddsToHolidays(weekday, true)}});
+    }
   }
 }
 
@@ -143,7 +187,7 @@ void HolidayCalendar::Tables::MakeDatedYears() {
       const auto k = static_cast<std::size_t>(place.year - firstDatedYear_);
       if (k >= years.size()) {  // the first date of its year: the dates ascend
         years.resize(k + 1, nullptr);
-        datedCounts_.push_back(MakeCounts(FactsOf(place.year).kind, s));
+        datedCounts_.push_back(MakeCounts(KindOf(place.year), s));
         years[k] = datedCounts_.back().get();
       }
       YearCounts& counts = *datedCounts_.back();
@@ -160,9 +204,9 @@ HolidayCalendar::Tables::Place HolidayCalendar::Tables::Locate(std::int64_t day)
   // 400 years have 146097 days, and a year never starts more than two days
   // from where that mean puts it: the estimate is the year or a neighbour.
   auto year = static_cast<std::size_t>(std::uint64_t{offset} * 400 / 146097);
-  while (kYearFacts[year].start > offset) --year;
-  while (kYearFacts[year + 1].start <= offset) ++year;
-  return {static_cast<int>(year), static_cast<int>(offset - kYearFacts[year].start)};
+  while (kYearStarts[year] > offset) --year;
+  while (kYearStarts[year + 1] <= offset) ++year;
+  return {static_cast<int>(year), static_cast<int>(offset - kYearStarts[year])};
 }
 
 std::unique_ptr<HolidayCalendar::Tables::YearCounts> HolidayCalendar::Tables::MakeCounts(
@@ -172,7 +216,7 @@ std::unique_ptr<HolidayCalendar::Tables::YearCounts> HolidayCalendar::Tables::Ma
   const auto jan1 = static_cast<int>(profile % 7);
   const int easter = kMarch22 + (leap ? 1 : 0) + static_cast<int>(kind % kEasterDays);
   Profile p = profiles_[profile];
-  for (const EasterDay& d : easterDays_) {
+  for (const EasterDay& d : easterDays_[profile / kYearShapes]) {
     const int index = easter + d.offset;
     p.days[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
   }
@@ -188,7 +232,7 @@ std::unique_ptr<HolidayCalendar::Tables::YearCounts> HolidayCalendar::Tables::Ma
 
 const HolidayCalendar::Tables::YearCounts& HolidayCalendar::Tables::Counts(int year, int s) const {
   const auto setting = static_cast<std::size_t>(s);
-  const std::size_t kind = FactsOf(year).kind;
+  const std::size_t kind = KindOf(year);
   const YearCounts& ofKind = kinds_.Get(kind * 2 + setting, [&] { return MakeCounts(kind, s); });
   const std::vector<const YearCounts*>& dated = datedYears_[setting];
   // Years before the first dated one wrap to beyond the last: none of their own.
@@ -200,9 +244,10 @@ const HolidayCalendar::Tables::YearCounts& HolidayCalendar::Tables::Counts(int y
 
 std::int64_t HolidayCalendar::Tables::RulesInYear(int year, int s) const {
   const YearFacts& facts = FactsOf(year);
-  const Profile& p = profiles_[facts.Profile()];
+  const std::size_t profile = KindOf(year) / kEasterDays;
+  const Profile& p = profiles_[profile];
   std::int64_t count = p.counted[static_cast<std::size_t>(s)];
-  for (const EasterDay& d : easterDays_) {
+  for (const EasterDay& d : easterDays_[profile / kYearShapes]) {
     if (d.counted[static_cast<std::size_t>(s)] && !Has(p, facts.easterIndex + d.offset)) ++count;
   }
   return count;
@@ -303,8 +348,9 @@ bool HolidayCalendar::Tables::IsRuleHoliday(std::int64_t day) const {
   if (!detail::IsValidDay(day)) return false;
   const Place place = Locate(day);
   const YearFacts& facts = FactsOf(place.year);
-  if (Has(profiles_[facts.Profile()], place.index)) return true;
-  for (const EasterDay& d : easterDays_) {
+  const std::size_t profile = KindOf(place.year) / kEasterDays;
+  if (Has(profiles_[profile], place.index)) return true;
+  for (const EasterDay& d : easterDays_[profile / kYearShapes]) {
     if (facts.easterIndex + d.offset == place.index) return true;
   }
   return false;

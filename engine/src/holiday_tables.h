@@ -4,10 +4,12 @@
 // The holidays of a year follow from its profile and its Easter:
 // - days of fixed place (the list's fixed rows, dd/mm and N:gg:mm rules) fall
 //   where the profile puts them: the set of national rows in force (an era,
-//   which only changes where a row starts or ends), leap or not, and the
-//   weekday of 1 January. Per profile, a bitmap of those days;
-// - days that follow Easter (Easter Monday, pasqua+K rules) are Easter Sunday
-//   plus a few offsets, each on a weekday fixed by its offset.
+//   which only changes where a row of the calendar's national list starts or
+//   ends), leap or not, and the weekday of 1 January. Per profile, a bitmap
+//   of those days;
+// - days that follow Easter (Easter Monday, the list's other such rows in
+//   force in the era, pasqua+K rules) are Easter Sunday plus a few offsets,
+//   each on a weekday fixed by its offset.
 // A profile and one of the 35 days Easter can fall on make a kind of year,
 // and years of a kind have their holidays on the same days. Per kind and
 // setting of Saturdays, made on demand, the holidays counted before each day
@@ -41,11 +43,18 @@ namespace quorvane {
 
 class HolidayCalendar::Tables {
  public:
-  Tables(std::vector<LocalRule> rules, std::vector<LocalDate> dates);
+  Tables(std::vector<LocalRule> rules, std::vector<LocalDate> dates, NationalHolidays national);
 
-  // The national calendar's tables, made once and kept for the whole run.
-  static const Tables& National();
+  // The tables of a national list alone, made once and kept for the whole run.
+  static const Tables& National(NationalHolidays national);
 
+  NationalHolidays national() const { return national_; }
+
+  // What places the holidays of a valid year on the calendar's national list.
+  struct YearFacts {
+    std::uint16_t kind;         // profile * 35 + days from 22 March to Easter Sunday
+    std::uint16_t easterIndex;  // day index of Easter Sunday
+  };
   const std::vector<LocalRule>& rules() const { return rules_; }
   const std::vector<LocalDate>& dates() const { return dates_; }  // ascending, one per day
 
@@ -61,10 +70,9 @@ class HolidayCalendar::Tables {
   static constexpr int kValidYears = kMaxYear - kMinYear + 1;
   static constexpr int kBlockYears = 128;
   static constexpr std::size_t kBlocks = (kValidYears + kBlockYears - 1) / kBlockYears;
-  static constexpr std::size_t kProfiles = detail::kEras.count * 14;
   static constexpr std::size_t kEasterDays = 35;  // 22 March to 25 April
-  static constexpr std::size_t kKinds = kProfiles * kEasterDays;
-  static constexpr int kDayIndices = 367;  // before each day of a year, and the whole year
+  static constexpr std::size_t kYearShapes = 14;  // leap or not, by the weekday of 1 January
+  static constexpr int kDayIndices = 367;         // before each day of a year, and the whole year
 
   struct Profile {
     std::array<std::uint64_t, 6> days{};    // bit i: day index i holds a holiday of fixed place
@@ -89,6 +97,10 @@ class HolidayCalendar::Tables {
   static Place Locate(std::int64_t day);  // a day of the valid years
   static bool Has(const Profile& p, int index) { return (p.days[index >> 6] >> (index & 63)) & 1; }
 
+  const YearFacts& FactsOf(int year) const { return facts_[year]; }
+  std::size_t KindOf(int year) const { return FactsOf(year).kind; }
+  std::size_t Kinds() const { return eras_.count * kYearShapes * kEasterDays; }
+
   // The counts of a year, for one setting (0: Saturdays are not holidays).
   const YearCounts& Counts(int year, int s) const;
   // The holidays of fixed place and after Easter counted in a year.
@@ -105,9 +117,12 @@ class HolidayCalendar::Tables {
 
   std::vector<LocalRule> rules_;
   std::vector<LocalDate> dates_;
+  NationalHolidays national_;
+  const detail::Eras& eras_;  // of the national list
+  const YearFacts* facts_;    // of the national list, by year
 
-  std::vector<Profile> profiles_;      // by profile number
-  std::vector<EasterDay> easterDays_;  // ascending offsets, one each
+  std::vector<Profile> profiles_;                   // by profile number
+  std::vector<std::vector<EasterDay>> easterDays_;  // by era: ascending offsets, one each
 
   // The years from firstDatedYear_ on, by setting: the counts of their own
   // for the years with dates, none for the others, and none past the last, at
@@ -118,7 +133,7 @@ class HolidayCalendar::Tables {
   // The dates beyond the valid years that add a holiday, by setting, ascending.
   std::array<std::vector<std::int64_t>, 2> datesBeyond_;
 
-  detail::OnDemand<YearCounts, kKinds * 2> kinds_;   // kind * 2 + setting
+  detail::OnDemand<YearCounts> kinds_;               // kind * 2 + setting
   detail::OnDemand<YearBlock, kBlocks> blocks_;      // counted from the block's first year
   detail::OnDemand<YearBlock, kBlocks> cumulative_;  // counted from the first valid year
 };

@@ -6,8 +6,12 @@
 
 namespace quorvane {
 
+std::span<const LawHoliday> HolidaysByLaw() {
+  return detail::kHolidaysByLaw;
+}
+
 std::span<const ListedHoliday> FixedHolidays() {
-  return detail::kFixedHolidays;
+  return detail::kFixedHolidays.Rows();
 }
 
 std::optional<CivilDate> EasterDate(std::int32_t year) {
@@ -26,8 +30,8 @@ DayNumber EasterSunday(std::int32_t year) {
 bool IsListedHoliday(DayNumber day, DayNumber easterMonday) {
   const detail::Civil c = detail::CivilFromSerialDay(day);
   if ((c.month == 3 || c.month == 4) && day == easterMonday) return true;
-  for (const ListedHoliday& h : detail::kFixedHolidays) {
-    if (h.month == c.month && h.day == c.day && c.year >= h.firstYear && c.year <= h.lastYear) {
+  for (const ListedHoliday& h : FixedHolidays()) {
+    if (h.month == c.month && h.day == c.day && detail::InForce(h, static_cast<int>(c.year))) {
       return true;
     }
   }

@@ -1,27 +1,37 @@
-// A fixed number of slots, each filled on first use and never changed after
-// (not part of the interface). Readers take one acquire load; a thread that
-// finds a slot empty makes its value and publishes it with one exchange. Two
+// A number of slots, each filled on first use and never changed after (not
+// part of the interface). Readers take one acquire load; a thread that finds
+// a slot empty makes its value and publishes it with one exchange. Two
 // threads may both make the same value at first, and the loser drops its copy:
 // the values are pure functions of the slot, so either is the value.
+//
+// N slots are kept in the object itself; with N = std::dynamic_extent their
+// number is given when it is made, and they are kept apart.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <span>
+#include <type_traits>
 
 namespace quorvane::detail {
 
-template <typename T, std::size_t N>
+template <typename T, std::size_t N = std::dynamic_extent>
 class OnDemand {
+  static constexpr bool kDynamic = N == std::dynamic_extent;
+
  public:
-  OnDemand() {
-    for (std::atomic<const T*>& slot : slots_) slot.store(nullptr, std::memory_order_relaxed);
+  OnDemand() requires(!kDynamic) : count_(N) { Clear(); }
+  explicit OnDemand(std::size_t slots) requires kDynamic
+      : count_(slots),
+        slots_(std::make_unique<std::atomic<const T*>[]>(slots)) {
+    Clear();
   }
   OnDemand(const OnDemand&) = delete;
   OnDemand& operator=(const OnDemand&) = delete;
   ~OnDemand() {
-    for (std::atomic<const T*>& slot : slots_) delete slot.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < count_; ++i) delete slots_[i].load(std::memory_order_relaxed);
   }
 
   // make() returns a std::unique_ptr<T> to the slot's value.
@@ -47,13 +57,21 @@ class OnDemand {
   }
 
  private:
+  void Clear() {
+    for (std::size_t i = 0; i < count_; ++i) slots_[i].store(nullptr, std::memory_order_relaxed);
+  }
+
   // Out of the readers' way: each slot comes here once or twice in a run.
   template <typename Make>
   [[gnu::noinline, gnu::cold]] const T& Fill(std::size_t slot, const Make& make) const {
     return Publish(slot, make());
   }
 
-  mutable std::array<std::atomic<const T*>, N> slots_;
+  using Slots = std::conditional_t<kDynamic, std::unique_ptr<std::atomic<const T*>[]>,
+                                   std::array<std::atomic<const T*>, kDynamic ? 1 : N>>;
+
+  std::size_t count_;
+  mutable Slots slots_;
 };
 
 }  // namespace quorvane::detail

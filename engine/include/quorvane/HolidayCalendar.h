@@ -7,11 +7,18 @@
 //   IsHoliday(29/06/2027, roma)                                   -> true
 //   HolidayNames(29/06/2027, roma)                                -> {"festa patronale di Roma"}
 //
+// The national holidays are today's list unless the calendar is made with
+// another (Holidays.h): those in force in each year, by the laws from 1949.
+//
+//   HolidayCalendar byLaw(NationalHolidays::ByLaw);
+//   IsListedHoliday(19/03/1976, byLaw)   -> true  (San Giuseppe, until 1976)
+//   IsListedHoliday(06/01/1980, byLaw)   -> false (no Epifania from 1978 to 1985)
+//
 // A local day counts as the same day on the national list would: on a Sunday
 // it is a Sunday, on a Saturday a Saturday (and a holiday unless Saturdays are
 // holidays already), and a day that is already a holiday, or named twice, is
-// one holiday. A default calendar holds the national list alone, and every
-// figure counted against it is the figure of the national list.
+// one holiday. A default calendar holds today's national list alone, and every
+// figure counted against it is the figure of that list.
 //
 // A calendar is a value: copies are cheap and share what has been worked out.
 // It never changes once made, so any number of threads may count against one
@@ -25,6 +32,7 @@
 #include <vector>
 
 #include "quorvane/HolidayRule.h"
+#include "quorvane/Holidays.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -45,17 +53,22 @@ struct LocalDate {
 
 class HolidayCalendar {
  public:
-  // The national holidays alone.
+  // Today's national holidays alone.
   HolidayCalendar();
+  // The national holidays of a list alone.
+  explicit HolidayCalendar(NationalHolidays national);
   // The national holidays and these local ones. The dates are kept in order
   // of day, a date given twice once with its first name.
-  HolidayCalendar(std::vector<LocalRule> rules, std::vector<LocalDate> dates);
+  HolidayCalendar(std::vector<LocalRule> rules, std::vector<LocalDate> dates,
+                  NationalHolidays national = NationalHolidays::TodaysList);
 
+  NationalHolidays National() const;
   std::span<const LocalRule> Rules() const;
   std::span<const LocalDate> Dates() const;  // ascending, one per day
   bool HasLocalDays() const { return !Rules().empty() || !Dates().empty(); }
 
-  // Equal when they hold the same local days in the same order.
+  // Equal when they hold the same national list and the same local days in
+  // the same order.
   friend bool operator==(const HolidayCalendar& a, const HolidayCalendar& b);
 
   class Tables;  // what the counts look up (engine only)
@@ -76,7 +89,7 @@ bool IsHoliday(DayNumber day, const HolidayCalendar& calendar);
 // The names of the holidays on a day, the national one first and then the
 // local ones in the calendar's order, each once; empty when the day is not
 // listed. Easter Monday is "Lunedì dell'Angelo"; a date given without a
-// name has no name here.
+// name has no name here. The national names are those of the calendar's list.
 //   HolidayNames(25/12/2027, national) -> {"Natale"}
 std::vector<std::string> HolidayNames(DayNumber day, const HolidayCalendar& calendar);
 

@@ -47,8 +47,22 @@ std::optional<std::int64_t> RuleDay(const HolidayRule& rule, std::int64_t year) 
   return std::nullopt;
 }
 
-// The listed holidays of one year: the national list's by date, Easter
-// Monday and the local rules' days by day number.
+// The rows of the laws' table in force in a year: a year before the first
+// law takes the first law's list, and a day of Rome's alone is Rome's.
+std::vector<ListedHoliday> RowsByLawIn(std::int64_t year, bool inRome) {
+  const std::int64_t lawYear = std::max<std::int64_t>(year, kHolidaysByLawFromYear);
+  std::vector<ListedHoliday> rows;
+  for (const LawHoliday& row : HolidaysByLaw()) {
+    const ListedHoliday& h = row.holiday;
+    if ((!row.romeOnly || inRome) && lawYear >= h.firstYear && lawYear <= h.lastYear) {
+      rows.push_back(h);
+    }
+  }
+  return rows;
+}
+
+// The listed holidays of one year: the national list's by date, the days
+// after Easter and the local rules' days by day number.
 class YearOfHolidays {
  public:
   explicit YearOfHolidays(const HolidayCalendar& calendar) : calendar_(calendar) {}
@@ -57,33 +71,46 @@ class YearOfHolidays {
   void Take(std::int64_t year) {
     if (year_ == year) return;
     year_ = year;
-    easterMonday_.reset();
-    if (const std::optional<CivilDate> easter = EasterDate(static_cast<std::int32_t>(year))) {
-      easterMonday_ = *DayNumberOf(easter->year, easter->month, easter->day) + 1;
+    fixed_.clear();
+    days_.clear();
+    std::optional<std::int64_t> easter;
+    if (const std::optional<CivilDate> e = EasterDate(static_cast<std::int32_t>(year))) {
+      easter = *DayNumberOf(e->year, e->month, e->day);
     }
-    localDays_.clear();
+    if (calendar_.National() == NationalHolidays::TodaysList) {
+      // Today's fixed rows in their years, and Easter Monday.
+      for (const ListedHoliday& h : FixedHolidays()) {
+        if (year >= h.firstYear && year <= h.lastYear) fixed_.push_back(h);
+      }
+      if (easter) days_.push_back(*easter + 1);
+    } else {
+      for (const ListedHoliday& h :
+           RowsByLawIn(year, calendar_.National() == NationalHolidays::ByLawInRome)) {
+        if (h.month != 0) {
+          fixed_.push_back(h);
+        } else if (easter) {
+          days_.push_back(*easter + h.day);
+        }
+      }
+    }
     for (const LocalRule& r : calendar_.Rules()) {
-      if (const std::optional<std::int64_t> day = RuleDay(r.rule, year)) localDays_.push_back(*day);
+      if (const std::optional<std::int64_t> day = RuleDay(r.rule, year)) days_.push_back(*day);
     }
   }
 
   bool IsListed(std::int64_t dayNumber, const Ymd& date) const {
-    if (easterMonday_ && dayNumber == *easterMonday_) return true;
-    for (const ListedHoliday& h : FixedHolidays()) {
-      if (h.month == date.month && h.day == date.day && date.year >= h.firstYear &&
-          date.year <= h.lastYear) {
-        return true;
-      }
+    for (const ListedHoliday& h : fixed_) {
+      if (h.month == date.month && h.day == date.day) return true;
     }
     // A day named twice is one holiday all the same.
-    return std::find(localDays_.begin(), localDays_.end(), dayNumber) != localDays_.end();
+    return std::find(days_.begin(), days_.end(), dayNumber) != days_.end();
   }
 
  private:
   const HolidayCalendar& calendar_;
   std::int64_t year_ = std::numeric_limits<std::int64_t>::min();  // no year yet
-  std::optional<std::int64_t> easterMonday_;                      // none outside the valid years
-  std::vector<std::int64_t> localDays_;
+  std::vector<ListedHoliday> fixed_;  // the national days of fixed date in force
+  std::vector<std::int64_t> days_;    // the days after Easter and the local rules' days
 };
 
 }  // namespace
