@@ -2,8 +2,10 @@
 // keys it sees before the focused control.
 #include "frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -50,13 +52,16 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   SetTabOrder(controls.TabStops());
   summary_ =
       std::make_unique<quorvane::CalculationSummary>(this, *entry_, *modes_, *results_, *holidays_);
-  summary_->AddMenuEntry(QStringLiteral("Festività locali…"), QStringLiteral("mnuFestivitaLocali"),
-                         [this] { EditLocalHolidays(); });
+  QAction* localHolidays =
+      summary_->AddMenuEntry(QStringLiteral("Festività locali…"),
+                             QStringLiteral("mnuFestivitaLocali"), [this] { EditLocalHolidays(); });
   // The deadlines count on the local holidays chosen at the time of each count.
   deadlines_ = std::make_unique<quorvane::deadlines::DeadlineLauncher>(
       this, windowState_, [this] { return holidays_->Calendar(); });
-  summary_->AddMenuEntry(QStringLiteral("Calcolo scadenze…"), QStringLiteral("mnuScadenze"),
-                         [this] { deadlines_->Open(); });
+  QAction* deadlines =
+      summary_->AddMenuEntry(QStringLiteral("Calcolo scadenze…"), QStringLiteral("mnuScadenze"),
+                             [this] { OpenDeadlines(); });
+  OfferAdditions({localHolidays, deadlines});
   // Key preview for the Enter-as-Tab rule.
   qApp->installEventFilter(this);
 }
@@ -212,6 +217,27 @@ void frmMain::OpenCalendar(int side, QWidget* dateBox) {
   if (calendar_) calendar_->cmdNowData_Click(side, dateBox);
 }
 
+void frmMain::OpenDeadlines() {
+  const std::array<QString, 6> dates = entry_->DateTexts();
+  deadlines_->Open({dates[0], dates[1], dates[2]});
+}
+
+void frmMain::OfferAdditions(const QList<QAction*>& entries) {
+  // Keys of their own, which the entry fields leave alone on every platform
+  // (on X a line edit claims some Ctrl keys for editing, Ctrl+U among them,
+  // before any shortcut of its window), shown beside the entries in every
+  // menu that holds them.
+  const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_L),
+                               QKeySequence(Qt::CTRL | Qt::Key_T)};
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    entries[i]->setShortcut(keys[i]);
+    entries[i]->setShortcutVisibleInContextMenu(true);
+  }
+  // Held by the window itself too, the keys work wherever its focus is.
+  addActions(entries);
+  entry_->EndEditMenusWith(entries);
+}
+
 void frmMain::EditLocalHolidays() {
   // The figures on show were counted with the days given up: they go, as
   // after any other change of what a calculation reads, and so does the
@@ -262,6 +288,16 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    // A right click anywhere in the window opens the results' menu, over
+    // disabled controls too; only a text field in use has its own edit menu.
+    const auto* control = qobject_cast<QWidget*>(watched);
+    const bool editMenu = qobject_cast<const QLineEdit*>(control) && control->isEnabled();
+    if (control && control->window() == this && !editMenu) {
+      summary_->ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // The fields refuse the clipboard keys, so in this window Ctrl+C always

@@ -16,7 +16,10 @@
 //   Status()    the status bar with its clock
 //   Holidays()  the local holidays the user chose, which every count takes
 //
-// The results' context menu also opens the deadline window (deadlines/).
+// The results' context menu, which a right click anywhere in the window
+// outside the text fields opens, also opens the local holidays' dialog
+// (Ctrl+L) and the deadline window (Ctrl+T, deadlines/); the text fields'
+// edit menus end with the same two entries.
 //
 // The window itself wires them together, loads and closes, and sees every key
 // before the focused control (Enter as Tab, Ctrl+C for the summary, the
@@ -28,12 +31,14 @@
 // current-time buttons rely on this.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "WindowState.h"
 
+class QAction;
 class QKeyEvent;
 class frmMiniCalc;
 
@@ -118,6 +123,11 @@ class frmMain : public QWidget {
   void OpenCalendar(int side, QWidget* dateBox);
   // "Festività locali…": the dialog, and what its choice changes.
   void EditLocalHolidays();
+  // "Calcolo scadenze…", from the start date when it is typed in full.
+  void OpenDeadlines();
+  // The entries of the results' menu that open other windows: their keys,
+  // and a place at the end of the entry fields' edit menus.
+  void OfferAdditions(const QList<QAction*>& entries);
 
   quorvane::WindowState windowState_;
   std::unique_ptr<quorvane::LocalHolidays> holidays_;

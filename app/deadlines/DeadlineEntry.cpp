@@ -94,6 +94,11 @@ void DeadlineEntry::FocusDate() {
   txtData_[0]->setFocus();
 }
 
+void DeadlineEntry::StartFrom(const std::array<QString, 3>& date) {
+  for (std::size_t i = 0; i < txtData_.size(); ++i) txtData_[i]->setText(date[i]);
+  txtDurata_->setFocus();
+}
+
 void DeadlineEntry::txtData_Change(int index) {
   forms::EntryField* field = txtData_[static_cast<std::size_t>(index)];
   const QString text = field->text();

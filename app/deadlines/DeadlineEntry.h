@@ -58,6 +58,9 @@ class DeadlineEntry : public QObject {
   Reading Read() const;
 
   void FocusDate();
+  // Writes the date's three fields, under their change rules, and moves on to
+  // the length.
+  void StartFrom(const std::array<QString, 3>& date);
 
  private:
   void txtData_Change(int index);

@@ -48,6 +48,10 @@ frmScadenze::~frmScadenze() {
   result_.reset();
 }
 
+void frmScadenze::StartFrom(const std::array<QString, 3>& date) {
+  entry_->StartFrom(date);
+}
+
 bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -20,6 +20,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -50,6 +52,10 @@ class frmScadenze : public QDialog {
   // The holidays have changed since the deadline on show was counted: it
   // goes, with its steps, as the main window's figures go.
   void HolidaysChanged();
+
+  // The date the term runs from, day, month and year as the main window's
+  // fields hold them; the focus goes on to the length.
+  void StartFrom(const std::array<QString, 3>& date);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

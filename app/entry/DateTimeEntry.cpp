@@ -1,7 +1,9 @@
 #include "DateTimeEntry.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <string>
 #include <utility>
@@ -135,6 +137,28 @@ bool DateTimeEntry::IsFilled(CalcMode mode) const {
 
 std::array<QLineEdit*, 6> DateTimeEntry::DateFields() const {
   return {txtData_[0], txtData_[1], txtData_[2], txtData_[3], txtData_[4], txtData_[5]};
+}
+
+void DateTimeEntry::EndEditMenusWith(QList<QAction*> entries) {
+  menuEntries_ = std::move(entries);
+  for (std::array<Field*, 6>* fields : {&txtData_, &txtTime_})
+    for (Field* field : *fields) field->installEventFilter(this);
+}
+
+bool DateTimeEntry::eventFilter(QObject* watched, QEvent* event) {
+  // The field's own edit menu, as it opens it, with the window's entries
+  // at its end.
+  if (event->type() != QEvent::ContextMenu || menuEntries_.isEmpty()) return false;
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (!field || !field->isEnabled()) return false;
+  QMenu* menu = field->createStandardContextMenu();
+  if (!menu) return false;
+  menu->setObjectName(QStringLiteral("mnuModifica"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  menu->addActions(menuEntries_);
+  menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+  return true;
 }
 
 void DateTimeEntry::Disable() {

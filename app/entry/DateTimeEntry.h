@@ -16,6 +16,7 @@
 // loses the focus; a one-digit day gets it when its month field is entered.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,6 +27,7 @@
 #include "FormTable.h"
 #include "quorvane/CalcCommand.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -99,6 +101,13 @@ class DateTimeEntry : public QObject {
   // The six date fields, which the calendar writes a picked day into.
   std::array<QLineEdit*, 6> DateFields() const;
 
+  // Entries of the window that end every field's edit menu, after a separator:
+  //   Annulla ... Seleziona tutto | Festività locali… Ctrl+L | Calcolo scadenze… Ctrl+T
+  void EndEditMenusWith(QList<QAction*> entries);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   using Field = forms::EntryField;
 
@@ -121,6 +130,7 @@ class DateTimeEntry : public QObject {
   std::array<QLabel*, 2> dateCaptions_{};  // lblLabel(10..11)
   std::array<QPushButton*, 2> cmdNowData_{};
   std::array<QPushButton*, 2> cmdNowTime_{};
+  QList<QAction*> menuEntries_;
 
   // The field that last gained the focus and has not lost it since: a field
   // that never had the focus must not act on a focus-lost event, which Qt

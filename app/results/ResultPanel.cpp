@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPalette>
-#include <QPoint>
 #include <utility>
 
 #include "CTooltip.h"
@@ -112,15 +111,6 @@ void ResultPanel::ShowSaturdayAsHoliday(bool holiday) {
   const char* colour = holiday ? kRed : kBlack;
   SetTextColour(lblTotali_[3], colour);
   SetTextColour(saturdaysCaption_, colour);
-}
-
-void ResultPanel::OfferMenu(std::function<void(const QPoint&)> show) {
-  for (int slot = 0; slot < kFigureCount; ++slot) {
-    QLabel* box = Box(slot);
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box, &QWidget::customContextMenuRequested, this,
-            [box, show](const QPoint& at) { show(box->mapToGlobal(at)); });
-  }
 }
 
 void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,

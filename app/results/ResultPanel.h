@@ -20,7 +20,6 @@
 #include "quorvane/CalcCommand.h"
 
 class QLabel;
-class QPoint;
 
 namespace quorvane {
 
@@ -64,9 +63,6 @@ class ResultPanel : public QObject {
   // Saturdays counted as holidays: "sabati" and its total in red like
   // "domeniche" and "festivi", else in black.
   void ShowSaturdayAsHoliday(bool holiday);
-
-  // A right click on a box asks for the menu there (global position).
-  void OfferMenu(std::function<void(const QPoint& globalPosition)> show);
 
   // The balloons over the totals, built on the form with the window's one
   // tooltip; the pointer over the frame picture or the background takes them

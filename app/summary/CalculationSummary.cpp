@@ -40,7 +40,6 @@ CalculationSummary::CalculationSummary(QWidget* form, const DateTimeEntry& entry
   copy_->setShortcut(QKeySequence::Copy);
   copy_->setShortcutVisibleInContextMenu(true);
   connect(copy_, &QAction::triggered, this, [this] { CopySummary(); });
-  results.OfferMenu([this](const QPoint& at) { ShowMenu(at); });
 }
 
 QString CalculationSummary::SummaryText() const {

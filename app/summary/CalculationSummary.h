@@ -39,8 +39,8 @@ class CalculationSummary : public QObject {
   Q_OBJECT
 
  public:
-  // Reads the window's parts; the result boxes offer the menu "mnuRiepilogo"
-  // with its one entry "Copia riepilogo" (Ctrl+C).
+  // Reads the window's parts; the menu "mnuRiepilogo", which the window
+  // opens, has its one entry "Copia riepilogo" (Ctrl+C).
   CalculationSummary(QWidget* form, const DateTimeEntry& entry, const ModeBar& modes,
                      ResultPanel& results, const LocalHolidays& holidays);
 
@@ -53,8 +53,8 @@ class CalculationSummary : public QObject {
   // results are blank.
   bool CopySummary();
 
-  // The results' menu at this point of the screen, as a right click on a
-  // result box opens it.
+  // The results' menu at this point of the screen, as a right click in the
+  // window opens it.
   void ShowMenu(const QPoint& globalPosition);
 
  private:

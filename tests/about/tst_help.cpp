@@ -64,6 +64,23 @@ class TestHelp : public QObject {
     QVERIFY(page.indexOf("<h2>Calcolo scadenze</h2>") < page.indexOf(note));
   }
 
+  // Before the first section, where the two entries of the menus are and
+  // their keys; the page stays Latin-1, its sections in their order.
+  void pageSaysFirstWhereTheAdditionsAre() {
+    const QString page = QString::fromLatin1(page_);
+    const qsizetype firstSection = page.indexOf("<h2>");
+    const qsizetype motto = page.indexOf("<p class=\"motto\">");
+    QVERIFY(motto > 0 && motto < firstSection);
+    for (const char* said : {"<b>Festivit&agrave; locali&hellip;</b> (Ctrl+L)",
+                             "<b>Calcolo scadenze&hellip;</b> (Ctrl+T)", "tasto destro",
+                             "menu delle caselle di testo"}) {
+      const qsizetype at = page.indexOf(QString::fromUtf8(said));
+      QVERIFY2(motto < at && at < firstSection, said);
+    }
+    QVERIFY(page.contains(QString::fromUtf8("la modalità <b>Data</b>")));
+    QVERIFY(page.indexOf("<h2>Calcoli tra date</h2>") == firstSection);
+  }
+
   void writtenIntoAPrivateFolderAndOpened() {
     QVERIFY(ShowHelp(nullptr));
     const QString path = HelpPagePath();

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -39,6 +40,21 @@ class Shooter {
     Settle();
     const QString path = folder_ + name + QStringLiteral(".png");
     if (!window || !window->grab().save(path)) {
+      std::fprintf(stderr, "shoot_windows: could not take %s\n", qPrintable(name));
+      ++failures_;
+      return;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+
+  // What the screen shows in a rectangle, every window in it (a menu open
+  // over its window, say).
+  void ShootScreen(const QString& name, const QRect& area) {
+    Settle();
+    const QString path = folder_ + name + QStringLiteral(".png");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (area.isEmpty() || !screen ||
+        !screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path)) {
       std::fprintf(stderr, "shoot_windows: could not take %s\n", qPrintable(name));
       ++failures_;
       return;
@@ -277,6 +293,30 @@ void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
   Click(&main, "cmdNowData(0)");
 }
 
+// The results' menu from a right click on the mode bar, in "Ora", where the
+// date boxes are off, with the window around it as the screen shows them.
+// Shot last, so that it changes no other picture.
+void ShootMenuFromModeBar(Shooter& shooter, frmMain& main) {
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main))
+    std::fprintf(stderr, "shoot_windows: the main window did not become active again\n");
+  Click(&main, "optDataTime(0)");
+  FocusAndType(&main, "txtTime(0)", QStringLiteral("083015"));
+  FocusAndType(&main, "txtTime(3)", QStringLiteral("171005"));
+  Click(&main, "cmdCalcola");
+  QWidget* bar = Find(&main, "picOption");
+  if (!bar) return;
+  QTimer::singleShot(300, [&shooter, &main] {
+    QWidget* menu = QApplication::activePopupWidget();
+    shooter.ShootScreen(QStringLiteral("main-11-menu-from-mode-bar"),
+                        menu ? main.frameGeometry().united(menu->geometry()) : QRect());
+    if (menu) menu->close();
+  });
+  const QPoint at = bar->mapTo(&main, QPoint(bar->width() / 2 - 40, bar->height() / 2));
+  QTest::mouseClick(main.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+  QTest::qWait(400);
+}
+
 int CompareFolders(const QString& first, const QString& second) {
   const QStringList names = QDir(first).entryList({QStringLiteral("*.png")}, QDir::Files);
   int different = 0;
@@ -336,6 +376,7 @@ int main(int argc, char* argv[]) {
   ShootMiniCalc(shooter, *main);
   ShootDeadlines(shooter, *main);
   ShootLocalHolidays(shooter, *main);
+  ShootMenuFromModeBar(shooter, *main);
   main->close();
   main.reset();
   return shooter.Failures() == 0 ? 0 : 1;
