@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include <QSettings>
+
 #include "QtPlatform.h"
 
 namespace quorvane {
@@ -16,6 +18,15 @@ Platform& CurrentPlatform() {
 
 void InstallPlatform(Platform* platform) {
   g_installed = platform;
+}
+
+std::unique_ptr<QSettings> OpenSettings(const SettingsFile& file) {
+  if (!file.CanOpen()) return nullptr;
+  return std::make_unique<QSettings>(file.path, QSettings::IniFormat);
+}
+
+std::unique_ptr<QSettings> Platform::UserSettings() {
+  return OpenSettings(UserSettingsFile());
 }
 
 SerialDate Now() {

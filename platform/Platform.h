@@ -1,7 +1,7 @@
 // The one door from the windows to the platform: the clock, sounds, message
 // boxes, the shell, processes, window order, the clipboard, temporary files
 // and folders, the user's runtime folder, file locks, the user's settings and
-// the choice of a file to read.
+// the choice and reading of a file.
 //
 // Windows never call these platform services directly; they go through
 // CurrentPlatform(). Tests install a RecordingPlatform (see
@@ -16,6 +16,7 @@
 
 #include "FileLock.h"
 #include "PrivateFiles.h"
+#include "RegularFiles.h"
 #include "quorvane/SerialDate.h"
 
 class QSettings;
@@ -24,6 +25,20 @@ class QWidget;
 namespace quorvane {
 
 enum class MessageIcon { Information, Error };
+
+// The file of the program's settings and what stands at its path.
+struct SettingsFile {
+  QString path;
+  FileKind kind = FileKind::Missing;
+
+  // Only a regular file, or none yet, is handed to QSettings: it would wait
+  // for ever on a pipe, and take a folder for empty settings it can never save.
+  bool CanOpen() const { return kind == FileKind::Missing || kind == FileKind::Regular; }
+};
+
+// The settings kept in the file, an INI file that reads as empty until it
+// exists; nullptr when the file cannot be opened.
+std::unique_ptr<QSettings> OpenSettings(const SettingsFile& file);
 
 class Platform {
  public:
@@ -89,14 +104,22 @@ class Platform {
   // Locked; a lock that failed is tried afresh.
   virtual FileLock::Result HoldFileLock(const QString& path) = 0;
 
-  // The program's settings in the user's configuration; a file that does not
-  // exist yet reads as empty.
-  virtual std::unique_ptr<QSettings> UserSettings() = 0;
+  // The program's settings file in the user's configuration
+  // (~/.config/Quorvane/Quorvane.ini), as it stands now.
+  virtual SettingsFile UserSettingsFile() = 0;
+
+  // The program's settings (OpenSettings of UserSettingsFile()); nullptr
+  // when what stands at their path is not a file to open.
+  std::unique_ptr<QSettings> UserSettings();
 
   // Asks the user for an existing file to read, in a modal dialog with this
   // title and filter ("Testo (*.txt)"). Its path, or empty text when the user
   // cancelled.
   virtual QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) = 0;
+
+  // Reads a file whole when it is a regular file of at most maxSize bytes
+  // (ReadRegularFile in RegularFiles.h).
+  virtual FileReading ReadUserFile(const QString& path, qint64 maxSize) = 0;
 
   // The same with a lock of this user's outside the file system, by name
   // (UserLock in FileLock.h), for where no lock file can be used.

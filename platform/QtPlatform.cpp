@@ -8,7 +8,6 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -195,15 +194,22 @@ FileLock::Result QtPlatform::HoldFileLock(const QString& path) {
   return lock->TryLock();
 }
 
-std::unique_ptr<QSettings> QtPlatform::UserSettings() {
-  // An INI file in the user's configuration folder (~/.config/Quorvane/
-  // Quorvane.ini), whatever names the application object was given.
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                     QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+SettingsFile QtPlatform::UserSettingsFile() {
+  // Where QSettings keeps the user's INI file of organisation and program
+  // "Quorvane" (~/.config/Quorvane/Quorvane.ini), whatever names the
+  // application object was given. The path is made here rather than asked of
+  // QSettings, which reads the file as it is made.
+  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/Quorvane/Quorvane.ini");
+  return {path, KindOfFile(path)};
 }
 
 QString QtPlatform::ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) {
   return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+}
+
+FileReading QtPlatform::ReadUserFile(const QString& path, qint64 maxSize) {
+  return ReadRegularFile(path, maxSize);
 }
 
 FileLock::Result QtPlatform::HoldUserLock(const QString& name) {

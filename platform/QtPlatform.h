@@ -29,8 +29,9 @@ class QtPlatform final : public Platform {
   QString RuntimeFolder() override;
   QString UserName() override;
   FileLock::Result HoldFileLock(const QString& path) override;
-  std::unique_ptr<QSettings> UserSettings() override;
+  SettingsFile UserSettingsFile() override;
   QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) override;
+  FileReading ReadUserFile(const QString& path, qint64 maxSize) override;
   FileLock::Result HoldUserLock(const QString& name) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "LocalHolidayChoice.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ constexpr const char* kOwnPatronName = "festa patronale";
 
 // Dates named one by one in a phrase; past these, a count.
 constexpr std::size_t kNamedDates = 4;
+
+// The characters of a value a message quotes at most.
+constexpr qsizetype kExcerptLength = 60;
 
 QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -40,6 +44,34 @@ QString Named(const std::string& name, const QString& day) {
   return article + Utf8(name) + QStringLiteral(" (") + day + QLatin1Char(')');
 }
 
+// The text as Printable writes it, cut to `limit` characters with "…" after
+// them when there is more. Only what is shown is looked at, so that a value
+// of many megabytes costs no more than its beginning.
+QString Shown(const QString& text, qsizetype limit) {
+  QString shown;
+  qsizetype at = 0;
+  while (at < text.size()) {
+    char32_t c = text.at(at).unicode();
+    qsizetype width = 1;
+    if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+      width = 2;
+    }
+    QString written;
+    if (QChar::isPrint(c) && QChar::category(c) != QChar::Other_Format) {
+      written = text.mid(at, width);
+    } else {
+      const int digits = c < 0x100 ? 2 : 4;
+      written = (digits == 2 ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+                QStringLiteral("%1").arg(static_cast<uint>(c), digits, 16, QLatin1Char('0'));
+    }
+    if (shown.size() + written.size() > limit) return shown + QStringLiteral("…");
+    shown += written;
+    at += width;
+  }
+  return shown;
+}
+
 QString JoinedAsSentence(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
   return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
@@ -49,6 +81,10 @@ QString JoinedAsSentence(const QStringList& parts) {
 }  // namespace
 
 ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice) {
+  return CalendarOf(choice, ReadDaysOff(choice.daysOff.join(QLatin1Char('\n')).toStdString()));
+}
+
+ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice, DaysOffReading days) {
   std::vector<LocalRule> rules;
   if (!choice.comune.isEmpty()) {
     if (!choice.ownPatronDay.isEmpty())
@@ -56,23 +92,44 @@ ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice) {
     const std::string comune = choice.comune.toStdString();
     rules = PatronRules(comune);
     if (rules.empty())
-      return {{}, QStringLiteral("il comune '%1' non è nell'elenco").arg(choice.comune)};
+      return {{}, QStringLiteral("il comune '%1' non è nell'elenco").arg(Excerpt(choice.comune))};
   } else if (!choice.ownPatronDay.isEmpty()) {
     const RuleReading reading = ReadHolidayRule(choice.ownPatronDay.toStdString());
-    if (!reading.rule) return {{}, Utf8(reading.error)};
+    if (!reading.rule) return {{}, ErrorQuoting(reading.error, choice.ownPatronDay)};
     rules.push_back({*reading.rule, kOwnPatronName});
   }
-  const DaysOffReading days = ReadDaysOff(choice.daysOff.join(QLatin1Char('\n')).toStdString());
   if (!days.Ok()) return {{}, Utf8(days.error)};
-  for (const LocalRule& rule : days.rules) rules.push_back(rule);
-  return {HolidayCalendar(std::move(rules), days.dates), {}};
+  rules.insert(rules.end(), std::make_move_iterator(days.rules.begin()),
+               std::make_move_iterator(days.rules.end()));
+  return {HolidayCalendar(std::move(rules), std::move(days.dates)), {}};
+}
+
+qsizetype DaysOffTextLength(const QStringList& daysOff) {
+  qsizetype length = daysOff.isEmpty() ? 0 : daysOff.size() - 1;
+  for (const QString& line : daysOff) length += line.size();
+  return length;
+}
+
+QString Printable(const QString& text) {
+  return Shown(text, std::numeric_limits<qsizetype>::max());
+}
+
+QString Excerpt(const QString& text) {
+  return Shown(text, kExcerptLength);
+}
+
+QString ErrorQuoting(const std::string& error, const QString& text) {
+  // The engine quotes the text it read whole; a text that its quote would
+  // not show as it is gets words of the window's own around an excerpt.
+  if (Excerpt(text) == text) return Utf8(error);
+  return QStringLiteral("'%1' non è un giorno valido").arg(Excerpt(text));
 }
 
 DayOffLine ReadDayOffLine(const QString& text) {
   if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
     return {{}, QStringLiteral("scrivere un solo giorno")};
   const DaysOffReading reading = ReadDaysOff(text.toStdString());
-  if (!reading.Ok()) return {{}, Utf8(reading.error)};
+  if (!reading.Ok()) return {{}, ErrorQuoting(reading.error, text)};
   const QStringList lines = DayOffLines(reading.rules, reading.dates);
   if (lines.size() != 1) return {{}, QStringLiteral("scrivere una data o un giorno dell'anno")};
   return {lines.front(), {}};

@@ -14,10 +14,18 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
+#include "quorvane/DaysOff.h"
 #include "quorvane/HolidayCalendar.h"
 
 namespace quorvane {
+
+// The most days off a choice holds, and the most characters their list
+// takes in the settings (one a line): far beyond any office's closures, and
+// little enough to be read back at every start without holding it up.
+inline constexpr qsizetype kMaxDaysOff = 100000;
+inline constexpr qsizetype kMaxDaysOffText = qsizetype{4} << 20;  // 4 MiB of text
 
 struct LocalHolidayChoice {
   QString comune{};        // a comune of the patron table; empty for none
@@ -34,6 +42,22 @@ struct ChoiceCalendar {
   QString error;
 };
 ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice);
+// The same, its days off read already (ReadDaysOff of the list's lines).
+ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice, DaysOffReading days);
+
+// The characters the list of days off takes in the settings, one a line.
+qsizetype DaysOffTextLength(const QStringList& daysOff);
+
+// Text as a message quotes it: every character that would not show, or
+// would turn the words around it (a control, a direction mark), written as
+// its code ("\x1b", "\u202e").
+QString Printable(const QString& text);
+// The same for a value that may hold anything, however long: its first 60
+// characters as Printable writes them, "…" after them when there are more.
+QString Excerpt(const QString& text);
+// An error the engine gave about this text, which it quotes whole; for a
+// text its quote would not show as it is, "'<excerpt>' non è un giorno valido".
+QString ErrorQuoting(const std::string& error, const QString& text);
 
 // A line of the days-off format that holds exactly one day, as the list
 // keeps it ("24/12 # vigilia"), or why it is no such line.

@@ -3,6 +3,9 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "localholidays/LocalHolidays.h"
+#include "quorvane/DaysOff.h"
+
 namespace quorvane {
 
 namespace {
@@ -17,38 +20,63 @@ struct Text {
   bool ok = true;
 };
 
-// A stored text; an INI value holding commas reads back as a list, which no
-// value of ours ever is.
+// A stored text. An INI value holding commas reads back as a list, and one
+// of a type this Qt does not know as nothing at all: neither is a value of
+// ours, and neither is taken for a value left unset.
 Text ReadText(const QSettings& settings, const char* key) {
+  if (!settings.contains(QLatin1String(key))) return {};
   const QVariant value = settings.value(QLatin1String(key));
-  if (!value.isValid()) return {};
   if (value.typeId() != QMetaType::QString) return {{}, false};
   return {value.toString()};
+}
+
+// Why the saved days off make no list, line by line as the dialog reads a
+// day: the first line that holds no day, or more than one.
+QString WhyNoDays(const QStringList& lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const DayOffLine day = ReadDayOffLine(lines[i]);
+    if (day.line.isEmpty())
+      return QStringLiteral("giorno di riposo %1: %2").arg(i + 1).arg(day.error);
+  }
+  return {};
 }
 
 }  // namespace
 
 SavedChoice ReadLocalHolidays(QSettings& settings) {
   if (settings.status() != QSettings::NoError)
-    return {{}, QStringLiteral("il file delle impostazioni non si legge")};
+    return {{}, {}, QStringLiteral("il file delle impostazioni non si legge")};
   settings.beginGroup(QLatin1String(kGroup));
   const Text comune = ReadText(settings, kComune);
   const Text own = ReadText(settings, kOwnPatronDay);
   const Text days = ReadText(settings, kDaysOff);
   settings.endGroup();
-  if (!comune.ok || !own.ok || !days.ok) return {{}, QStringLiteral("un valore non è un testo")};
+  if (!comune.ok || !own.ok || !days.ok)
+    return {{}, {}, QStringLiteral("un valore non è un testo")};
+  // Before anything is made of it: a list no dialog saves may be of any size.
+  if (days.value.size() > kMaxDaysOffText)
+    return {{}, {}, QStringLiteral("l'elenco dei giorni di riposo supera i 4 MiB")};
 
   LocalHolidayChoice choice{comune.value, own.value, {}};
-  const QStringList lines = days.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const DayOffLine day = ReadDayOffLine(lines[i]);
-    if (day.line.isEmpty())
-      return {{}, QStringLiteral("giorno di riposo %1: %2").arg(i + 1).arg(day.error)};
-    choice.daysOff << day.line;
+  choice.daysOff = days.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (choice.daysOff.size() > kMaxDaysOff)
+    return {{}, {}, QStringLiteral("l'elenco dei giorni di riposo ha più di 100.000 giorni")};
+  // The whole list read at once. Without a carriage return each line gives
+  // one day at most, so as many days as lines means each gave exactly one;
+  // otherwise the lines are read one by one to find the first at fault.
+  DaysOffReading reading = ReadDaysOff(days.value.toStdString());
+  const bool onePerLine =
+      reading.Ok() && !days.value.contains(QLatin1Char('\r')) &&
+      static_cast<qsizetype>(reading.rules.size() + reading.dates.size()) == choice.daysOff.size();
+  if (!onePerLine) {
+    const QString why = WhyNoDays(choice.daysOff);
+    return {{},
+            {},
+            why.isEmpty() ? QStringLiteral("giorno di riposo: %1").arg(Excerpt(days.value)) : why};
   }
-  const ChoiceCalendar made = CalendarOf(choice);
-  if (!made.calendar) return {{}, made.error};
-  return {choice, {}};
+  ChoiceCalendar made = CalendarOf(choice, std::move(reading));
+  if (!made.calendar) return {{}, {}, made.error};
+  return {std::move(choice), std::move(made.calendar), {}};
 }
 
 bool WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice) {
@@ -61,9 +89,40 @@ bool WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice) {
   return settings.status() == QSettings::NoError;
 }
 
-void ForgetLocalHolidays(QSettings& settings) {
+bool ForgetLocalHolidays(QSettings& settings) {
   settings.remove(QLatin1String(kGroup));
   settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+SavedReading ReadSavedChoice(const SettingsFile& file) {
+  const auto unread = [&file](const char* what) {
+    // Nothing is put in its place: it is the user's, and no file can be.
+    return SavedReading{{},
+                        {},
+                        QString::fromUtf8(kUnreadSettingsMessage)
+                                .arg(QString::fromUtf8(what).arg(Printable(file.path))) +
+                            QLatin1Char(' ') + QString::fromUtf8(kDefaultsNotSavedMessage)};
+  };
+  switch (file.kind) {
+    case FileKind::Missing:
+      return {};
+    case FileKind::Folder:
+      return unread(kSettingsFolderReason);
+    case FileKind::Other:
+      return unread(kSettingsNotRegularReason);
+    case FileKind::Regular:
+      break;
+  }
+  const std::unique_ptr<QSettings> settings = OpenSettings(file);
+  SavedChoice saved = ReadLocalHolidays(*settings);
+  if (saved.damage.isEmpty()) return {std::move(saved.choice), std::move(saved.calendar), {}};
+  QString message = QString::fromUtf8(kDamagedSettingsMessage).arg(saved.damage);
+  // Replaced now, so that the next start does not report it again; when it
+  // cannot be, the same message says that it will.
+  if (!ForgetLocalHolidays(*settings))
+    message += QLatin1Char(' ') + QString::fromUtf8(kDefaultsNotSavedMessage);
+  return {{}, {}, message};
 }
 
 }  // namespace quorvane

@@ -11,17 +11,10 @@
 namespace quorvane {
 
 void LocalHolidays::LoadSaved(QWidget* owner) {
-  const std::unique_ptr<QSettings> settings = CurrentPlatform().UserSettings();
-  if (!settings) return;
-  const SavedChoice saved = ReadLocalHolidays(*settings);
-  if (!saved.damage.isEmpty()) {
-    // Replaced now, so that the next start does not report it again.
-    ForgetLocalHolidays(*settings);
-    CurrentPlatform().ShowMessage(
-        owner, QString::fromUtf8(kDamagedSettingsMessage).arg(saved.damage), MessageIcon::Error);
-  }
-  const ChoiceCalendar made = CalendarOf(saved.choice);
-  if (made.calendar) Apply(saved.choice, *made.calendar);
+  const SavedReading saved = ReadSavedChoice(CurrentPlatform().UserSettingsFile());
+  if (!saved.message.isEmpty())
+    CurrentPlatform().ShowMessage(owner, saved.message, MessageIcon::Error);
+  if (saved.calendar) Apply(saved.choice, *saved.calendar);
 }
 
 bool LocalHolidays::Choose(const LocalHolidayChoice& choice, QWidget* owner) {

@@ -28,6 +28,20 @@ inline constexpr const char* kDamagedSettingsMessage =
     "Le festività locali salvate non sono valide e non sono state applicate "
     "(%1): si contano le sole festività nazionali.";
 
+// "Le festività locali salvate non sono state lette …": shown at each start
+// while the settings file is not a file to read, followed by what it is.
+inline constexpr const char* kUnreadSettingsMessage =
+    "Le festività locali salvate non sono state lette (%1): si contano le sole festività "
+    "nazionali.";
+inline constexpr const char* kSettingsFolderReason = "'%1' è una cartella, non un file";
+inline constexpr const char* kSettingsNotRegularReason = "'%1' non è un file regolare";
+
+// Added to either message when the defaults could not take the place of
+// what was refused, so that the next start will say it again.
+inline constexpr const char* kDefaultsNotSavedMessage =
+    "Le impostazioni predefinite non si sono potute salvare al loro posto: l'avviso tornerà al "
+    "prossimo avvio.";
+
 // Shown when a choice could not be saved: it holds until the program ends.
 inline constexpr const char* kNotSavedMessage =
     "Le festività locali non sono state salvate nelle impostazioni: valgono fino alla "
@@ -39,7 +53,8 @@ class LocalHolidays {
 
   // Reads the choice saved in the user's settings through the platform. A
   // refused one is reported in one message box owned by `owner` and replaced
-  // in the settings by the defaults, which apply.
+  // in the settings by the defaults, which apply (ReadSavedChoice in
+  // LocalHolidaySettings.h).
   void LoadSaved(QWidget* owner);
 
   // Applies a choice and saves it; false, with nothing changed, when it makes

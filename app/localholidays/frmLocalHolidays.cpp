@@ -2,12 +2,13 @@
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <string>
 
 #include "HandCursor.h"
@@ -162,10 +163,25 @@ QStringList frmLocalHolidays::Days() const {
   return lines;
 }
 
-void frmLocalHolidays::AppendDays(const QStringList& lines) {
-  const QStringList present = Days();
-  for (const QString& line : lines)
-    if (!present.contains(line)) days_->addItem(line);
+QString frmLocalHolidays::AppendDays(const QStringList& lines) {
+  // Each line looked up once among those listed, whatever their number.
+  QStringList listed = Days();
+  QSet<QString> present(listed.begin(), listed.end());
+  QStringList added;
+  for (const QString& line : lines) {
+    if (present.contains(line)) continue;
+    present.insert(line);
+    added << line;
+  }
+  const qsizetype count = listed.size() + added.size();
+  if (count > kMaxDaysOff)
+    return QStringLiteral("l'elenco avrebbe %1 giorni di riposo, più dei 100.000 che può contenere")
+        .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(static_cast<qlonglong>(count)));
+  listed << added;
+  if (DaysOffTextLength(listed) > kMaxDaysOffText)
+    return QStringLiteral("l'elenco supererebbe i 4 MiB che le impostazioni possono conservare");
+  days_->addItems(added);
+  return {};
 }
 
 void frmLocalHolidays::AddDay() {
@@ -175,7 +191,10 @@ void frmLocalHolidays::AddDay() {
     Refuse(QStringLiteral("Giorno di riposo non valido: %1.").arg(day.error), newDay_);
     return;
   }
-  AppendDays({day.line});
+  if (const QString full = AppendDays({day.line}); !full.isEmpty()) {
+    Refuse(QStringLiteral("Il giorno non è stato aggiunto: %1.").arg(full), newDay_);
+    return;
+  }
   newDay_->clear();
 }
 
@@ -188,22 +207,38 @@ void frmLocalHolidays::ImportDays() {
   const QString path = CurrentPlatform().ChooseFileToOpen(this, QString::fromUtf8(kImportTitle),
                                                           QString::fromUtf8(kImportFilter));
   if (path.isEmpty()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Refuse(QStringLiteral("Il file '%1' non si può leggere.").arg(path), nullptr);
-    return;
+  // Only a regular file is read: a pipe or a device chosen by mistake would
+  // hold the dialog, a device that never ends would be read without end.
+  const FileReading file =
+      CurrentPlatform().ReadUserFile(path, static_cast<qint64>(kMaxDaysOffFileSize));
+  const QString shown = Printable(path);
+  switch (file.outcome) {
+    case FileReading::Outcome::Read:
+      break;
+    case FileReading::Outcome::Unreadable:
+      Refuse(QStringLiteral("Il file '%1' non si può leggere.").arg(shown), nullptr);
+      return;
+    case FileReading::Outcome::Folder:
+      Refuse(QStringLiteral("'%1' è una cartella, non un file: i giorni di riposo si importano da "
+                            "un file di testo.")
+                 .arg(shown),
+             nullptr);
+      return;
+    case FileReading::Outcome::NotRegular:
+      Refuse(QStringLiteral("'%1' non è un file regolare (è una pipe, un dispositivo o un socket): "
+                            "i giorni di riposo si importano da un file di testo.")
+                 .arg(shown),
+             nullptr);
+      return;
+    case FileReading::Outcome::TooLarge:
+      Refuse(QStringLiteral("Il file '%1' è troppo grande per un elenco di giorni di riposo (più "
+                            "di 1 MiB).")
+                 .arg(shown),
+             nullptr);
+      return;
   }
-  // One byte past the most a list may hold tells a file too large from one
-  // just large enough, and a device that never ends is not read to its end.
-  const QByteArray content = file.read(static_cast<qint64>(kMaxDaysOffFileSize) + 1);
-  if (content.size() > static_cast<qsizetype>(kMaxDaysOffFileSize)) {
-    Refuse(QStringLiteral("Il file '%1' è troppo grande per un elenco di giorni di riposo (più "
-                          "di 1 MiB).")
-               .arg(path),
-           nullptr);
-    return;
-  }
-  const DaysOffReading reading = ReadDaysOff(content.toStdString());
+  const DaysOffReading reading = ReadDaysOff(
+      std::string_view(file.content.constData(), static_cast<std::size_t>(file.content.size())));
   if (!reading.Ok()) {
     Refuse(QStringLiteral("Il file non è stato importato: la riga %1 non è valida (%2).")
                .arg(reading.errorLine)
@@ -216,7 +251,8 @@ void frmLocalHolidays::ImportDays() {
     Refuse(QStringLiteral("Il file non contiene giorni di riposo."), nullptr);
     return;
   }
-  AppendDays(lines);
+  if (const QString full = AppendDays(lines); !full.isEmpty())
+    Refuse(QStringLiteral("Il file non è stato importato: %1.").arg(full), nullptr);
 }
 
 std::optional<QString> frmLocalHolidays::ReadComune() {
@@ -249,7 +285,9 @@ std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
     if (!rule.isEmpty()) {
       const RuleReading reading = ReadHolidayRule(rule.toStdString());
       if (!reading.rule) {
-        Refuse(QStringLiteral("Giorno proprio non valido: %1.").arg(Utf8(reading.error)), ownDay_);
+        Refuse(
+            QStringLiteral("Giorno proprio non valido: %1.").arg(ErrorQuoting(reading.error, rule)),
+            ownDay_);
         return std::nullopt;
       }
       choice.ownPatronDay = Utf8(reading.rule->Text());

@@ -11,9 +11,11 @@
 //   [gg/mm/aaaa o gg/mm      ]  [Aggiungi]
 //                         [OK]  [Annulla ]
 //
-// A bad day, an unknown comune or a bad line of an imported file is reported
-// in a message box through the platform, and the dialog stays as it was: a
-// file is imported whole or not at all. OK accepts only a choice that makes a
+// A bad day, an unknown comune, a bad line of an imported file, a file that
+// is no regular file, or a list that would pass its limits (100 000 days,
+// 4 MiB of text: LocalHolidayChoice.h) is reported in a message box through
+// the platform, and the dialog stays as it was: a file is imported whole or
+// not at all. OK accepts only a choice that makes a
 // calendar; Choice() is then what was accepted.
 #pragma once
 
@@ -62,7 +64,9 @@ class frmLocalHolidays : public QDialog {
   void SetLooks();
   void Show(const LocalHolidayChoice& choice);
   void ShowPatronWay(bool ownDay);
-  void AppendDays(const QStringList& lines);
+  // Adds the lines not listed yet, all or none: why not, when the list
+  // would pass its limits; empty text when they were added.
+  QString AppendDays(const QStringList& lines);
   // What the controls hold, or nullopt once the reason has been shown.
   std::optional<LocalHolidayChoice> ReadControls();
   std::optional<QString> ReadComune();

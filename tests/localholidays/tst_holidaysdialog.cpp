@@ -1,8 +1,11 @@
 // The dialog "Festività locali" on its own: the patron from a comune or a
 // day of the user's own, the further days added, removed and imported, what
 // it refuses and says, and the sentence that names the chosen days.
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +24,12 @@ using quorvane::LocalHolidayChoice;
 using quorvane::test::ScopedPlatform;
 
 namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
+}
 
 struct Dialog {
   explicit Dialog(const LocalHolidayChoice& choice = {})
@@ -66,10 +75,15 @@ class HolidaysDialogTest : public QObject {
   void importWholeOrNothing_data();
   void importWholeOrNothing();
   void importCancelledOrUnreadable();
+  void importOnlyRegularFiles_data();
+  void importOnlyRegularFiles();
+  void listKeptWithinItsLimits();
   void cancelKeepsTheChoice();
   void everyControlIsNamed();
   void phraseNamesTheDays_data();
   void phraseNamesTheDays();
+  void excerptShowsAShortPrintableValue_data();
+  void excerptShowsAShortPrintableValue();
 
  private:
   ScopedPlatform platform_;
@@ -266,8 +280,113 @@ void HolidaysDialogTest::importCancelledOrUnreadable() {
   QCOMPARE(d.Days(), QString("24/12"));
   QCOMPARE(platform_->messages.size(), 2);
   QCOMPARE(platform_->messages[1].text,
-           QString("Il file '/dev/zero' è troppo grande per un elenco di giorni di riposo (più di "
-                   "1 MiB)."));
+           QString("'/dev/zero' non è un file regolare (è una pipe, un dispositivo o un socket): i "
+                   "giorni di riposo si importano da un file di testo."));
+}
+
+void HolidaysDialogTest::importOnlyRegularFiles_data() {
+  QTest::addColumn<QString>("what");     // what stands at the path chosen
+  QTest::addColumn<QString>("message");  // %1 the path; empty: imported
+  const QString notRegular =
+      "'%1' non è un file regolare (è una pipe, un dispositivo o un socket): i giorni di riposo si "
+      "importano da un file di testo.";
+  QTest::newRow("a pipe with no writer") << "pipe" << notRegular;
+  QTest::newRow("a link to a pipe") << "link to a pipe" << notRegular;
+  const QString folder =
+      "'%1' è una cartella, non un file: i giorni di riposo si importano da un file di testo.";
+  QTest::newRow("a folder") << "folder" << folder;
+  // The message writes what would not show as its code.
+  QTest::newRow("a folder with an escape in its name") << "folder" << folder;
+  QTest::newRow("a file past 1 MiB")
+      << "file past 1 MiB"
+      << "Il file '%1' è troppo grande per un elenco di giorni di riposo (più di 1 MiB).";
+  QTest::newRow("a file of 1 MiB") << "file of 1 MiB"
+                                   << "";
+}
+
+void HolidaysDialogTest::importOnlyRegularFiles() {
+  QFETCH(QString, what);
+  QFETCH(QString, message);
+  QString path = folder_.filePath(QTest::currentDataTag());
+  if (path.contains("escape")) path += "\x1b[2J";
+  // A file of 1 MiB is many lines of one day, imported as that day.
+  const auto fileOf = [](qsizetype bytes) {
+    QByteArray text = QByteArray("24/12\n").repeated(bytes / 6);
+    return text + QByteArray(bytes - text.size(), '\n');
+  };
+  if (what == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (what == "link to a pipe") {
+    QCOMPARE(::mkfifo(QFile::encodeName(path + ".pipe").constData(), 0600), 0);
+    QVERIFY(QFile::link(path + ".pipe", path));
+  }
+  if (what == "folder") QVERIFY(QDir().mkdir(path));
+  if (what == "file past 1 MiB") WriteFile(path, fileOf((1 << 20) + 1));
+  if (what == "file of 1 MiB") WriteFile(path, fileOf(1 << 20));
+  platform_->messages.clear();
+  platform_->fileToOpen = path;
+
+  Dialog d({.daysOff = {"01/11/2027"}});
+  d.Click("cmdImporta");
+  if (message.isEmpty()) {
+    QCOMPARE(platform_->messages.size(), 0);
+    QCOMPARE(d.Days(), QString("01/11/2027|24/12"));
+    return;
+  }
+  QCOMPARE(platform_->messages.size(), 1);
+  QCOMPARE(platform_->messages[0].text, message.arg(QString(path).replace("\x1b", "\\x1b")));
+  QCOMPARE(d.Days(), QString("01/11/2027"));
+}
+
+void HolidaysDialogTest::listKeptWithinItsLimits() {
+  // 99 999 dates, one day short of the most the list holds.
+  QStringList days;
+  for (int i = 0; i < quorvane::kMaxDaysOff - 1; ++i)
+    days << QDate(2000, 1, 1).addDays(i).toString("dd/MM/yyyy");
+  const QString path = folder_.filePath("limite.txt");
+  platform_->messages.clear();
+  Dialog d({.daysOff = days});
+
+  // A file of days listed already adds nothing and takes no room.
+  WriteFile(path, days.mid(0, 50000).join('\n').toUtf8());
+  platform_->fileToOpen = path;
+  d.Click("cmdImporta");
+  QCOMPARE(platform_->messages.size(), 0);
+  d.TypeDay("24/12");
+  QCOMPARE(d.window->Days().size(), quorvane::kMaxDaysOff);
+  QCOMPARE(platform_->messages.size(), 0);
+
+  d.TypeDay("25/12");
+  QCOMPARE(platform_->messages.size(), 1);
+  QCOMPARE(platform_->messages[0].text,
+           QString("Il giorno non è stato aggiunto: l'elenco avrebbe 100.001 giorni di riposo, più "
+                   "dei 100.000 che può contenere."));
+  QCOMPARE(d.Get<QLineEdit>("txtNuovoGiorno")->text(), QString("25/12"));
+  WriteFile(path, "24/12\n25/12\n26/12\n");
+  d.Click("cmdImporta");
+  QCOMPARE(platform_->messages.size(), 2);
+  QCOMPARE(platform_->messages[1].text,
+           QString("Il file non è stato importato: l'elenco avrebbe 100.002 giorni di riposo, più "
+                   "dei 100.000 che può contenere."));
+  QCOMPARE(d.window->Days().size(), quorvane::kMaxDaysOff);
+  QVERIFY(d.Accept());
+  QCOMPARE(d.window->Choice().daysOff.size(), quorvane::kMaxDaysOff);
+
+  // Fewer days of long names fill the 4 MiB the settings keep of them.
+  const QString name(90, QLatin1Char('n'));
+  QStringList named;
+  for (int i = 0; i < 40000; ++i)
+    named << QDate(2000, 1, 1).addDays(i).toString("dd/MM/yyyy") + " # " + name;
+  Dialog full({.daysOff = named});
+  QStringList more;
+  for (int i = 0; i < 2000; ++i)
+    more << QDate(1900, 1, 1).addDays(i).toString("dd/MM/yyyy") + " # " + name;
+  WriteFile(path, more.join('\n').toUtf8());
+  full.Click("cmdImporta");
+  QCOMPARE(platform_->messages.size(), 3);
+  QCOMPARE(platform_->messages[2].text,
+           QString("Il file non è stato importato: l'elenco supererebbe i 4 MiB che le "
+                   "impostazioni possono conservare."));
+  QCOMPARE(full.window->Days().size(), 40000);
 }
 
 void HolidaysDialogTest::cancelKeepsTheChoice() {
@@ -323,6 +442,32 @@ void HolidaysDialogTest::phraseNamesTheDays() {
       quorvane::CalendarOf({.comune = comune, .daysOff = daysOff});
   QVERIFY(made.calendar);
   QCOMPARE(quorvane::LocalDaysPhrase(*made.calendar), phrase);
+}
+
+void HolidaysDialogTest::excerptShowsAShortPrintableValue_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("excerpt");
+  const QString sixty(60, QLatin1Char('x'));
+  QTest::newRow("short") << "Roma"
+                         << "Roma";
+  QTest::newRow("accents and a sign beyond the first plane") << "Forlì 🎉"
+                                                             << "Forlì 🎉";
+  QTest::newRow("sixty characters") << sixty << sixty;
+  QTest::newRow("ten megabytes") << QString(10 << 20, QLatin1Char('x')) << sixty + "…";
+  QTest::newRow("controls") << QString(
+                                   "a\x01"
+                                   "b\tc\nd\x7f")
+                            << "a\\x01b\\x09c\\x0ad\\x7f";
+  QTest::newRow("a mark that turns the text around")
+      << QString("Roma\u202eamoR") << "Roma\\u202eamoR";
+  QTest::newRow("codes that pass the sixty")
+      << QString(20, QChar(0x1b)) << QString("\\x1b").repeated(15) + "…";
+}
+
+void HolidaysDialogTest::excerptShowsAShortPrintableValue() {
+  QFETCH(QString, value);
+  QFETCH(QString, excerpt);
+  QCOMPARE(quorvane::Excerpt(value), excerpt);
 }
 
 QTEST_MAIN(HolidaysDialogTest)

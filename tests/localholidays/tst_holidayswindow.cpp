@@ -3,9 +3,12 @@
 // holidays' balloon and by the summary, kept across a restart in the user's
 // settings (a temporary file of the recording platform), and a damaged
 // setting reported once and replaced by the defaults.
+#include <sys/stat.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -15,9 +18,11 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "PermissionsBind.h"
 #include "TipWindow.h"
 #include "calendar/PerpetualCalendar.h"
 #include "explanations/ResultExplanations.h"
+#include "localholidays/LocalHolidayChoice.h"
 #include "localholidays/LocalHolidays.h"
 #include "localholidays/frmLocalHolidays.h"
 #include "quorvane/HolidayCalendar.h"
@@ -70,6 +75,22 @@ bool DrawnAsHoliday(const QLabel* cell) {
   return cell->font().bold() && cell->palette().color(QPalette::WindowText) == QColor(0xFF, 0, 0);
 }
 
+// That many dates, one a day from 1 January 2000.
+QStringList ManyDays(int count) {
+  QStringList days;
+  for (int i = 0; i < count; ++i) days << QDate(2000, 1, 1).addDays(i).toString("dd/MM/yyyy");
+  return days;
+}
+
+// The largest list of days off the settings keep: 100 000 days in 4 MiB of
+// text, the first named at length to fill it.
+QString LargestList() {
+  QStringList days = ManyDays(quorvane::kMaxDaysOff);
+  days[0] += " # ";
+  days[0] += QString(quorvane::kMaxDaysOffText - quorvane::DaysOffTextLength(days), 'n');
+  return days.join('\n');
+}
+
 void WriteSettings(const QString& path, const QByteArray& text) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -94,6 +115,10 @@ class HolidaysWindowTest : public QObject {
   void settingsThatCannotBeWrittenAreReported();
   void damagedSettingReportedOnce_data();
   void damagedSettingReportedOnce();
+  void largestSavedListIsRead();
+  void settingsThatAreNoFileAreSaidAtEachStart_data();
+  void settingsThatAreNoFileAreSaidAtEachStart();
+  void defaultsThatCannotBeSavedAreSaidInTheSameMessage();
 };
 
 void HolidaysWindowTest::menuEntryOpensTheDialog() {
@@ -290,6 +315,43 @@ void HolidaysWindowTest::damagedSettingReportedOnce_data() {
                                  << "giorno di riposo 2: la data '32/01/2027' non esiste";
   QTest::newRow("a list where a text belongs")
       << QByteArray("[FestivitaLocali]\nComune=Roma, Milano\n") << "un valore non è un testo";
+  QTest::newRow("a value of a type this Qt does not know")
+      << QByteArray("[FestivitaLocali]\nComune=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQFooBar\\0)\n")
+      << "un valore non è un testo";
+  QTest::newRow("a rectangle where a text belongs")
+      << QByteArray("[FestivitaLocali]\nGiornoProprio=@Rect(1 2 3 4)\n")
+      << "un valore non è un testo";
+
+  // A value that may be anything is quoted by a short excerpt that shows.
+  const QString sixty(60, QLatin1Char('x'));
+  QTest::newRow("a comune of a megabyte")
+      << "[FestivitaLocali]\nComune=" + QByteArray(1 << 20, 'x') + "\n"
+      << "il comune '" + sixty + "…' non è nell'elenco";
+  QTest::newRow("an own day with an escape")
+      << QByteArray("[FestivitaLocali]\nGiornoProprio=16/08\x1b[31m\n")
+      << "'16/08\\x1b[31m' non è un giorno valido";
+  QTest::newRow("a day off of a megabyte")
+      << "[FestivitaLocali]\nGiorniDiRiposo=" + QByteArray(1 << 20, 'x') + "\n"
+      << "giorno di riposo 1: '" + sixty + "…' non è un giorno valido";
+  QTest::newRow("a comment where a day belongs")
+      << QByteArray("[FestivitaLocali]\nGiorniDiRiposo=24/12\\n# chiuso\n")
+      << "giorno di riposo 2: scrivere una data o un giorno dell'anno";
+  QTest::newRow("two days on one line")
+      << QByteArray("[FestivitaLocali]\nGiorniDiRiposo=24/12\\r25/12\n")
+      << "giorno di riposo 1: scrivere un solo giorno";
+
+  // Past the limits of the list, refused before it is read.
+  QTest::newRow("ten megabytes of days off")
+      << "[FestivitaLocali]\nGiorniDiRiposo=" + QByteArray("24/12\\n").repeated((10 << 20) / 7) +
+             "\n"
+      << "l'elenco dei giorni di riposo supera i 4 MiB";
+  QTest::newRow("one character past 4 MiB")
+      << "[FestivitaLocali]\nGiorniDiRiposo=" + LargestList().replace('\n', "\\n").toUtf8() + "x\n"
+      << "l'elenco dei giorni di riposo supera i 4 MiB";
+  QStringList tooMany = ManyDays(quorvane::kMaxDaysOff + 1);
+  QTest::newRow("100 001 days") << "[FestivitaLocali]\nGiorniDiRiposo=" +
+                                       tooMany.join("\\n").toUtf8() + "\n"
+                                << "l'elenco dei giorni di riposo ha più di 100.000 giorni";
 }
 
 void HolidaysWindowTest::damagedSettingReportedOnce() {
@@ -313,6 +375,92 @@ void HolidaysWindowTest::damagedSettingReportedOnce() {
   f.window = std::make_unique<frmMain>();
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
+}
+
+void HolidaysWindowTest::largestSavedListIsRead() {
+  MainWindowFixture f;
+  const QString path = f.platform->settingsFile;
+  f.window.reset();
+  const QString largest = LargestList();
+  QCOMPARE(largest.size(), quorvane::kMaxDaysOffText);
+  QSettings(path, QSettings::IniFormat).setValue("FestivitaLocali/GiorniDiRiposo", largest);
+  f.platform->messages.clear();
+
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.platform->messages.size(), 0);
+  QCOMPARE(f.window->Holidays().Choice().daysOff, largest.split('\n'));
+  QCOMPARE(f.window->holidayCalendar().Dates().size(), std::size_t{quorvane::kMaxDaysOff});
+}
+
+void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("reason");  // %1 the path
+  QTest::newRow("a folder") << "folder" << QString::fromUtf8(quorvane::kSettingsFolderReason);
+  QTest::newRow("a pipe") << "pipe" << QString::fromUtf8(quorvane::kSettingsNotRegularReason);
+  QTest::newRow("a link to a pipe")
+      << "link to a pipe" << QString::fromUtf8(quorvane::kSettingsNotRegularReason);
+}
+
+void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart() {
+  QFETCH(QString, what);
+  QFETCH(QString, reason);
+  MainWindowFixture f;
+  const QString path = f.platform->settingsFile;
+  f.window.reset();
+  if (what == "folder") QVERIFY(QDir().mkdir(path));
+  if (what == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (what == "link to a pipe") {
+    QCOMPARE(::mkfifo(QFile::encodeName(path + ".pipe").constData(), 0600), 0);
+    QVERIFY(QFile::link(path + ".pipe", path));
+  }
+  const QString message =
+      QString::fromUtf8(quorvane::kUnreadSettingsMessage).arg(reason.arg(path)) + " " +
+      QString::fromUtf8(quorvane::kDefaultsNotSavedMessage);
+  f.platform->messages.clear();
+
+  // A pipe held the start for ever: now it is looked at, said, and left.
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.platform->messages.size(), 1);
+  QCOMPARE(f.platform->messages[0].text, message);
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
+  // A choice holds for the run and is not saved there.
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}, f.window.get()));
+  QCOMPARE(f.platform->messages.size(), 2);
+  QCOMPARE(f.platform->messages[1].text, QString::fromUtf8(quorvane::kNotSavedMessage));
+  QVERIFY(!QFileInfo(path).isFile());
+
+  // Nothing could take its place: the next start says so again.
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.platform->messages.size(), 3);
+  QCOMPARE(f.platform->messages[2].text, message);
+}
+
+void HolidaysWindowTest::defaultsThatCannotBeSavedAreSaidInTheSameMessage() {
+  MainWindowFixture f;
+  const QString path = f.platform->settingsFile;
+  f.window.reset();
+  const QByteArray damaged = "[FestivitaLocali]\nComune=Atlantide\n";
+  WriteSettings(path, damaged);
+  const QString folder = QFileInfo(path).absolutePath();
+  const QFileDevice::Permissions open = QFile::permissions(folder);
+  QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+  QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  {
+    const quorvane::test::PermissionsBind bound;
+    const QString message = QString::fromUtf8(quorvane::kDamagedSettingsMessage)
+                                .arg("il comune 'Atlantide' non è nell'elenco") +
+                            " " + QString::fromUtf8(quorvane::kDefaultsNotSavedMessage);
+    f.platform->messages.clear();
+    f.window = std::make_unique<frmMain>();
+    QCOMPARE(f.platform->messages.size(), 1);
+    QCOMPARE(f.platform->messages[0].text, message);
+    QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
+  }
+  // The file is as it was, so the next run reads it again and says the same.
+  QVERIFY(QFile::setPermissions(folder, open));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), damaged);
 }
 
 QTEST_MAIN(HolidaysWindowTest)

@@ -28,17 +28,21 @@ QString RecordingPlatform::FindExecutable(const QString& name) {
   return found == executables.end() ? QString() : found->second;
 }
 
-std::unique_ptr<QSettings> RecordingPlatform::UserSettings() {
+SettingsFile RecordingPlatform::UserSettingsFile() {
   if (settingsFile.isEmpty()) {
     settingsFolder_ = std::make_unique<QTemporaryDir>();
     settingsFile = settingsFolder_->filePath(QStringLiteral("Quorvane.ini"));
   }
-  return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+  return {settingsFile, KindOfFile(settingsFile)};
 }
 
 QString RecordingPlatform::ChooseFileToOpen(QWidget*, const QString& title, const QString&) {
   fileDialogTitles.append(title);
   return fileToOpen;
+}
+
+FileReading RecordingPlatform::ReadUserFile(const QString& path, qint64 maxSize) {
+  return ReadRegularFile(path, maxSize);
 }
 
 void RecordingPlatform::SetTopMost(QWidget* window, bool onTop) {

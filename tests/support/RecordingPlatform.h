@@ -93,14 +93,16 @@ class RecordingPlatform : public Platform {
   QStringList userLocks;
   FileLock::Result userLockResult = FileLock::Result::Locked;
 
-  // UserSettings: an INI file at this path. Left empty, it becomes a file in
-  // a temporary folder of this platform's own, absent at first, so that no
-  // test reads or writes the user's settings; two platforms given one path
-  // see one file, as two runs of the program do.
+  // UserSettingsFile: an INI file at this path, looked at as the Qt platform
+  // looks at its own. Left empty, it becomes a file in a temporary folder of
+  // this platform's own, absent at first, so that no test reads or writes the
+  // user's settings; two platforms given one path see one file, as two runs
+  // of the program do.
   QString settingsFile;
 
   // ChooseFileToOpen: every title asked with, in order, each answered
-  // fileToOpen (empty text: the user cancelled).
+  // fileToOpen (empty text: the user cancelled). ReadUserFile reads real
+  // files, as the Qt platform does.
   QStringList fileDialogTitles;
   QString fileToOpen;
 
@@ -125,8 +127,9 @@ class RecordingPlatform : public Platform {
   QString UserName() override { return userName; }
   FileLock::Result HoldFileLock(const QString& path) override;
   FileLock::Result HoldUserLock(const QString& name) override;
-  std::unique_ptr<QSettings> UserSettings() override;
+  SettingsFile UserSettingsFile() override;
   QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& filter) override;
+  FileReading ReadUserFile(const QString& path, qint64 maxSize) override;
 
  private:
   std::unique_ptr<QTemporaryDir> settingsFolder_;
