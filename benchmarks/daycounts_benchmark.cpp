@@ -10,13 +10,19 @@
 //   the law of each year (within 1.1 times today's list), in years of each
 //   law;
 // - the first count of a process, that of a calendar whose tables are still
-//   to be made, for the year 2009: what a one-shot call of the tool pays.
+//   to be made, for the year 2009: what a one-shot call of the tool pays;
+// - a million random pairs of dates in 1000-2100, Saturdays working: the day
+//   counts alone, and every figure of the "Data" mode (DateOnlyFigures), the
+//   engine's own loop that the module for Python is held against
+//   (benchmarks/python_benchmark.py).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "quorvane/CalcCommand.h"
 #include "quorvane/DayCounts.h"
 #include "quorvane/Patroni.h"
 #include "quorvane/SerialDate.h"
@@ -137,6 +143,41 @@ void BM_FirstCountWithLocalDays(benchmark::State& state) {
   }
 }
 
+// A million pairs of days drawn evenly from 1000-2100, in either order.
+const std::vector<std::pair<DayNumber, DayNumber>>& RandomPairs() {
+  static const std::vector<std::pair<DayNumber, DayNumber>> pairs = [] {
+    std::mt19937 random(29);
+    std::uniform_int_distribution<DayNumber> day(kFirst, kEnd);
+    std::vector<std::pair<DayNumber, DayNumber>> made(1'000'000);
+    for (auto& [a, b] : made) a = day(random), b = day(random);
+    return made;
+  }();
+  return pairs;
+}
+
+// Each pass goes over all the pairs; items_per_second gives the periods a second.
+template <typename Period>
+void CountRandomPairs(benchmark::State& state, const Period& period) {
+  const std::vector<std::pair<DayNumber, DayNumber>>& pairs = RandomPairs();
+  for (auto _ : state) {
+    for (const auto& [a, b] : pairs) benchmark::DoNotOptimize(period(a, b));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pairs.size()));
+}
+
+void BM_RandomPairsCountHolidays(benchmark::State& state) {
+  CountRandomPairs(state, [](DayNumber a, DayNumber b) {
+    return quorvane::CountHolidays(std::min(a, b), std::max(a, b), false);
+  });
+}
+void BM_RandomPairsDateOnlyFigures(benchmark::State& state) {
+  const HolidayCalendar national;
+  CountRandomPairs(state, [&national](DayNumber a, DayNumber b) {
+    return quorvane::DateOnlyFigures(quorvane::SerialDate(a), quorvane::SerialDate(b), false,
+                                     false, national);
+  });
+}
+
 BENCHMARK(BM_CountHolidays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountHolidaysWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountHolidaysByLaw)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
@@ -146,5 +187,7 @@ BENCHMARK(BM_CountShortPeriodsWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kN
 BENCHMARK(BM_CountShortPeriodsAcrossTheLaws)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountShortPeriodsAcrossTheLawsByLaw)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_FirstCountWithLocalDays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RandomPairsCountHolidays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomPairsDateOnlyFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
