@@ -1,5 +1,5 @@
 // lavorativi and pasqua: the working day N working days after or before each
-// date, and Easter Sunday of each year, as quorvane-calc workday and easter
+// date, and Easter Sunday of each year, as quorvane-calc lavorativi and pasqua
 // give them, under the key "Result" of their JSON.
 #include <string>
 #include <vector>
@@ -143,7 +143,7 @@ void DefineWorkingDays(py::module_& module) {
       },
       R"(Il giorno che si raggiunge contando n giorni lavorativi dopo ogni data
 (prima, con n negativo), la data stessa esclusa: come quorvane-calc
-workday.
+lavorativi.
 
 data: array di datetime64[D] (oppure [s] o [ns] a mezzanotte); n: un
 numero intero per tutte le date, o un array di interi della loro forma.
@@ -158,7 +158,7 @@ sabato_festivo, patrono, festivi, calendario, thread: come in periodo.)",
       py::arg("calendario") = py::none(), py::arg("thread") = py::none());
   module.def("pasqua", &Easter,
              R"(La domenica di Pasqua di ogni anno (dal 1000 al 2100), come quorvane-calc
-easter.
+pasqua.
 
 anni: un numero intero o un array di interi. Restituisce un dict:
 Result, le date (datetime64[D], NaT nelle righe in errore), ed Errore e

@@ -15,9 +15,9 @@ def days(*texts):
     return np.array(texts, "datetime64[D]")
 
 
-def workday_of_tool(date, n, options):
+def lavorativi_of_tool(date, n, options):
     """The tool's answer for one date: the ISO date reached, or its message."""
-    done = calc("workday", np.datetime_as_string(date), str(n), "--json", *options)
+    done = calc("lavorativi", np.datetime_as_string(date), str(n), "--json", *options)
     if done.returncode == 0:
         return json.loads(done.stdout)["Result"], None
     return None, cli_message(done.stderr)
@@ -26,11 +26,11 @@ def workday_of_tool(date, n, options):
 # (date, n, keywords, options of the tool)
 WORKDAYS = [
     ("2009-12-24", 1, {}, []),
-    ("2009-01-02", 1, {"sabato_festivo": True}, ["--saturday-holiday"]),
+    ("2009-01-02", 1, {"sabato_festivo": True}, ["--sabato-festivo"]),
     ("2009-01-03", -1, {}, []),
     ("2009-04-12", 0, {}, []),
     ("2027-06-28", 1, {"patrono": "Roma"}, ["--patrono", "Roma"]),
-    ("2008-02-28", 1, {"sabato_festivo": True}, ["--saturday-holiday"]),
+    ("2008-02-28", 1, {"sabato_festivo": True}, ["--sabato-festivo"]),
     ("1000-01-01", -1, {}, []),
     ("2100-12-30", 5, {}, []),
     ("1000-01-03", -2, {}, []),
@@ -42,9 +42,9 @@ WORKDAYS = [
 
 
 @pytest.mark.parametrize("date,n,keywords,options", WORKDAYS)
-def test_lavorativi_gives_what_workday_gives(date, n, keywords, options):
+def test_lavorativi_gives_what_the_command_gives(date, n, keywords, options):
     result = quorvane.lavorativi(days(date), n, **keywords)
-    reached, message = workday_of_tool(np.datetime64(date), n, options)
+    reached, message = lavorativi_of_tool(np.datetime64(date), n, options)
     assert result["Messaggio"][0] == message
     assert result["Errore"][0] == (message is not None)
     assert (None if np.isnat(result["Result"][0]) else str(result["Result"][0])) == reached
@@ -56,15 +56,15 @@ def test_lavorativi_steps_each_date_by_its_own_count():
     counts = rng.integers(-400, 400, 60)
     result = quorvane.lavorativi(dates, counts, sabato_festivo=True)
     for i in range(60):
-        reached, _ = workday_of_tool(dates[i], counts[i], ["--saturday-holiday"])
+        reached, _ = lavorativi_of_tool(dates[i], counts[i], ["--sabato-festivo"])
         assert str(result["Result"][i]) == reached, (dates[i], counts[i])
 
 
-def test_pasqua_gives_what_easter_gives():
+def test_pasqua_gives_what_the_command_gives():
     years = [1000, 1583, 1818, 2008, 2009, 2038, 2100, 999, 2101, 0, -4]
     result = quorvane.pasqua(years)
     for i, year in enumerate(years):
-        done = calc("easter", str(year), "--json")
+        done = calc("pasqua", str(year), "--json")
         if done.returncode == 0:
             assert str(result["Result"][i]) == json.loads(done.stdout)["Result"], year
             assert result["Messaggio"][i] is None
@@ -124,13 +124,13 @@ REFUSALS = [
     (lambda f: quorvane.scadenza("2025-01-01", 3, patrono="Milno"),
      ["scadenza", "2025-01-01", "3", "--patrono", "Milno"]),
     (lambda f: quorvane.Calendario(patrono="FC"),
-     ["date", "2025-01-01", "2025-01-02", "--patrono", "FC"]),
+     ["periodo", "2025-01-01", "2025-01-02", "--patrono", "FC"]),
     (lambda f: quorvane.Calendario(patrono="Xyzzyq"),
-     ["date", "2025-01-01", "2025-01-02", "--patrono", "Xyzzyq"]),
+     ["periodo", "2025-01-01", "2025-01-02", "--patrono", "Xyzzyq"]),
     (lambda f: quorvane.Calendario(festivi=f),
-     ["date", "2025-01-01", "2025-01-02", "--festivi", "BAD"]),
+     ["periodo", "2025-01-01", "2025-01-02", "--festivi", "BAD"]),
     (lambda f: quorvane.periodo(days("2025-01-01"), days("2025-01-02"), festivi=[f]),
-     ["date", "2025-01-01", "2025-01-02", "--festivi", "BAD"]),
+     ["periodo", "2025-01-01", "2025-01-02", "--festivi", "BAD"]),
 ]
 
 
@@ -146,7 +146,7 @@ def test_refused_arguments_raise_the_message_of_the_command_line(call, arguments
 def test_a_file_too_large_or_missing_is_refused(tmp_path):
     large = tmp_path / "grande.txt"
     large.write_bytes(b"# " + b"x" * (1 << 20) + b"\n")
-    done = calc("date", "2025-01-01", "2025-01-02", "--festivi", str(large))
+    done = calc("periodo", "2025-01-01", "2025-01-02", "--festivi", str(large))
     with pytest.raises(ValueError) as raised:
         quorvane.Calendario(festivi=large)
     assert str(raised.value) == cli_message(done.stderr)

@@ -53,13 +53,13 @@ def days_off_file(tmp_path_factory):
 # (name, keywords of the module, options of the tool); "FESTIVI" stands for the file.
 OPTIONS = [
     ("plain", {}, []),
-    ("whole day", {"giorno_intero": True}, ["--whole-day"]),
-    ("Saturdays as holidays", {"sabato_festivo": True}, ["--saturday-holiday"]),
+    ("whole day", {"giorno_intero": True}, ["--giorno-intero"]),
+    ("Saturdays as holidays", {"sabato_festivo": True}, ["--sabato-festivo"]),
     ("patron of Roma", {"patrono": "Roma"}, ["--patrono", "Roma"]),
     ("days off of a file", {"festivi": "FESTIVI"}, ["--festivi", "FESTIVI"]),
     ("all of them", {"giorno_intero": True, "sabato_festivo": True, "patrono": "bz",
                      "festivi": "FESTIVI"},
-     ["--whole-day", "--saturday-holiday", "--patrono", "bz", "--festivi", "FESTIVI"]),
+     ["--giorno-intero", "--sabato-festivo", "--patrono", "bz", "--festivi", "FESTIVI"]),
 ]
 
 
@@ -99,7 +99,7 @@ def test_periodo_ore_gives_the_rows_of_batch_datetime(name, keywords, options, d
     keywords, options = with_file(keywords, options, days_off)
     starts, ends = date_time_periods()
     result = quorvane.periodo_ore(starts, ends, **keywords)
-    assert_same_rows(result, batch_rows(starts, ends, "--datetime", *options),
+    assert_same_rows(result, batch_rows(starts, ends, "--data-ora", *options),
                      DATE_KEYS + TIME_KEYS)
 
 
