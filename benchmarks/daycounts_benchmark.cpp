@@ -12,12 +12,11 @@
 // - the first count of a process, that of a calendar whose tables are still
 //   to be made, for the year 2009: what a one-shot call of the tool pays;
 // - a million random pairs of dates in 1000-2100, Saturdays working: the day
-//   counts alone, and every figure of the "Data" mode (DateOnlyFigures), the
-//   engine's own loop that the module for Python is held against
-//   (benchmarks/python_benchmark.py).
+//   counts alone (DateOnlyDayCounts) and every figure of the "Data" mode
+//   (DateOnlyFigures), the engine's own loops that the module for Python is
+//   held against (benchmarks/python_benchmark.py).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -165,16 +164,17 @@ void CountRandomPairs(benchmark::State& state, const Period& period) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pairs.size()));
 }
 
-void BM_RandomPairsCountHolidays(benchmark::State& state) {
-  CountRandomPairs(state, [](DayNumber a, DayNumber b) {
-    return quorvane::CountHolidays(std::min(a, b), std::max(a, b), false);
+void BM_RandomPairsDateOnlyDayCounts(benchmark::State& state) {
+  const HolidayCalendar national;
+  CountRandomPairs(state, [&national](DayNumber a, DayNumber b) {
+    return quorvane::DateOnlyDayCounts(a, b, false, false, national);
   });
 }
 void BM_RandomPairsDateOnlyFigures(benchmark::State& state) {
   const HolidayCalendar national;
   CountRandomPairs(state, [&national](DayNumber a, DayNumber b) {
-    return quorvane::DateOnlyFigures(quorvane::SerialDate(a), quorvane::SerialDate(b), false,
-                                     false, national);
+    return quorvane::DateOnlyFigures(quorvane::SerialDate(a), quorvane::SerialDate(b), false, false,
+                                     national);
   });
 }
 
@@ -187,7 +187,7 @@ BENCHMARK(BM_CountShortPeriodsWithLocalDays)->Arg(0)->Arg(1)->Unit(benchmark::kN
 BENCHMARK(BM_CountShortPeriodsAcrossTheLaws)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CountShortPeriodsAcrossTheLawsByLaw)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_FirstCountWithLocalDays)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RandomPairsCountHolidays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomPairsDateOnlyDayCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomPairsDateOnlyFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,18 @@
 #!/usr/bin/python3
-"""The module for Python against NumPy and against the engine's own loop, in
+"""The module for Python against NumPy and against the engine's own loops, in
 one run:
 
 - a million random pairs of dates in 1000-2100, the national holidays of every
   year of that range, Saturdays working: quorvane.periodo(...)["WorkingDays"]
   on one thread beside numpy.busday_count(weekmask="1111110") given the same
-  holidays (at least 8 times as fast);
-- the same call on N threads beside one, for N up to the CPUs this process may
-  run on (at least 0.6 N times as fast);
+  holidays (at least 8 times as fast), the working days alone
+  (cifre=["WorkingDays"]) and with every figure;
+- the same calls on N threads beside one, for N up to the CPUs this process
+  may run on (at least 0.6 N times as fast);
 - the module's time per period beside the engine's own loop over pairs drawn
-  the same way, every figure of the "Data" mode (daycounts_benchmark's
-  BM_RandomPairsDateOnlyFigures; at most 1.5 times as long).
+  the same way (daycounts_benchmark: BM_RandomPairsDateOnlyDayCounts for the
+  working days alone, BM_RandomPairsDateOnlyFigures for every figure; at most
+  1.5 times as long).
 
     benchmarks/python_benchmark.py BUILD_DIR     # a Release build, e.g. build/release
 
@@ -23,7 +25,7 @@ import sys
 import time
 
 ROWS = 1_000_000
-RUNS = 7
+RUNS = 9
 
 
 def best_time(call, runs=RUNS):
@@ -63,34 +65,41 @@ def main():
     ends = first + rng.integers(0, span, ROWS).astype("timedelta64[D]")
     holidays = quorvane.Calendario().festivita(first, last)
     week = np.busdaycalendar(weekmask="1111110", holidays=holidays)
-
-    # The same figures first: busday_count counts [begin, end) as periodo does.
     low, high = np.minimum(starts, ends), np.maximum(starts, ends)
+
+    calls = {
+        "working days alone": lambda n: quorvane.periodo(
+            starts, ends, cifre=["WorkingDays"], thread=n)["WorkingDays"],
+        "every figure": lambda n: quorvane.periodo(starts, ends, thread=n)["WorkingDays"],
+    }
+    # The same figures first: busday_count counts [begin, end) as periodo does.
     counted = np.busday_count(low, high, busdaycal=week)
-    if not np.array_equal(quorvane.periodo(starts, ends, thread=1)["WorkingDays"], counted):
-        sys.exit("periodo and numpy.busday_count disagree")
+    for name, call in calls.items():
+        if not np.array_equal(call(1), counted):
+            sys.exit(f"periodo ({name}) and numpy.busday_count disagree")
 
     cpus = len(os.sched_getaffinity(0))
     print(f"{cpus} CPUs, load average {os.getloadavg()[0]:.1f} at the start")
     numpy_time = best_time(lambda: np.busday_count(low, high, busdaycal=week))
-    one = best_time(lambda: quorvane.periodo(starts, ends, thread=1)["WorkingDays"])
-    print(f"numpy.busday_count, one thread   {numpy_time * 1e3:8.1f} ms")
-    print(f"quorvane.periodo, one thread     {one * 1e3:8.1f} ms   "
-          f"{numpy_time / one:5.1f}x numpy (bar 8)")
-
-    counts = sorted({n for n in (2, 4, 8, cpus) if n <= cpus})
-    for n in counts:
-        many = best_time(lambda n=n: quorvane.periodo(starts, ends, thread=n)["WorkingDays"])
-        print(f"quorvane.periodo, {n:2d} threads     {many * 1e3:8.1f} ms   "
-              f"{one / many:5.2f}x one thread = {one / many / n:4.2f} N (bar 0.6 N)")
+    print(f"numpy.busday_count, one thread              {numpy_time * 1e3:7.1f} ms")
+    one = {}
+    for name, call in calls.items():
+        one[name] = best_time(lambda call=call: call(1))
+        print(f"periodo, {name:18s}, one thread  {one[name] * 1e3:7.1f} ms  "
+              f"{numpy_time / one[name]:5.1f}x numpy (bar 8)")
+    for name, call in calls.items():
+        for n in sorted({n for n in (2, 4, 8, cpus) if n <= cpus}):
+            many = best_time(lambda call=call, n=n: call(n))
+            print(f"periodo, {name:18s}, {n:2d} threads {many * 1e3:7.1f} ms  "
+                  f"{one[name] / many:5.2f}x one thread = {one[name] / many / n:4.2f} N "
+                  f"(bar 0.6 N)")
 
     engine = engine_ns_per_period(build)
-    module_ns = one / ROWS * 1e9
-    figures = engine["BM_RandomPairsDateOnlyFigures"]
-    print(f"engine loop, every figure        {figures:8.1f} ns a period")
-    print(f"engine loop, day counts alone    {engine['BM_RandomPairsCountHolidays']:8.1f} ns a period")
-    print(f"quorvane.periodo, one thread     {module_ns:8.1f} ns a period   "
-          f"{module_ns / figures:4.2f}x the engine's loop (bar 1.5)")
+    for name, loop in [("working days alone", "BM_RandomPairsDateOnlyDayCounts"),
+                       ("every figure", "BM_RandomPairsDateOnlyFigures")]:
+        module_ns = one[name] / ROWS * 1e9
+        print(f"periodo, {name:18s}: {module_ns:5.1f} ns a period, the engine's loop "
+              f"{engine[loop]:5.1f} ns: {module_ns / engine[loop]:4.2f}x (bar 1.5)")
     print(f"load average {os.getloadavg()[0]:.1f} at the end")
 
 

@@ -20,11 +20,6 @@ constexpr Unit kUnits[] = {
     {"D", 0}, {"s", 1}, {"ms", 1'000}, {"us", 1'000'000}, {"ns", 1'000'000'000},
 };
 
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 std::int64_t DayOf(int year, int month, int day) {
   return static_cast<std::int64_t>(MakeDate(year, month, day)->Days());
 }
@@ -63,30 +58,11 @@ DateArray::DateArray(py::handle values, std::string name) : name_(std::move(name
   // The shape before the copy, which gives a single value one dimension.
   shape_.assign(array.shape(), array.shape() + array.ndim());
   array_ = Numpy().attr("ascontiguousarray")(array);
-  ticks_ = static_cast<const std::int64_t*>(array_.data());
   size_ = static_cast<std::size_t>(array_.size());
-  ticksPerSecond_ = unit->ticksPerSecond;
-  ticksPerDay_ = unit->ticksPerSecond == 0 ? 1 : 86'400 * unit->ticksPerSecond;
-}
-
-DateValue DateArray::Read(std::size_t i, std::int64_t& day, std::int64_t& second) const {
-  const std::int64_t ticks = ticks_[i];
-  if (ticks == kNotATime) return DateValue::Missing;
-  if (ticksPerSecond_ == 0) {
-    day = ticks + kUnixEpochDay;
-    second = 0;
-    return DateValue::Date;
-  }
-  const std::int64_t days = FloorDiv(ticks, ticksPerDay_);
-  const std::int64_t rest = ticks - days * ticksPerDay_;
-  day = days + kUnixEpochDay;
-  if (rest == 0) {
-    second = 0;
-    return DateValue::Date;
-  }
-  if (rest % ticksPerSecond_ != 0) return DateValue::PartOfSecond;
-  second = rest / ticksPerSecond_;
-  return DateValue::DateAndTime;
+  reader_.ticks = static_cast<const std::int64_t*>(array_.data());
+  reader_.ticksPerSecond = unit->ticksPerSecond;
+  reader_.ticksPerDay = unit->ticksPerSecond == 0 ? 1 : 86'400 * unit->ticksPerSecond;
+  reader_.unixEpochDay = kUnixEpochDay;
 }
 
 std::string DateArray::Describe(std::size_t i) const {

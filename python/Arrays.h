@@ -30,6 +30,39 @@ enum class DateValue : std::uint8_t {
   PartOfSecond,  // a value between two whole seconds
 };
 
+// NaT, NumPy's missing date and time.
+inline constexpr std::int64_t kNotATime = INT64_MIN;
+
+// The reading of one value of a date array: its ticks and their unit. A
+// value type, so that a loop keeps it in registers while it writes results.
+struct DateReader {
+  const std::int64_t* ticks;
+  std::int64_t ticksPerSecond;  // 0 for days
+  std::int64_t ticksPerDay;
+  std::int64_t unixEpochDay;  // the engine's day number of 1970-01-01
+
+  // The value of row i; day is the engine's day number, second the seconds
+  // of the day (0 for a date).
+  DateValue Read(std::size_t i, std::int64_t& day, std::int64_t& second) const {
+    const std::int64_t value = ticks[i];
+    if (value == kNotATime) return DateValue::Missing;
+    if (ticksPerSecond == 0) {
+      day = value + unixEpochDay;
+      second = 0;
+      return DateValue::Date;
+    }
+    std::int64_t days = value / ticksPerDay;
+    std::int64_t rest = value - days * ticksPerDay;
+    if (rest < 0) --days, rest += ticksPerDay;
+    day = days + unixEpochDay;
+    second = 0;
+    if (rest == 0) return DateValue::Date;
+    if (rest % ticksPerSecond != 0) return DateValue::PartOfSecond;
+    second = rest / ticksPerSecond;
+    return DateValue::DateAndTime;
+  }
+};
+
 // A datetime64 array as the module reads it: contiguous values in ticks of
 // its unit, which is D, s, ms, us or ns (pandas' own).
 class DateArray {
@@ -42,9 +75,10 @@ class DateArray {
   const Shape& shape() const { return shape_; }
   const std::string& name() const { return name_; }
 
-  // The value of row i; day is the engine's day number, second the seconds
-  // of the day (0 for a date).
-  DateValue Read(std::size_t i, std::int64_t& day, std::int64_t& second) const;
+  DateReader Reader() const { return reader_; }
+  DateValue Read(std::size_t i, std::int64_t& day, std::int64_t& second) const {
+    return reader_.Read(i, day, second);
+  }
 
   // "inizio[3]" (or "inizio[1, 2]" for more dimensions) and the value as
   // NumPy writes it, for the message of a refused value. Needs the GIL.
@@ -52,12 +86,10 @@ class DateArray {
 
  private:
   py::array array_;
-  const std::int64_t* ticks_ = nullptr;
+  DateReader reader_{};
   std::size_t size_ = 0;
   Shape shape_;
   std::string name_;
-  std::int64_t ticksPerSecond_ = 0;  // 0 for days
-  std::int64_t ticksPerDay_ = 1;
 };
 
 // str(value), as Python writes it.
@@ -74,9 +106,8 @@ DayNumber LastEntryDay();
 // engine's reach a year past any that the date fields take.
 CivilDate CivilOfDay(std::int64_t day);
 
-// The day numbers as datetime64[D] values, and back.
+// The day numbers as datetime64[D] values.
 std::int64_t DatetimeOfDay(std::int64_t day);
-inline constexpr std::int64_t kNotATime = INT64_MIN;
 
 // A new array of this shape, its values not yet set.
 template <typename T>

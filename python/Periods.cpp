@@ -1,6 +1,7 @@
 // periodo and periodo_ore: the figures of "Calcola" in the "Data" and
 // "Data+Ora" modes for every pair of an array of starts and one of ends,
 // named as the keys of quorvane-calc batch --json.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -43,6 +44,57 @@ std::vector<std::string> PeriodMessages() {
   return messages;
 }
 
+// The figures that are day counts, which DateOnlyDayCounts gives alone.
+constexpr std::array<Figure, 4> kCountFigures = {
+    Figure::WorkingDays,
+    Figure::Saturdays,
+    Figure::Sundays,
+    Figure::Holidays,
+};
+
+std::int64_t CountOf(const DayCounts& counts, Figure figure) {
+  switch (figure) {
+    case Figure::WorkingDays:
+      return counts.workingDays;
+    case Figure::Saturdays:
+      return counts.saturdays;
+    case Figure::Sundays:
+      return counts.sundays;
+    default:
+      return counts.holidays;
+  }
+}
+
+template <std::size_t N>
+bool Holds(const std::array<Figure, N>& figures, Figure figure) {
+  return std::find(figures.begin(), figures.end(), figure) != figures.end();
+}
+
+// The figures a call asks for with cifre=, in its order; all of the mode's
+// for None. Raises ValueError for a name the mode has no figure for.
+std::vector<Figure> ChosenFigures(const py::object& chosen, bool withTime) {
+  std::vector<Figure> all(kDateFigures.begin(), kDateFigures.end());
+  if (withTime) all.insert(all.end(), kTimeFigures.begin(), kTimeFigures.end());
+  if (chosen.is_none()) return all;
+  std::string names;
+  for (const Figure f : all) names += std::string(names.empty() ? "" : ", ") + SlotOf(f).name;
+  const py::object items = py::isinstance<py::str>(chosen) ? py::make_tuple(chosen) : chosen;
+  std::vector<Figure> figures;
+  for (const py::handle item : items) {
+    const std::string name = TextOf(item);
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&name](Figure f) { return name == SlotOf(f).name; });
+    if (!py::isinstance<py::str>(item) || found == all.end()) {
+      throw py::value_error("cifra sconosciuta " + std::string(py::repr(item)) + ": le cifre di " +
+                            (withTime ? "periodo_ore" : "periodo") + " sono " + names);
+    }
+    if (std::find(figures.begin(), figures.end(), *found) == figures.end()) {
+      figures.push_back(*found);
+    }
+  }
+  return figures;
+}
+
 struct PeriodCall {
   bool withTime = false;
   bool wholeDay = false;
@@ -50,59 +102,77 @@ struct PeriodCall {
   HolidayCalendar calendar;
 };
 
-bool InEntryYears(std::int64_t day) {
-  return day >= FirstEntryDay() && day <= LastEntryDay();
-}
-
 py::dict RunPeriods(const py::object& starts, const py::object& ends, const PeriodCall& call,
-                    const py::object& thread) {
+                    const py::object& chosen, const py::object& thread) {
   const DateArray start(starts, "inizio"), end(ends, "fine");
   RequireSameShape(start, end);
+  const std::vector<Figure> figures = ChosenFigures(chosen, call.withTime);
   const unsigned threads = ThreadCount(thread);
   const std::size_t rows = start.size();
+  // Working days and the like alone cost a fraction of every figure.
+  const bool countsOnly =
+      !call.withTime &&
+      std::all_of(figures.begin(), figures.end(), [](Figure f) { return Holds(kCountFigures, f); });
 
-  std::vector<Figure> figures(kDateFigures.begin(), kDateFigures.end());
-  if (call.withTime) figures.insert(figures.end(), kTimeFigures.begin(), kTimeFigures.end());
   std::vector<py::array_t<std::int64_t>> columns;
   std::vector<std::int64_t*> out;
   for (std::size_t k = 0; k < figures.size(); ++k) {
     columns.push_back(NewArray<std::int64_t>(start.shape()));
     out.push_back(columns.back().mutable_data());
   }
-  RowCodes codes(rows, 0);
+  RowCodes codes(start.shape());
   // A time of day given to a date function, or a part of a second to a
   // date-and-time one, is a mistake in the caller's data, not a row's fault.
   FirstRefusal startRefused, endRefused;
 
   ForEachRowRange(rows, threads, [&](std::size_t first, std::size_t last) {
+    // Locals, which the writes of the results cannot touch: the compiler
+    // keeps them in registers rather than reading them again after each.
+    const DateReader starts = start.Reader(), ends = end.Reader();
+    const std::int64_t firstDay = FirstEntryDay(), lastDay = LastEntryDay();
+    const bool withTime = call.withTime, wholeDay = call.wholeDay;
+    const bool saturdays = call.saturdayIsHoliday;
+    std::array<Figure, kTimeFigures.size() + kDateFigures.size()> chosen{};
+    std::array<std::int64_t*, chosen.size()> columnRows{};
+    const std::size_t count = figures.size();
+    std::copy(figures.begin(), figures.end(), chosen.begin());
+    std::copy(out.begin(), out.end(), columnRows.begin());
+    const auto refused = [withTime](DateValue v) {
+      return v == DateValue::PartOfSecond || (!withTime && v == DateValue::DateAndTime);
+    };
     for (std::size_t i = first; i < last; ++i) {
       std::int64_t dayS = 0, dayE = 0, secondS = 0, secondE = 0;
-      const DateValue s = start.Read(i, dayS, secondS);
-      const DateValue e = end.Read(i, dayE, secondE);
-      const auto refused = [&call](DateValue v) {
-        return v == DateValue::PartOfSecond || (!call.withTime && v == DateValue::DateAndTime);
-      };
-      CalcFigures row;
+      const DateValue s = starts.Read(i, dayS, secondS);
+      const DateValue e = ends.Read(i, dayE, secondE);
+      std::uint8_t code = 0;
       if (refused(s) || refused(e)) {
         if (refused(s)) startRefused.Record(i);
         if (refused(e)) endRefused.Record(i);
-        row.error = CalcError::IncompleteData;
+        code = kMissingCode;  // raised below, whatever the code
       } else if (s == DateValue::Missing || e == DateValue::Missing) {
-        codes[i] = kMissingCode;
-      } else if (!InEntryYears(dayS) || !InEntryYears(dayE)) {
-        row.error = CheckTypedDates(CivilOfDay(dayS), CivilOfDay(dayE));
-      } else if (call.withTime) {
-        row = DateAndTimeFigures(
-            SerialDate(static_cast<double>(dayS)), static_cast<double>(secondS) / kSecondsPerDay,
-            SerialDate(static_cast<double>(dayE)), static_cast<double>(secondE) / kSecondsPerDay,
-            call.saturdayIsHoliday, call.calendar);
-      } else {
-        row = DateOnlyFigures(SerialDate(static_cast<double>(dayS)),
-                              SerialDate(static_cast<double>(dayE)), call.wholeDay,
-                              call.saturdayIsHoliday, call.calendar);
+        code = kMissingCode;
+      } else if (dayS < firstDay || dayS > lastDay || dayE < firstDay || dayE > lastDay) {
+        code = CodeOf(CheckTypedDates(CivilOfDay(dayS), CivilOfDay(dayE)));
       }
-      if (!row.Ok()) codes[i] = CodeOf(row.error);
-      for (std::size_t k = 0; k < figures.size(); ++k) out[k][i] = row.Value(figures[k]);
+      if (code != 0) {
+        codes[i] = code;
+        for (std::size_t k = 0; k < count; ++k) columnRows[k][i] = 0;
+        continue;
+      }
+      const SerialDate dateS(static_cast<double>(dayS)), dateE(static_cast<double>(dayE));
+      if (countsOnly) {
+        const DayCounts counts =
+            DateOnlyDayCounts(static_cast<DayNumber>(dayS), static_cast<DayNumber>(dayE), wholeDay,
+                              saturdays, call.calendar);
+        for (std::size_t k = 0; k < count; ++k) columnRows[k][i] = CountOf(counts, chosen[k]);
+        continue;
+      }
+      const CalcFigures row =
+          withTime ? DateAndTimeFigures(dateS, static_cast<double>(secondS) / kSecondsPerDay, dateE,
+                                        static_cast<double>(secondE) / kSecondsPerDay, saturdays,
+                                        call.calendar)
+                   : DateOnlyFigures(dateS, dateE, wholeDay, saturdays, call.calendar);
+      for (std::size_t k = 0; k < count; ++k) columnRows[k][i] = row.Value(chosen[k]);
     }
   });
 
@@ -120,7 +190,7 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
   py::dict result;
   for (std::size_t k = 0; k < figures.size(); ++k) result[SlotOf(figures[k]).name] = columns[k];
   static const std::vector<std::string> messages = PeriodMessages();
-  PutErrors(result, start.shape(), codes, messages);
+  PutErrors(result, codes, messages);
   return result;
 }
 
@@ -143,6 +213,9 @@ giorno_intero: la data di fine conta come giorno intero.
 sabato_festivo: i sabati contano come festivi.
 patrono, festivi: come in Calendario; calendario: un Calendario già
 fatto, al posto di patrono e festivi.
+cifre: i nomi delle sole cifre da calcolare (None: tutte), per esempio
+["WorkingDays"]; le sole cifre dei giorni (WorkingDays, Saturdays,
+Sundays, Holidays) costano una frazione di tutte.
 thread: quanti thread usare (None: uno per CPU); il GIL è rilasciato.
 
 >>> quorvane.periodo(numpy.array(["2005-01-01"], "datetime64[D]"),
@@ -162,7 +235,8 @@ WorkingDays, Saturdays, Sundays, Holidays, Hours, Minutes, Seconds,
 TotalHours, TotalMinutes, TotalSeconds; e Errore e Messaggio come in
 periodo.
 
-sabato_festivo, patrono, festivi, calendario, thread: come in periodo.)";
+sabato_festivo, patrono, festivi, calendario, cifre, thread: come in
+periodo.)";
 
 }  // namespace
 
@@ -171,32 +245,33 @@ void DefinePeriods(py::module_& module) {
       "periodo",
       [](const py::object& inizio, const py::object& fine, bool giornoIntero, bool sabatoFestivo,
          const py::object& patrono, const py::object& festivi, const py::object& calendario,
-         const py::object& thread) {
+         const py::object& cifre, const py::object& thread) {
         PeriodCall call;
         call.wholeDay = giornoIntero;
         call.saturdayIsHoliday = sabatoFestivo;
         call.calendar = CalendarOfCall(calendario, patrono, festivi);
-        return RunPeriods(inizio, fine, call, thread);
+        return RunPeriods(inizio, fine, call, cifre, thread);
       },
       kPeriodoDoc, py::arg("inizio"), py::arg("fine"), py::kw_only(),
       py::arg("giorno_intero") = false, py::arg("sabato_festivo") = false,
       py::arg("patrono") = py::none(), py::arg("festivi") = py::none(),
-      py::arg("calendario") = py::none(), py::arg("thread") = py::none());
+      py::arg("calendario") = py::none(), py::arg("cifre") = py::none(),
+      py::arg("thread") = py::none());
   module.def(
       "periodo_ore",
       [](const py::object& inizio, const py::object& fine, bool sabatoFestivo,
          const py::object& patrono, const py::object& festivi, const py::object& calendario,
-         const py::object& thread) {
+         const py::object& cifre, const py::object& thread) {
         PeriodCall call;
         call.withTime = true;
         call.saturdayIsHoliday = sabatoFestivo;
         call.calendar = CalendarOfCall(calendario, patrono, festivi);
-        return RunPeriods(inizio, fine, call, thread);
+        return RunPeriods(inizio, fine, call, cifre, thread);
       },
       kPeriodoOreDoc, py::arg("inizio"), py::arg("fine"), py::kw_only(),
       py::arg("sabato_festivo") = false, py::arg("patrono") = py::none(),
       py::arg("festivi") = py::none(), py::arg("calendario") = py::none(),
-      py::arg("thread") = py::none());
+      py::arg("cifre") = py::none(), py::arg("thread") = py::none());
 }
 
 }  // namespace quorvane::python

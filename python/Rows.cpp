@@ -46,26 +46,29 @@ void ForEachRowRange(std::size_t rows, unsigned threads,
   for (std::thread& worker : workers) worker.join();
 }
 
-void PutErrors(py::dict& result, const Shape& shape, const RowCodes& codes,
-               const std::vector<std::string>& messages,
+RowCodes::RowCodes(const Shape& shape)
+    : array_(py::module_::import("numpy").attr("zeros")(py::tuple(py::cast(shape)), "uint8")),
+      codes_(static_cast<std::uint8_t*>(array_.mutable_data())) {}
+
+void PutErrors(py::dict& result, const RowCodes& codes, const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage) {
-  py::array_t<bool> failed = NewArray<bool>(shape);
-  bool* failedRows = failed.mutable_data();
-  const py::object none = py::none();
-  py::array texts =
-      py::module_::import("numpy").attr("full")(py::tuple(py::cast(shape)), none, py::dtype("O"));
+  const py::object numpy = py::module_::import("numpy");
+  const py::array& code = codes.array();
+  py::array texts = numpy.attr("full")(code.attr("shape"), py::none(), "O");
   auto** textRows = static_cast<PyObject**>(texts.mutable_data());
+  const auto* codeRows = static_cast<const std::uint8_t*>(code.data());
   std::vector<py::object> messageObjects;
   for (const std::string& m : messages) messageObjects.push_back(py::str(m));
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    failedRows[i] = codes[i] != 0;
-    if (codes[i] == 0) continue;
+  const py::array_t<std::int64_t> failedRows = numpy.attr("flatnonzero")(code);
+  const std::int64_t* rows = failedRows.data();
+  for (py::ssize_t k = 0; k < failedRows.size(); ++k) {
+    const auto i = static_cast<std::size_t>(rows[k]);
     py::object text =
-        messages[codes[i]].empty() ? py::str(rowMessage(i)) : messageObjects[codes[i]];
+        messages[codeRows[i]].empty() ? py::str(rowMessage(i)) : messageObjects[codeRows[i]];
     Py_DECREF(textRows[i]);
     textRows[i] = text.release().ptr();
   }
-  result["Errore"] = failed;
+  result["Errore"] = code.attr("astype")("bool");
   result["Messaggio"] = texts;
 }
 

@@ -43,14 +43,24 @@ class FirstRefusal {
   std::atomic<std::size_t> row_{kNone};
 };
 
-// One code per row: 0 for a row without error, else the index of its message.
-using RowCodes = std::vector<std::uint8_t>;
+// One code per row, 0 for a row without error, else the index of its
+// message: a NumPy array of the rows' shape, so that NumPy finds the few rows
+// in error among millions. Made with the GIL; its codes are set without it.
+class RowCodes {
+ public:
+  explicit RowCodes(const Shape& shape);
+  std::uint8_t& operator[](std::size_t i) { return codes_[i]; }
+  const py::array& array() const { return array_; }
+
+ private:
+  py::array array_;
+  std::uint8_t* codes_;
+};
 
 // Puts "Errore", a boolean array, and "Messaggio", an array of the messages
 // (None where there is no error), into result. messages[code] is the message
 // of a code; where it is empty, rowMessage(row) gives the row's own.
-void PutErrors(py::dict& result, const Shape& shape, const RowCodes& codes,
-               const std::vector<std::string>& messages,
+void PutErrors(py::dict& result, const RowCodes& codes, const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage = {});
 
 }  // namespace quorvane::python

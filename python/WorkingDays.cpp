@@ -68,7 +68,7 @@ py::dict WorkingDays(const py::object& dates, const py::object& counts, bool sat
   const unsigned threads = ThreadCount(thread);
   py::array reached = NewDateArray(from.shape());
   std::int64_t* out = DatesOf(reached);
-  RowCodes codes(from.size(), 0);
+  RowCodes codes(from.shape());
   FirstRefusal refused;
   ForEachRowRange(from.size(), threads, [&](std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
@@ -98,7 +98,7 @@ py::dict WorkingDays(const py::object& dates, const py::object& counts, bool sat
   py::dict result;
   result["Result"] = reached;
   static const std::vector<std::string> messages = WorkdayMessages();
-  PutErrors(result, from.shape(), codes, messages);
+  PutErrors(result, codes, messages);
   return result;
 }
 
@@ -115,7 +115,7 @@ py::dict Easter(const py::object& years) {
   const std::size_t rows = static_cast<std::size_t>(values.size());
   py::array sundays = NewDateArray(shape);
   std::int64_t* out = DatesOf(sundays);
-  RowCodes codes(rows, 0);
+  RowCodes codes(shape);
   for (std::size_t i = 0; i < rows; ++i) {
     out[i] = kNotATime;
     if (year[i] >= kFirstEntryYear && year[i] <= kLastEntryYear) {
@@ -126,7 +126,7 @@ py::dict Easter(const py::object& years) {
   }
   py::dict result;
   result["Result"] = sundays;
-  PutErrors(result, shape, codes, {"", ""},
+  PutErrors(result, codes, {"", ""},
             [year](std::size_t i) { return EasterYearMessage(std::to_string(year[i])); });
   return result;
 }

@@ -199,6 +199,20 @@ CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
                          busy);
 }
 
+// The period the "Data" mode counts between two dates.
+struct DateOnlyPeriod {
+  SerialDate start, end;
+};
+
+DateOnlyPeriod OrderDateOnly(SerialDate start, SerialDate end, bool wholeDay) {
+  // Either order is as likely in a batch of periods: ordered by selection.
+  const double first = start.Days(), second = end.Days();
+  DateOnlyPeriod period{SerialDate(std::min(first, second)), SerialDate(std::max(first, second))};
+  // After the ordering, so the whole day always extends the later date.
+  if (wholeDay) period.end = period.end + 1.0;
+  return period;
+}
+
 // The text a date part takes in its field when typed with the digits given,
 // or empty text when the field wipes it.
 void TypePart(EntryField field, std::int64_t value, int digits, std::string& text) {
@@ -267,14 +281,18 @@ CalcFigures DateOnlyFigures(SerialDate start, SerialDate end, bool wholeDay, boo
   CalcFigures figures;
   FigureWriter out(figures);
   out.SetWeekdays(start, end);
-  // Either order is as likely in a batch of periods: ordered by selection.
-  const double first = start.Days(), second = end.Days();
-  start = SerialDate(std::min(first, second));
-  end = SerialDate(std::max(first, second));
-  // After the ordering, so the whole day always extends the later date.
-  if (wholeDay) end = end + 1.0;
-  out.SetDatePeriod(CalcDatePeriod(start, end, saturdayIsHoliday, holidays, busy));
+  const DateOnlyPeriod period = OrderDateOnly(start, end, wholeDay);
+  out.SetDatePeriod(CalcDatePeriod(period.start, period.end, saturdayIsHoliday, holidays, busy));
   return figures;
+}
+
+DayCounts DateOnlyDayCounts(DayNumber start, DayNumber end, bool wholeDay, bool saturdayIsHoliday,
+                            const HolidayCalendar& holidays) {
+  // Dates at midnight are their own day numbers: CalcDatePeriod's rounding
+  // of each end leaves them as they are.
+  const DateOnlyPeriod period = OrderDateOnly(SerialDate(start), SerialDate(end), wholeDay);
+  return CountHolidays(static_cast<DayNumber>(period.start.Days()),
+                       static_cast<DayNumber>(period.end.Days()), saturdayIsHoliday, holidays);
 }
 
 CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,

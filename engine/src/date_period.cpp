@@ -48,14 +48,30 @@ std::optional<SerialDate> Anniversary(int year, const CivilDate& start) {
   return SerialDate(static_cast<double>(day));
 }
 
-// ToLong(value): a value at midnight is its own day number, as DayNumberOf
-// found; others are rounded as ToLong rounds.
-std::optional<std::int32_t> RoundedDay(SerialDate value, std::int64_t dayNumber) {
+// ToLong(value) into day, false where it has none: a value at midnight is its
+// own day number, as DayNumberOf found; others are rounded as ToLong rounds.
+// A flag and an out value rather than an optional: the optional's two parts,
+// stored apart and read back as one, stalled every count of a period.
+bool RoundedDay(SerialDate value, std::int64_t dayNumber, std::int32_t& day) {
   if (value.Days() == static_cast<double>(dayNumber) && dayNumber >= INT32_MIN &&
-      dayNumber <= INT32_MAX) {
-    return static_cast<std::int32_t>(dayNumber);
+      dayNumber <= INT32_MAX) [[likely]] {
+    day = static_cast<std::int32_t>(dayNumber);
+    return true;
   }
-  return ToLong(value);
+  const std::optional<std::int32_t> rounded = ToLong(value);
+  day = rounded.value_or(0);
+  return rounded.has_value();
+}
+
+// The day counts from start to end, whose day numbers DayNumberOf gave. Each
+// end is rounded to the nearest day number, a half to the even one: a time of
+// day after noon counts from the next day.
+DayCounts CountsBetween(SerialDate start, std::int64_t startDay, SerialDate end,
+                        std::int64_t endDay, bool saturdayIsHoliday,
+                        const HolidayCalendar& holidays) {
+  std::int32_t firstDay = 0, lastDay = 0;
+  if (!RoundedDay(start, startDay, firstDay) || !RoundedDay(end, endDay, lastDay)) return {};
+  return CountHolidays(firstDay, lastDay, saturdayIsHoliday, holidays);
 }
 
 CivilDate ToCivilDate(const detail::Civil& c) {
@@ -96,13 +112,7 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
       detail::WeekdaysUpTo(startDay, monday) - detail::WeekdaysUpTo(endDay, monday);
   p.weeks = static_cast<std::int32_t>(weeks < 0 ? -weeks : weeks);
 
-  // Each end is rounded to the nearest day number, a half to the even one: a
-  // time of day after noon counts from the next day.
-  const std::optional<std::int32_t> firstDay = RoundedDay(start, startDay);
-  const std::optional<std::int32_t> lastDay = RoundedDay(end, endDay);
-  if (firstDay && lastDay) {
-    p.counts = CountHolidays(*firstDay, *lastDay, saturdayIsHoliday, holidays);
-  }
+  p.counts = CountsBetween(start, startDay, end, endDay, saturdayIsHoliday, holidays);
 
   if (busy != nullptr) busy->SetBusy(false);
   return p;

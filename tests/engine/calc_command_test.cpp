@@ -6,6 +6,7 @@
 
 #include "TestDates.h"
 #include "quorvane/CalcCommand.h"
+#include "quorvane/Patroni.h"
 #include "quorvane/TextConversions.h"
 #include "reference/DateChecks.h"
 
@@ -13,6 +14,7 @@ namespace quorvane {
 namespace {
 
 using testing::DateTime;
+using testing::DayText;
 
 // "dd/mm/yyyy" or "hh:mm:ss" into three field texts; "" leaves them empty.
 void Split(std::string_view text, char separator, FieldTexts& fields, int offset) {
@@ -328,6 +330,28 @@ TEST(CheckTypedDates, RefusesAsTheFieldsRefuseTheTypedDates) {
   for (const auto& c : cases) {
     EXPECT_EQ(CheckTypedDates(c.start, c.end), c.error)
         << c.start.year << "-" << c.start.month << "-" << c.start.day << " to " << c.end.year;
+  }
+}
+
+TEST(DateOnlyDayCounts, AreTheCountsOfTheWholeFigures) {
+  const HolidayCalendar roma(PatronRules("Roma"), {{testing::Day(2027, 6, 28), "chiusura"}});
+  std::mt19937 random(31);
+  std::uniform_int_distribution<DayNumber> day(testing::Day(1000, 1, 1),
+                                               testing::Day(2100, 12, 31));
+  std::uniform_int_distribution<DayNumber> shift(-800, 800);
+  for (int i = 0; i < 4000; ++i) {
+    const DayNumber a = day(random);
+    const DayNumber b = i % 2 == 0 ? day(random) : a + shift(random);
+    const bool wholeDay = i % 3 == 0, saturdays = i % 5 == 0;
+    const HolidayCalendar& calendar = i % 7 == 0 ? roma : HolidayCalendar();
+    const CalcFigures figures =
+        DateOnlyFigures(SerialDate(a), SerialDate(b), wholeDay, saturdays, calendar);
+    const DayCounts counts = DateOnlyDayCounts(a, b, wholeDay, saturdays, calendar);
+    const DayCounts expected{static_cast<std::int32_t>(figures.Value(Figure::WorkingDays)),
+                             static_cast<std::int32_t>(figures.Value(Figure::Saturdays)),
+                             static_cast<std::int32_t>(figures.Value(Figure::Sundays)),
+                             static_cast<std::int32_t>(figures.Value(Figure::Holidays))};
+    EXPECT_EQ(counts, expected) << DayText(a) << " " << DayText(b) << " " << wholeDay;
   }
 }
 

@@ -108,3 +108,33 @@ def test_the_keys_are_those_of_batch_json():
     assert list(quorvane.periodo(day, day)) == DATE_KEYS + ["Errore", "Messaggio"]
     assert list(quorvane.periodo_ore(day, day)) == DATE_KEYS + TIME_KEYS + ["Errore",
                                                                            "Messaggio"]
+
+
+# (keywords, figures chosen): the day counts alone, which take their own way,
+# and a mix, which takes the way of every figure.
+CHOSEN = [
+    ({}, ["WorkingDays"]),
+    ({"giorno_intero": True, "patrono": "Roma"}, ["Holidays", "Sundays", "WorkingDays"]),
+    ({"sabato_festivo": True}, ["Saturdays", "Years"]),
+    ({}, "TotalDays"),
+]
+
+
+@pytest.mark.parametrize("keywords,chosen", CHOSEN)
+def test_the_figures_chosen_are_those_of_every_figure(keywords, chosen):
+    starts, ends = date_periods()
+    every = quorvane.periodo(starts, ends, **keywords)
+    some = quorvane.periodo(starts, ends, cifre=chosen, **keywords)
+    names = [chosen] if isinstance(chosen, str) else chosen
+    assert list(some) == names + ["Errore", "Messaggio"]
+    for key in some:
+        assert some[key].tolist() == every[key].tolist(), key
+
+
+def test_a_figure_the_mode_has_not_is_refused():
+    day = np.array(["2009-01-01"], "datetime64[D]")
+    with pytest.raises(ValueError, match="^cifra sconosciuta 'Hours': le cifre di periodo sono "
+                                         "Years, Months, Days, TotalDays"):
+        quorvane.periodo(day, day, cifre=["WorkingDays", "Hours"])
+    assert list(quorvane.periodo_ore(day, day, cifre=["Hours"])) == ["Hours", "Errore",
+                                                                     "Messaggio"]

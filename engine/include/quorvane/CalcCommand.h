@@ -142,6 +142,12 @@ CalcError ValidateDates(const FieldTexts& dateFields);
 CalcFigures DateOnlyFigures(SerialDate start, SerialDate end, bool wholeDay, bool saturdayIsHoliday,
                             const HolidayCalendar& holidays, BusyIndicator* busy = nullptr);
 
+// The day counts of DateOnlyFigures alone (WorkingDays, Saturdays, Sundays,
+// Holidays) for the days of two checked dates, at the cost of the counts: for
+// a caller that wants no other figure.
+DayCounts DateOnlyDayCounts(DayNumber start, DayNumber end, bool wholeDay, bool saturdayIsHoliday,
+                            const HolidayCalendar& holidays);
+
 // The figures of the "Data+Ora" mode for two checked dates at midnight and
 // the times of day added to them (MakeTime), as CalculateFigures gives them.
 CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,
