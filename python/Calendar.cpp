@@ -59,35 +59,39 @@ std::string ReadAtMost(const std::string& path, std::size_t limit) {
   return content;
 }
 
-HolidayCalendar CalendarOf(std::vector<LocalRule> rules, std::vector<LocalDate> dates) {
-  if (rules.empty() && dates.empty()) return HolidayCalendar();
-  return HolidayCalendar(std::move(rules), std::move(dates));
+HolidayCalendar CalendarOf(std::vector<LocalRule> rules, std::vector<LocalDate> dates,
+                           bool storico) {
+  const NationalHolidays national =
+      storico ? NationalHolidays::ByLaw : NationalHolidays::TodaysList;
+  if (rules.empty() && dates.empty()) return HolidayCalendar(national);
+  return HolidayCalendar(std::move(rules), std::move(dates), national);
 }
 
 py::tuple StateOf(const Calendario& c) {
   py::list rules, dates;
   for (const LocalRule& r : c.calendar.Rules()) rules.append(py::make_tuple(r.rule.Text(), r.name));
   for (const LocalDate& d : c.calendar.Dates()) dates.append(py::make_tuple(d.day, d.name));
-  return py::make_tuple(c.patroni, c.festivi, rules, dates);
+  return py::make_tuple(c.patroni, c.festivi, c.storico, rules, dates);
 }
 
 Calendario FromState(const py::tuple& state) {
-  if (state.size() != 4) throw py::value_error("stato di Calendario non valido");
+  if (state.size() != 5) throw py::value_error("stato di Calendario non valido");
   Calendario c;
   c.patroni = state[0].cast<std::vector<std::string>>();
   c.festivi = state[1].cast<std::vector<std::string>>();
+  c.storico = state[2].cast<bool>();
   std::vector<LocalRule> rules;
   for (const auto& [text, name] :
-       state[2].cast<std::vector<std::pair<std::string, std::string>>>()) {
+       state[3].cast<std::vector<std::pair<std::string, std::string>>>()) {
     RuleReading reading = ReadHolidayRule(text);
     if (!reading.rule) throw py::value_error(reading.error);
     rules.push_back({*reading.rule, name});
   }
   std::vector<LocalDate> dates;
-  for (const auto& [day, name] : state[3].cast<std::vector<std::pair<DayNumber, std::string>>>()) {
+  for (const auto& [day, name] : state[4].cast<std::vector<std::pair<DayNumber, std::string>>>()) {
     dates.push_back({day, name});
   }
-  c.calendar = CalendarOf(std::move(rules), std::move(dates));
+  c.calendar = CalendarOf(std::move(rules), std::move(dates), c.storico);
   return c;
 }
 
@@ -113,12 +117,12 @@ py::array ListedHolidays(const Calendario& c, const py::object& first, const py:
   return out;
 }
 
-constexpr const char* kCalendarioDoc = R"(Calendario(patrono=None, festivi=None)
+constexpr const char* kCalendarioDoc = R"(Calendario(patrono=None, festivi=None, storico=False)
 
 Il calendario delle festività su cui contare: quelle nazionali e, sopra
 di esse, le feste patronali dei comuni e i giorni di riposo propri.
 Si costruisce una volta e si passa a periodo, periodo_ore e lavorativi
-con calendario=..., al posto di patrono e festivi.
+con calendario=..., al posto di patrono, festivi e storico.
 
 patrono: il nome di un capoluogo di provincia o la sigla della sua
 provincia ("Roma", "rm", "Forli"), oppure un elenco di essi; i giorni
@@ -130,15 +134,20 @@ regola annuale per riga, come per quorvane-calc --festivi), oppure un
 elenco di percorsi. Un file con una riga errata solleva ValueError
 ("nel file '...', riga N: ..."); un file che non si legge, OSError.
 
+storico: le festività nazionali in vigore in ogni anno, secondo le
+leggi dal 1949 (gli anni prima prendono l'elenco del 1949);
+altrimenti l'elenco di oggi per ogni anno.
+
 Un Calendario si può copiare e serializzare con pickle (per esempio
 verso i processi di Dask): porta con sé i giorni letti, non i file.)";
 
 }  // namespace
 
-Calendario MakeCalendario(const py::object& patrono, const py::object& festivi) {
+Calendario MakeCalendario(const py::object& patrono, const py::object& festivi, bool storico) {
   Calendario c;
   c.patroni = Texts(patrono, "patrono");
   c.festivi = Paths(festivi);
+  c.storico = storico;
   std::vector<LocalRule> rules;
   std::vector<LocalDate> dates;
   for (const std::string& name : c.patroni) {
@@ -156,15 +165,16 @@ Calendario MakeCalendario(const py::object& patrono, const py::object& festivi) 
     for (LocalRule& rule : reading.rules) rules.push_back(std::move(rule));
     for (LocalDate& date : reading.dates) dates.push_back(std::move(date));
   }
-  c.calendar = CalendarOf(std::move(rules), std::move(dates));
+  c.calendar = CalendarOf(std::move(rules), std::move(dates), storico);
   return c;
 }
 
 HolidayCalendar CalendarOfCall(const py::object& calendario, const py::object& patrono,
-                               const py::object& festivi) {
-  if (calendario.is_none()) return MakeCalendario(patrono, festivi).calendar;
-  if (!patrono.is_none() || !festivi.is_none()) {
-    throw py::value_error("calendario prende il posto di patrono e festivi: non si danno insieme");
+                               const py::object& festivi, bool storico) {
+  if (calendario.is_none()) return MakeCalendario(patrono, festivi, storico).calendar;
+  if (!patrono.is_none() || !festivi.is_none() || storico) {
+    throw py::value_error(
+        "calendario prende il posto di patrono, festivi e storico: non si danno insieme");
   }
   if (!py::isinstance<Calendario>(calendario)) {
     throw py::type_error("calendario deve essere un quorvane.Calendario, non " +
@@ -176,13 +186,16 @@ HolidayCalendar CalendarOfCall(const py::object& calendario, const py::object& p
 void DefineCalendario(py::module_& module) {
   py::class_<Calendario>(module, "Calendario", kCalendarioDoc)
       .def(py::init(&MakeCalendario), py::kw_only(), py::arg("patrono") = py::none(),
-           py::arg("festivi") = py::none())
+           py::arg("festivi") = py::none(), py::arg("storico") = false)
       .def_property_readonly(
           "patrono", [](const Calendario& c) { return py::tuple(py::cast(c.patroni)); },
           "I comuni dati con patrono, come sono stati scritti.")
       .def_property_readonly(
           "festivi", [](const Calendario& c) { return py::tuple(py::cast(c.festivi)); },
           "I percorsi dei file di giorni di riposo, come sono stati dati.")
+      .def_property_readonly(
+          "storico", [](const Calendario& c) { return c.storico; },
+          "Vero quando le festività nazionali sono quelle in vigore in ogni anno.")
       .def("festivita", &ListedHolidays, py::arg("inizio"), py::arg("fine"),
            R"(I giorni festivi del calendario da inizio a fine compresi (date dal 1000 al
 2100), nazionali e locali, qualunque sia il giorno della settimana, come
@@ -190,7 +203,8 @@ datetime64[D]: l'elenco che numpy.busday_count prende con holidays=.)")
       .def("__repr__",
            [](const Calendario& c) {
              return "Calendario(patrono=" + std::string(py::repr(py::cast(c.patroni))) +
-                    ", festivi=" + std::string(py::repr(py::cast(c.festivi))) + ")";
+                    ", festivi=" + std::string(py::repr(py::cast(c.festivi))) +
+                    ", storico=" + (c.storico ? "True" : "False") + ")";
            })
       .def(py::pickle(&StateOf, &FromState));
 }

@@ -28,7 +28,7 @@ py::dict Deadline(const py::object& data, std::int64_t amount, const std::string
   DeadlineRequest request;
   const std::optional<TermUnit> term = ParseTermUnit(unit);
   if (!term) throw py::value_error(UnknownTermUnitMessage(unit));
-  const HolidayCalendar calendar = CalendarOfCall(py::none(), patrono, festivi);
+  const HolidayCalendar calendar = CalendarOfCall(py::none(), patrono, festivi, false);
 
   // One date, whatever form Python gives it in: a date, a datetime64, a
   // pandas Timestamp, an ISO text.

@@ -211,8 +211,8 @@ Le cifre delle righe in errore sono 0.
 
 giorno_intero: la data di fine conta come giorno intero.
 sabato_festivo: i sabati contano come festivi.
-patrono, festivi: come in Calendario; calendario: un Calendario già
-fatto, al posto di patrono e festivi.
+patrono, festivi, storico: come in Calendario; calendario: un
+Calendario già fatto, al posto di patrono, festivi e storico.
 cifre: i nomi delle sole cifre da calcolare (None: tutte), per esempio
 ["WorkingDays"]; le sole cifre dei giorni (WorkingDays, Saturdays,
 Sundays, Holidays) costano una frazione di tutte.
@@ -235,8 +235,8 @@ WorkingDays, Saturdays, Sundays, Holidays, Hours, Minutes, Seconds,
 TotalHours, TotalMinutes, TotalSeconds; e Errore e Messaggio come in
 periodo.
 
-sabato_festivo, patrono, festivi, calendario, cifre, thread: come in
-periodo.)";
+sabato_festivo, patrono, festivi, storico, calendario, cifre, thread:
+come in periodo.)";
 
 }  // namespace
 
@@ -244,34 +244,35 @@ void DefinePeriods(py::module_& module) {
   module.def(
       "periodo",
       [](const py::object& inizio, const py::object& fine, bool giornoIntero, bool sabatoFestivo,
-         const py::object& patrono, const py::object& festivi, const py::object& calendario,
-         const py::object& cifre, const py::object& thread) {
+         const py::object& patrono, const py::object& festivi, bool storico,
+         const py::object& calendario, const py::object& cifre, const py::object& thread) {
         PeriodCall call;
         call.wholeDay = giornoIntero;
         call.saturdayIsHoliday = sabatoFestivo;
-        call.calendar = CalendarOfCall(calendario, patrono, festivi);
+        call.calendar = CalendarOfCall(calendario, patrono, festivi, storico);
         return RunPeriods(inizio, fine, call, cifre, thread);
       },
       kPeriodoDoc, py::arg("inizio"), py::arg("fine"), py::kw_only(),
       py::arg("giorno_intero") = false, py::arg("sabato_festivo") = false,
-      py::arg("patrono") = py::none(), py::arg("festivi") = py::none(),
+      py::arg("patrono") = py::none(), py::arg("festivi") = py::none(), py::arg("storico") = false,
       py::arg("calendario") = py::none(), py::arg("cifre") = py::none(),
       py::arg("thread") = py::none());
   module.def(
       "periodo_ore",
       [](const py::object& inizio, const py::object& fine, bool sabatoFestivo,
-         const py::object& patrono, const py::object& festivi, const py::object& calendario,
-         const py::object& cifre, const py::object& thread) {
+         const py::object& patrono, const py::object& festivi, bool storico,
+         const py::object& calendario, const py::object& cifre, const py::object& thread) {
         PeriodCall call;
         call.withTime = true;
         call.saturdayIsHoliday = sabatoFestivo;
-        call.calendar = CalendarOfCall(calendario, patrono, festivi);
+        call.calendar = CalendarOfCall(calendario, patrono, festivi, storico);
         return RunPeriods(inizio, fine, call, cifre, thread);
       },
       kPeriodoOreDoc, py::arg("inizio"), py::arg("fine"), py::kw_only(),
       py::arg("sabato_festivo") = false, py::arg("patrono") = py::none(),
-      py::arg("festivi") = py::none(), py::arg("calendario") = py::none(),
-      py::arg("cifre") = py::none(), py::arg("thread") = py::none());
+      py::arg("festivi") = py::none(), py::arg("storico") = false,
+      py::arg("calendario") = py::none(), py::arg("cifre") = py::none(),
+      py::arg("thread") = py::none());
 }
 
 }  // namespace quorvane::python

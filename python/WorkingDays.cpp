@@ -137,9 +137,10 @@ void DefineWorkingDays(py::module_& module) {
   module.def(
       "lavorativi",
       [](const py::object& data, const py::object& n, bool sabatoFestivo, const py::object& patrono,
-         const py::object& festivi, const py::object& calendario, const py::object& thread) {
-        return WorkingDays(data, n, sabatoFestivo, CalendarOfCall(calendario, patrono, festivi),
-                           thread);
+         const py::object& festivi, bool storico, const py::object& calendario,
+         const py::object& thread) {
+        return WorkingDays(data, n, sabatoFestivo,
+                           CalendarOfCall(calendario, patrono, festivi, storico), thread);
       },
       R"(Il giorno che si raggiunge contando n giorni lavorativi dopo ogni data
 (prima, con n negativo), la data stessa esclusa: come quorvane-calc
@@ -152,9 +153,10 @@ Restituisce un dict: Result, le date raggiunte (datetime64[D], NaT nelle
 righe in errore), ed Errore e Messaggio come in periodo ("la data
 raggiunta cade fuori dagli anni da 1000 a 2100" oltre quegli anni).
 
-sabato_festivo, patrono, festivi, calendario, thread: come in periodo.)",
+sabato_festivo, patrono, festivi, storico, calendario, thread: come in
+periodo.)",
       py::arg("data"), py::arg("n"), py::kw_only(), py::arg("sabato_festivo") = false,
-      py::arg("patrono") = py::none(), py::arg("festivi") = py::none(),
+      py::arg("patrono") = py::none(), py::arg("festivi") = py::none(), py::arg("storico") = false,
       py::arg("calendario") = py::none(), py::arg("thread") = py::none());
   module.def("pasqua", &Easter,
              R"(La domenica di Pasqua di ogni anno (dal 1000 al 2100), come quorvane-calc

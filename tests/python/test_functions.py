@@ -201,3 +201,37 @@ def test_festivita_is_the_list_numpy_busday_count_agrees_with():
     counted = np.busday_count(starts, ends, weekmask="1111110", holidays=holidays)
     np.testing.assert_array_equal(
         quorvane.periodo(starts, ends, calendario=calendario)["WorkingDays"], counted)
+
+
+# (day, a holiday by the law of its year, a holiday on today's list)
+DAYS_BY_LAW = [
+    ("1976-03-19", True, False),   # San Giuseppe, until 1976
+    ("1977-03-19", False, False),
+    ("1976-05-27", True, False),   # the Ascension, until 1976
+    ("1977-05-19", False, False),
+    ("1977-01-06", True, True),    # the Epiphany, until 1977
+    ("1980-01-07", False, False),
+    ("1980-01-06", False, True),   # and again from 1986
+    ("1986-01-06", True, True),
+    ("1999-06-02", False, True),   # 2 June, until 1976 and again from 2001
+    ("2001-06-02", True, True),
+    ("2011-03-17", True, False),   # once only
+    ("2025-10-04", False, False),  # from 2026
+    ("2026-10-04", True, True),
+]
+
+
+@pytest.mark.parametrize("day,by_law,today", DAYS_BY_LAW)
+def test_storico_counts_the_holidays_of_each_year_by_its_law(day, by_law, today):
+    start = days(day)
+    end = start + np.timedelta64(1, "D")
+    listed = {str(d) for d in quorvane.Calendario(storico=True).festivita(start[0], start[0])}
+    assert (day in listed) == by_law
+    assert (day in {str(d) for d in quorvane.Calendario().festivita(start[0], start[0])}) == today
+    weekday = np.is_busday(start, weekmask="1111110")[0]
+    by_keywords = quorvane.periodo(start, end, storico=True)
+    assert by_keywords["Holidays"][0] == int(by_law and weekday)
+    calendario = pickle.loads(pickle.dumps(quorvane.Calendario(patrono="Roma", storico=True)))
+    assert calendario.storico
+    assert quorvane.periodo(start, end, calendario=calendario)["Holidays"][0] == \
+        by_keywords["Holidays"][0]
