@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <algorithm>
 #include <string>
 
 #include "HandCursor.h"
@@ -199,8 +200,32 @@ void frmLocalHolidays::AddDay() {
 }
 
 void frmLocalHolidays::RemoveSelectedDays() {
-  for (QListWidgetItem* item : days_->selectedItems()) delete item;
-  remove_->setEnabled(!days_->selectedItems().isEmpty());
+  // The list made anew from the days kept: an item deleted costs a look
+  // through the rest of the list and of the selection, and all of a long
+  // list deleted one by one took minutes.
+  const QList<QListWidgetItem*> selected = days_->selectedItems();
+  if (selected.isEmpty()) return;
+  const QSet<QListWidgetItem*> going(selected.begin(), selected.end());
+  QStringList kept;
+  int firstGone = -1;
+  for (int i = 0; i < days_->count(); ++i) {
+    QListWidgetItem* item = days_->item(i);
+    if (!going.contains(item)) {
+      kept << item->text();
+    } else if (firstGone < 0) {
+      firstGone = i;
+    }
+  }
+  days_->clear();
+  days_->addItems(kept);
+  // The day after those removed comes where the first of them was, current
+  // but not selected, so that "Rimuovi" waits for a new choice.
+  if (!kept.isEmpty()) {
+    const int row = std::min(firstGone, static_cast<int>(kept.size()) - 1);
+    days_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    days_->scrollToItem(days_->item(row));
+  }
+  remove_->setEnabled(false);
 }
 
 void frmLocalHolidays::ImportDays() {

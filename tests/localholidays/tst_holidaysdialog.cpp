@@ -72,6 +72,7 @@ class HolidaysDialogTest : public QObject {
   void unknownOrAmbiguousComuneRefused();
   void ownPatronDay();
   void daysAddedAndRemoved();
+  void severalDaysRemovedAtOnce();
   void importWholeOrNothing_data();
   void importWholeOrNothing();
   void importCancelledOrUnreadable();
@@ -212,6 +213,24 @@ void HolidaysDialogTest::daysAddedAndRemoved() {
 
   QVERIFY(d.Accept());
   QCOMPARE(d.window->Choice().daysOff, QStringList({"24/12 # vigilia di Natale", "1:lun:06"}));
+}
+
+void HolidaysDialogTest::severalDaysRemovedAtOnce() {
+  Dialog d({.daysOff = {"01/01/2027", "02/01/2027", "03/01/2027", "04/01/2027", "05/01/2027"}});
+  auto* list = d.Get<QListWidget>("lstGiorni");
+  for (const int row : {1, 2, 4}) list->item(row)->setSelected(true);
+  QVERIFY(d.Get("cmdRimuovi")->isEnabled());
+  d.Click("cmdRimuovi");
+  QCOMPARE(d.Days(), QString("01/01/2027|04/01/2027"));
+  // The day after the first removed stands in its place, not chosen to go.
+  QCOMPARE(list->currentRow(), 1);
+  QVERIFY(list->selectedItems().isEmpty());
+  QVERIFY(!d.Get("cmdRimuovi")->isEnabled());
+  // The last ones gone, the last day left is the current one.
+  list->item(1)->setSelected(true);
+  d.Click("cmdRimuovi");
+  QCOMPARE(d.Days(), QString("01/01/2027"));
+  QCOMPARE(list->currentRow(), 0);
 }
 
 void HolidaysDialogTest::importWholeOrNothing_data() {
