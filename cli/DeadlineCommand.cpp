@@ -66,7 +66,11 @@ CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
   const DeadlineOutcome outcome = ComputeDeadline(request, *holidays.calendar);
   if (!outcome.deadline) {
     const std::size_t atFault = outcome.error == DeadlineError::StartOutOfRange ? 0 : 1;
-    return InputError(DeadlineErrorMessage(outcome.error), ArgumentName(args.command, atFault));
+    std::string message(DeadlineErrorMessage(outcome.error));
+    // A term before a hearing is asked for by its direction, not by its sign.
+    if (outcome.error == DeadlineError::AmountNegative)
+      message += ": per un termine a ritroso usare --ritroso";
+    return InputError(message, ArgumentName(args.command, atFault));
   }
   return {kExitOk,
           args.json ? StepsJson(*outcome.deadline) : StepsText(*outcome.deadline, args.iso),

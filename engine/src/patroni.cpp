@@ -7,6 +7,9 @@ namespace quorvane {
 
 namespace {
 
+// The name of a comune's patron day: "festa patronale di Roma".
+constexpr std::string_view kPatronPrefix = "festa patronale di ";
+
 constexpr PatronHoliday kPatronHolidays[] = {
 #include "patroni_table.inc"
 };
@@ -177,12 +180,23 @@ std::vector<LocalRule> PatronRules(std::string_view comune) {
     if (row.comune != comune) continue;
     // The build checks the form of every rule and a test that each reads.
     if (const std::optional<HolidayRule> rule = ReadHolidayRule(row.regola).rule) {
-      std::string name = "festa patronale di ";
+      std::string name(kPatronPrefix);
       name += comune;
       rules.push_back({*rule, std::move(name)});
     }
   }
   return rules;
+}
+
+const PatronHoliday* PatronOf(const LocalRule& rule) {
+  for (const PatronHoliday& row : kPatronHolidays) {
+    if (rule.name.size() != kPatronPrefix.size() + row.comune.size() ||
+        !rule.name.starts_with(kPatronPrefix) || !rule.name.ends_with(row.comune)) {
+      continue;
+    }
+    if (ReadHolidayRule(row.regola).rule == rule.rule) return &row;
+  }
+  return nullptr;
 }
 
 }  // namespace quorvane

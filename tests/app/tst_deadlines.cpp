@@ -166,7 +166,7 @@ void DeadlinesTest::countsTheTerm_data() {
   // clang-format off
   QTest::newRow("30 giorni dal 15/07/2025, across August onto a Sunday")
       << Term{"15072025", "30"} << "15/09/2025" << "Lunedì"
-      << Lines({"termine naturale 14/09/2025", "sospensione feriale 01/08–31/08: +31 giorni",
+      << Lines({"termine naturale 14/08/2025", "sospensione feriale 01/08–31/08: +31 giorni",
                 "14/09/2025 è domenica: prorogato al 15/09/2025"});
   QTest::newRow("the same without the suspension")
       << Term{"15072025", "30", Giorni, false, false} << "14/08/2025" << "Giovedì"
@@ -177,16 +177,17 @@ void DeadlinesTest::countsTheTerm_data() {
                 "06/01/2027 è festivo (Epifania): anticipato al 05/01/2027"});
   QTest::newRow("30 giorni dal 28/10/2027, a Saturday moved")
       << Term{"28102027", "30"} << "29/11/2027" << "Lunedì"
-      << Lines({"termine naturale 27/11/2027", "27/11/2027 è sabato: prorogato al 29/11/2027"});
+      << Lines({"termine naturale 27/11/2027",
+                "27/11/2027 è sabato, 28/11 domenica: prorogato al 29/11/2027"});
   QTest::newRow("the same without the Saturday rule")
       << Term{"28102027", "30", Giorni, false, true, false} << "27/11/2027" << "Sabato"
       << Lines({"termine naturale 27/11/2027"});
   QTest::newRow("6 mesi dal 15/03/2025, the suspension added")
       << Term{"15032025", "6", Mesi} << "16/10/2025" << "Giovedì"
-      << Lines({"termine naturale 16/10/2025", "sospensione feriale 01/08–31/08: +31 giorni"});
+      << Lines({"termine naturale 15/09/2025", "sospensione feriale 01/08–31/08: +31 giorni"});
   QTest::newRow("1 anno dal 10/09/2025, the next summer added, onto a Sunday")
       << Term{"10092025", "1", Anni} << "12/10/2026" << "Lunedì"
-      << Lines({"termine naturale 11/10/2026", "sospensione feriale 01/08–31/08: +31 giorni",
+      << Lines({"termine naturale 10/09/2026", "sospensione feriale 01/08–31/08: +31 giorni",
                 "11/10/2026 è domenica: prorogato al 12/10/2026"});
   // clang-format on
 }
@@ -231,7 +232,8 @@ void DeadlinesTest::patronDayOfTheCalendarGiven() {
   QCOMPARE(w.Weekday(), QString("Mercoledì"));
   QCOMPARE(w.Steps(),
            Lines({"termine naturale 29/06/2027",
-                  "29/06/2027 è festivo (festa patronale di Roma): prorogato al 30/06/2027"}));
+                  "29/06/2027 è festivo (SS. Pietro e Paolo, per il comune di Roma): prorogato "
+                  "al 30/06/2027"}));
 }
 
 void DeadlinesTest::copyPutsTheDateAndTheSteps() {
@@ -244,7 +246,7 @@ void DeadlinesTest::copyPutsTheDateAndTheSteps() {
   w.Ask(Term{"15072025", "30"});
   w.Get<QPushButton>("cmdCopia")->click();
   QCOMPARE(w.platform->clipboardText, QString("15/09/2025\n"
-                                              "termine naturale 14/09/2025\n"
+                                              "termine naturale 14/08/2025\n"
                                               "sospensione feriale 01/08–31/08: +31 giorni\n"
                                               "14/09/2025 è domenica: prorogato al 15/09/2025\n"));
 }
@@ -285,7 +287,10 @@ void DeadlinesTest::faultyDataAreAnswered_data() {
   QTest::addColumn<QString>("message");
   const QString incomplete = Italian(quorvane::kIncompleteDataMessage);
   const QString noLength = "La durata del termine deve essere un numero intero maggiore di zero.";
-  const QString outside = "La scadenza cade fuori dagli anni da 1000 a 2100.";
+  const QString outside = "La scadenza cade fuori dal periodo dal 01/06/1949 al 31/12/2100.";
+  const QString startOutside =
+      "La data di partenza deve cadere dal 01/06/1949 (entrata in vigore della legge 260/1949 "
+      "sulle festività) al 31/12/2100.";
   // clang-format off
   QTest::newRow("half a date") << Term{"1507", "30"} << incomplete;
   QTest::newRow("no such day")
@@ -301,7 +306,8 @@ void DeadlinesTest::faultyDataAreAnswered_data() {
   QTest::newRow("a length of 0") << Term{"15072025", "0"} << noLength;
   QTest::newRow("past 2100 in days") << Term{"01012099", "2000"} << outside;
   QTest::newRow("past 2100 in years") << Term{"15072025", "99999", Anni} << outside;
-  QTest::newRow("back before 1000") << Term{"01011050", "100", Anni, true} << outside;
+  QTest::newRow("back before 1 June 1949") << Term{"01011960", "20", Anni, true} << outside;
+  QTest::newRow("a start before 1 June 1949") << Term{"31051949", "30"} << startOutside;
   // clang-format on
 }
 

@@ -1,5 +1,6 @@
-// Deadlines by the rules of procedure: the cases the rules are written for,
-// the texts of their steps, and terms in days against a day-by-day walk.
+// Deadlines by the rules of procedure as the law stood in each year: the
+// cases the rules are written for, the rulings' own dates, the texts of the
+// steps, and terms in days against a day-by-day walk across every era.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -28,8 +29,12 @@ const HolidayCalendar kNational;
 
 DeadlineRequest Request(DayNumber start, std::int64_t amount, TermUnit unit = kDays,
                         TermDirection direction = kForward, bool suspension = true,
-                        bool saturday = true) {
-  return {start, amount, unit, direction, suspension, saturday};
+                        bool saturday = true, bool inRome = false) {
+  return {start, amount, unit, direction, suspension, saturday, inRome};
+}
+
+DeadlineRequest InRome(DayNumber start, std::int64_t amount) {
+  return Request(start, amount, kDays, kForward, true, true, true);
 }
 
 std::string DeadlineText(const DeadlineOutcome& outcome) {
@@ -50,6 +55,7 @@ std::vector<std::string> StepTexts(const DeadlineOutcome& outcome) {
 // the weekday, and the holidays on the way.
 TEST(ComputeDeadline, FollowsTheRules) {
   const HolidayCalendar roma(PatronRules("Roma"), {});
+  const HolidayCalendar milano(PatronRules("Milano"), {});
   struct Case {
     const char* name;
     DeadlineRequest request;
@@ -72,9 +78,10 @@ TEST(ComputeDeadline, FollowsTheRules) {
       // From 15/09/2014: 15 days of September, 15 of October, Wednesday 15/10/2014.
       {"days from inside the long suspension", Request(Day(2014, 9, 5), 30), kNational,
        "15/10/2014"},
-      // From 31/08/2025 a month is 30/09/2025, the day cut to September's 30.
+      // The term's first day is 01/09/2025: a month ends on the day matching
+      // it, Wednesday 01/10/2025.
       {"a month from inside August", Request(Day(2025, 8, 10), 1, kMonths), kNational,
-       "30/09/2025"},
+       "01/10/2025"},
       // The last suspended day is already the suspension's end: Tuesday 30/09/2025.
       {"days from the last day of August", Request(Day(2025, 8, 31), 30), kNational, "30/09/2025"},
       // 01/08-31/08 suspended, so 01/09/2025, a Monday, is the one day counted.
@@ -100,7 +107,7 @@ TEST(ComputeDeadline, FollowsTheRules) {
        "04/11/2015"},
       // Saturday 31/07/2027 moves to Monday 02/08/2027, inside August.
       {"moved into August", Request(Day(2027, 7, 1), 30), kNational, "02/08/2027"},
-      // Tuesday 29/06/2027 is Roma's patron day: Wednesday 30/06/2027.
+      // Tuesday 29/06/2027 is Rome's holiday: Wednesday 30/06/2027.
       {"patron day", Request(Day(2027, 5, 30), 30), roma, "30/06/2027"},
       {"patron day, national calendar", Request(Day(2027, 5, 30), 30), kNational, "29/06/2027"},
       // 16 days of July, 14 of August: Thursday 14/08/2025.
@@ -142,20 +149,85 @@ TEST(ComputeDeadline, FollowsTheRules) {
       // Back 20 days from 20/08/2025 with August counted: Thursday 31/07/2025.
       {"backward, no suspension", Request(Day(2025, 8, 20), 20, kDays, kBackward, false), kNational,
        "31/07/2025"},
-      // 30 days of January 1000: Friday 31/01/1000.
-      {"first year", Request(Day(1000, 1, 1), 30), kNational, "31/01/1000"},
-      // Monday 06/01/1000 is Epifania, Sunday 05 before it; Saturday 04/01/1000
-      // is a working day, long before the Saturday rule.
-      {"first year, backward", Request(Day(1000, 1, 26), 20, kDays, kBackward), kNational,
-       "04/01/1000"},
+      // 30 days of June 1949 from its first day: Friday 01/07/1949.
+      {"first day", Request(Day(1949, 6, 1), 30), kNational, "01/07/1949"},
+      // Back 20 days from Tuesday 21/06/1949: Wednesday 01/06/1949, the first day.
+      {"first day, backward", Request(Day(1949, 6, 21), 20, kDays, kBackward), kNational,
+       "01/06/1949"},
+      // Thursday 02/06/1949 was Festa della Repubblica: Wednesday 01/06/1949.
+      {"first year, backward over 2 June", Request(Day(1949, 6, 22), 20, kDays, kBackward),
+       kNational, "01/06/1949"},
       // 5 days of November, 25 of December: Saturday 25/12/2100, Natale; Sunday
       // 26, Santo Stefano; Monday 27/12/2100.
       {"last year", Request(Day(2100, 11, 25), 30), kNational, "27/12/2100"},
       // 31/12/2100, a Friday, is the last day taken.
       {"last day", Request(Day(2100, 12, 1), 30), kNational, "31/12/2100"},
       // Saturday 02/01/2100, Sunday 03: Monday 04/01/2100.
-      {"the whole range in years", Request(Day(1000, 1, 2), 1100, kYears, kForward, false),
+      {"the whole range in years", Request(Day(1950, 1, 2), 150, kYears, kForward, false),
        kNational, "04/01/2100"},
+      // The four of the lawyers' cases: the holidays of the year of the term.
+      // Wednesday 02/06/1999, not a holiday from 1977 to 2000.
+      {"2 June 1999", Request(Day(1999, 5, 3), 30), kNational, "02/06/1999"},
+      // Tuesday 06/01/1981, not a holiday from 1978 to 1985.
+      {"Epiphany 1981", Request(Day(1980, 12, 7), 30), kNational, "06/01/1981"},
+      // 11 days of February (1976 is leap), 19 of March: Friday 19/03/1976,
+      // San Giuseppe; Saturday 20/03/1976 a working day then.
+      {"San Giuseppe 1976", Request(Day(1976, 2, 18), 30), kNational, "20/03/1976"},
+      // Filed inside August: the six months run from 01/09/2016, which counts,
+      // to the matching day, Wednesday 01/03/2017 (Cass. 14147/2020).
+      {"months from inside August", Request(Day(2016, 8, 26), 6, kMonths), kNational, "01/03/2017"},
+      // The same start in days: 01/09/2016 is day 1, Friday 30/09/2016 day 30.
+      {"days from inside August 2016", Request(Day(2016, 8, 26), 30), kNational, "30/09/2016"},
+      // 16/09/2012 is day 1 though a Sunday; day 30 Monday 15/10/2012 (Cass. 6679/2005).
+      {"days from inside the long suspension, a Sunday first", Request(Day(2012, 8, 20), 30),
+       kNational, "15/10/2012"},
+      // 15/09/2020, + 31 days: Friday 16/10/2020 (Cass. 6592/2019).
+      {"months across August 2020", Request(Day(2020, 3, 15), 6, kMonths), kNational, "16/10/2020"},
+      // 30/01/2022, + 31 days: Wednesday 02/03/2022.
+      {"months from 30 July", Request(Day(2021, 7, 30), 6, kMonths), kNational, "02/03/2022"},
+      // 15/06/1984, + 46 days: Tuesday 31/07/1984, short of the next summer (Cass. 2258/1985).
+      {"a year across the long suspension", Request(Day(1983, 6, 15), 1, kYears), kNational,
+       "31/07/1984"},
+      // 20/06/2009, + 46: 05/08/2009, inside the next summer, + 46: Sunday
+      // 20/09/2009, so Monday 21/09/2009 (Cass. 16549/2012).
+      {"a year into the next summer", Request(Day(2008, 6, 20), 1, kYears), kNational,
+       "21/09/2009"},
+      // Hearing Friday 01/04/2022, 20 days back: Saturday 12/03/2022, so
+      // Friday 11/03/2022 (Cass. 14767/2014).
+      {"backward off a Saturday", Request(Day(2022, 4, 1), 20, kDays, kBackward), kNational,
+       "11/03/2022"},
+      // Hearing 20/09/2005, 5 days back: 19-16 September, then Sunday
+      // 31/07/2005, so Saturday 30/07/2005, a working day then (Cass. 19530/2005).
+      {"backward across the long suspension", Request(Day(2005, 9, 20), 5, kDays, kBackward),
+       kNational, "30/07/2005"},
+      // Saturday 05/12/2015, Sunday 06: Monday 07/12/2015; Sant'Ambrogio
+      // counts only when asked for (App. Milano 5251/2018).
+      {"Milano, not asked", Request(Day(2015, 10, 6), 60), kNational, "07/12/2015"},
+      {"Milano, asked", Request(Day(2015, 10, 6), 60), milano, "09/12/2015"},
+      // No suspension before 1965: 16 days of July, 14 of August: Sunday
+      // 14/08/1960, Assunzione on Monday: Tuesday 16/08/1960.
+      {"no suspension in 1960", Request(Day(1960, 7, 15), 30), kNational, "16/08/1960"},
+      // The long suspension's first summer: 16 days of July, 14 of
+      // September from the 16th: Tuesday 29/09/1970.
+      {"the first summer of the long suspension", Request(Day(1970, 7, 15), 30), kNational,
+       "29/09/1970"},
+      // Rome's 29 June: Wednesday 29/06/1983 no holiday there from 1977 to
+      // 1985; Tuesday 29/06/1976 a holiday everywhere; Friday 29/06/1990 and
+      // Tuesday 29/06/2027 in Rome alone.
+      {"Rome 1983", InRome(Day(1983, 5, 30), 30), kNational, "29/06/1983"},
+      {"Rome 1976", InRome(Day(1976, 5, 30), 30), kNational, "30/06/1976"},
+      {"not Rome 1976", Request(Day(1976, 5, 30), 30), kNational, "30/06/1976"},
+      {"Rome 1990", InRome(Day(1990, 5, 30), 30), kNational, "30/06/1990"},
+      {"not Rome 1990", Request(Day(1990, 5, 30), 30), kNational, "29/06/1990"},
+      {"Rome 2027", InRome(Day(2027, 5, 30), 30), kNational, "30/06/2027"},
+      // Roma's patron day among the local days is Rome's rule, by its years.
+      {"Roma's patron 1983", Request(Day(1983, 5, 30), 30), roma, "29/06/1983"},
+      {"Roma's patron 1990", Request(Day(1990, 5, 30), 30), roma, "30/06/1990"},
+      // The summers of 1965 to 1969 untouched: Friday 31/03/1967.
+      {"spring 1967", Request(Day(1967, 3, 1), 30), kNational, "31/03/1967"},
+      // Without the suspension, 1967's summer is no question: Monday 14/08/1967.
+      {"summer 1967 without the suspension", Request(Day(1967, 7, 15), 30, kDays, kForward, false),
+       kNational, "14/08/1967"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DeadlineText(ComputeDeadline(c.request, c.calendar)), c.deadline) << c.name;
@@ -164,6 +236,7 @@ TEST(ComputeDeadline, FollowsTheRules) {
 
 TEST(ComputeDeadline, RefusesWhatLiesOutsideTheYears) {
   const HolidayCalendar closedAtTheEnd({}, {{Day(2100, 12, 31), "chiusura"}});
+  const HolidayCalendar closedAtTheStart({}, {{Day(1949, 6, 1), "chiusura"}});
   constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
   struct Case {
     const char* name;
@@ -172,22 +245,40 @@ TEST(ComputeDeadline, RefusesWhatLiesOutsideTheYears) {
     DeadlineError error;
   };
   const Case cases[] = {
-      {"start before 1000", Request(Day(999, 12, 31), 1), kNational,
+      {"start before the law of 1949", Request(Day(1949, 5, 31), 1), kNational,
        DeadlineError::StartOutOfRange},
+      {"start in 1000", Request(Day(1000, 1, 1), 1), kNational, DeadlineError::StartOutOfRange},
       {"start after 2100", Request(Day(2101, 1, 1), 1, kDays, kBackward), kNational,
        DeadlineError::StartOutOfRange},
       {"no amount", Request(Day(2025, 7, 15), 0), kNational, DeadlineError::AmountNotPositive},
-      {"negative amount", Request(Day(2025, 7, 15), -30, kDays, kBackward), kNational,
-       DeadlineError::AmountNotPositive},
+      {"negative amount", Request(Day(2025, 7, 15), -30), kNational, DeadlineError::AmountNegative},
+      {"negative amount back", Request(Day(2025, 7, 15), -30, kDays, kBackward), kNational,
+       DeadlineError::AmountNegative},
       {"one day too many", Request(Day(2100, 12, 1), 31), kNational, DeadlineError::EndOutOfRange},
-      // Wednesday 01/01/1000 is Capodanno: the day before it is out of range.
-      {"moved before 1000", Request(Day(1000, 1, 21), 20, kDays, kBackward), kNational,
+      {"ending before 1 June 1949", Request(Day(1949, 6, 22), 22, kDays, kBackward), kNational,
        DeadlineError::EndOutOfRange},
+      // Wednesday 01/06/1949 is a closure: the day before it is out of range.
+      {"moved before 1 June 1949", Request(Day(1949, 6, 22), 21, kDays, kBackward),
+       closedAtTheStart, DeadlineError::EndOutOfRange},
       {"moved after 2100", Request(Day(2100, 12, 1), 30), closedAtTheEnd,
        DeadlineError::EndOutOfRange},
-      // 1100 summers of 46 days carry the end far past 2100.
-      {"the whole range in years and the suspensions", Request(Day(1000, 1, 2), 1100, kYears),
+      // 150 summers of 46 and 31 days carry the end far past 2100.
+      {"the whole range in years and the suspensions", Request(Day(1950, 1, 2), 150, kYears),
        kNational, DeadlineError::EndOutOfRange},
+      // The summers of 1965 to 1969, whose suspension is not known.
+      {"across summer 1967", Request(Day(1967, 7, 15), 30), kNational,
+       DeadlineError::SuspensionNotKnown},
+      {"from inside summer 1968", Request(Day(1968, 8, 10), 30), kNational,
+       DeadlineError::SuspensionNotKnown},
+      {"from 15 September 1969", Request(Day(1969, 9, 15), 30), kNational,
+       DeadlineError::SuspensionNotKnown},
+      {"from 1964 over all of them", Request(Day(1964, 6, 1), 6, kYears), kNational,
+       DeadlineError::SuspensionNotKnown},
+      {"back into summer 1966", Request(Day(1966, 9, 20), 10, kDays, kBackward), kNational,
+       DeadlineError::SuspensionNotKnown},
+      // Sunday 30/07/1967 + 2 days is Tuesday 01/08/1967.
+      {"one day into summer 1967", Request(Day(1967, 7, 30), 2), kNational,
+       DeadlineError::SuspensionNotKnown},
       {"huge days", Request(Day(2025, 7, 15), kHuge), kNational, DeadlineError::EndOutOfRange},
       {"huge months back", Request(Day(2025, 7, 15), kHuge, kMonths, kBackward), kNational,
        DeadlineError::EndOutOfRange},
@@ -202,11 +293,17 @@ TEST(ComputeDeadline, RefusesWhatLiesOutsideTheYears) {
     EXPECT_EQ(outcome.error, c.error) << c.name;
   }
   EXPECT_EQ(DeadlineErrorMessage(DeadlineError::StartOutOfRange),
-            "la data di partenza deve cadere negli anni da 1000 a 2100");
+            "la data di partenza deve cadere dal 01/06/1949 (entrata in vigore della legge "
+            "260/1949 sulle festività) al 31/12/2100");
   EXPECT_EQ(DeadlineErrorMessage(DeadlineError::AmountNotPositive),
             "la durata del termine deve essere un numero intero maggiore di zero");
+  EXPECT_EQ(DeadlineErrorMessage(DeadlineError::AmountNegative),
+            "la durata del termine non può essere negativa");
   EXPECT_EQ(DeadlineErrorMessage(DeadlineError::EndOutOfRange),
-            "la scadenza cade fuori dagli anni da 1000 a 2100");
+            "la scadenza cade fuori dal periodo dal 01/06/1949 al 31/12/2100");
+  EXPECT_EQ(DeadlineErrorMessage(DeadlineError::SuspensionNotKnown),
+            "il termine tocca il periodo dal 01/08 al 15/09 di un anno dal 1965 al 1969, la cui "
+            "sospensione feriale (legge 818/1965) ha un periodo non noto");
   EXPECT_EQ(DeadlineErrorMessage(DeadlineError::None), "");
 }
 
@@ -215,18 +312,20 @@ TEST(ComputeDeadline, ShowsEveryStepOfTheExampleTerm) {
   ASSERT_TRUE(outcome.deadline);
   EXPECT_EQ(DayText(outcome.deadline->day), "15/09/2025");
   const std::vector<DeadlineStep> expected = {
-      {DeadlineStepKind::NaturalEnd, Day(2025, 9, 14), Day(2025, 9, 14), 0,
-       "termine naturale 14/09/2025"},
+      {DeadlineStepKind::NaturalEnd, Day(2025, 8, 14), Day(2025, 8, 14), 0,
+       "termine naturale 14/08/2025", 0},
       {DeadlineStepKind::Suspension, Day(2025, 8, 1), Day(2025, 8, 31), 31,
-       "sospensione feriale 01/08–31/08: +31 giorni"},
+       "sospensione feriale 01/08–31/08: +31 giorni", Day(2025, 9, 14)},
       {DeadlineStepKind::MovedLater, Day(2025, 9, 14), Day(2025, 9, 15), 0,
-       "14/09/2025 è domenica: prorogato al 15/09/2025"},
+       "14/09/2025 è domenica: prorogato al 15/09/2025", 0},
   };
   EXPECT_EQ(outcome.deadline->steps, expected);
 }
 
 TEST(ComputeDeadline, NamesEachKindOfStep) {
   const HolidayCalendar roma(PatronRules("Roma"), {{Day(2027, 7, 2), ""}});
+  const HolidayCalendar milano(PatronRules("Milano"), {});
+  const HolidayCalendar asti(PatronRules("Asti"), {{Day(2027, 5, 3), "ponte"}});
   struct Case {
     const char* name;
     DeadlineRequest request;
@@ -237,43 +336,117 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
       {"long suspension",
        Request(Day(2014, 7, 15), 30),
        kNational,
-       {"termine naturale 29/09/2014", "sospensione feriale 01/08–15/09: +46 giorni"}},
+       {"termine naturale 14/08/2014", "sospensione feriale 01/08–15/09: +46 giorni"}},
       {"start inside August",
        Request(Day(2025, 8, 10), 30),
        kNational,
-       {"termine naturale 30/09/2025",
-        "10/08/2025 cade nella sospensione feriale: il termine decorre dal 31/08/2025"}},
-      // The last suspended day is where the term would run from anyway.
+       {"10/08/2025 cade nella sospensione feriale: il termine decorre dal 01/09/2025",
+        "termine naturale 30/09/2025"}},
+      {"start inside August, months",
+       Request(Day(2016, 8, 26), 6, kMonths),
+       kNational,
+       {"26/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/03/2017"}},
+      {"start inside the long suspension, a year",
+       Request(Day(2012, 9, 3), 1, kYears),
+       kNational,
+       {"03/09/2012 cade nella sospensione feriale: il termine decorre dal 16/09/2012",
+        "termine naturale 16/09/2013", "sospensione feriale 01/08–15/09: +46 giorni",
+        "01/11/2013 è festivo (Ognissanti), 02/11 sabato, 03/11 domenica: prorogato al "
+        "04/11/2013"}},
+      // The last suspended day is a start inside the suspension too.
       {"start on the last day of August",
        Request(Day(2025, 8, 31), 30),
        kNational,
-       {"termine naturale 30/09/2025"}},
+       {"31/08/2025 cade nella sospensione feriale: il termine decorre dal 01/09/2025",
+        "termine naturale 30/09/2025"}},
       {"hearing inside August",
        Request(Day(2025, 8, 20), 20, kDays, kBackward),
        kNational,
-       {"termine naturale 12/07/2025",
-        "20/08/2025 cade nella sospensione feriale: il termine si conta a ritroso dal 01/08/2025",
-        "12/07/2025 è sabato: anticipato al 11/07/2025"}},
+       {"20/08/2025 cade nella sospensione feriale: il termine si conta a ritroso dal 01/08/2025",
+        "termine naturale 12/07/2025", "12/07/2025 è sabato: anticipato al 11/07/2025"}},
+      {"backward across August",
+       Request(Day(2025, 9, 10), 20, kDays, kBackward),
+       kNational,
+       {"termine naturale 21/08/2025",
+        "sospensione feriale 01/08–31/08: 31 giorni non contati, termine anticipato al "
+        "21/07/2025"}},
       {"two summers, each with its year",
        Request(Day(2014, 7, 15), 400),
        kNational,
-       {"termine naturale 04/11/2015", "sospensione feriale 01/08–15/09/2014: +46 giorni",
+       {"termine naturale 19/08/2015", "sospensione feriale 01/08–15/09/2014: +46 giorni",
         "sospensione feriale 01/08–31/08/2015: +31 giorni"}},
+      {"a move over several days, each named, and the patron asked for",
+       Request(Day(2015, 10, 6), 60),
+       milano,
+       {"termine naturale 05/12/2015",
+        "05/12/2015 è sabato, 06/12 domenica, 07/12 festa patronale di Milano (Sant'Ambrogio), "
+        "08/12 festivo (Immacolata Concezione): prorogato al 09/12/2015",
+        "la festa patronale di Milano (07/12) non proroga i termini processuali (Cass. "
+        "17079/2007): contata su richiesta"}},
+      // Asti's patron is the first Tuesday of May: 04/05/2027. Monday
+      // 03/05/2027 is a day off of one's own.
+      {"a patron day of a moving rule, and one's own day",
+       Request(Day(2027, 4, 3), 30),
+       asti,
+       {"termine naturale 03/05/2027",
+        "03/05/2027 è giorno di riposo (ponte), 04/05 festa patronale di Asti (San Secondo di "
+        "Asti): "
+        "prorogato al 05/05/2027",
+        "la festa patronale di Asti (04/05) non proroga i termini processuali (Cass. "
+        "17079/2007): contata su richiesta",
+        "i giorni di riposo propri non prorogano i termini processuali: contati su richiesta"}},
+      {"a Saturday while the rule held for new proceedings only",
+       Request(Day(2007, 12, 6), 30),
+       kNational,
+       {"termine naturale 05/01/2008",
+        "05/01/2008 è sabato, 06/01 festivo (Epifania): prorogato al 07/01/2008",
+        "vale per i procedimenti iniziati dopo il 01/03/2006 (legge 263/2005); per quelli già "
+        "pendenti dal 04/07/2009 (legge 69/2009, art. 58)"}},
+      {"a Saturday once the rule held for all",
+       Request(Day(2009, 6, 4), 30),
+       kNational,
+       {"termine naturale 04/07/2009",
+        "04/07/2009 è sabato, 05/07 domenica: prorogato al "
+        "06/07/2009"}},
+      {"moved into the suspension",
+       Request(Day(2022, 7, 1), 30),
+       kNational,
+       {"termine naturale 31/07/2022", "31/07/2022 è domenica: prorogato al 01/08/2022",
+        "01/08/2022 cade nella sospensione feriale: la giurisprudenza non ha deciso se il "
+        "termine prorogato slitti alla fine della sospensione (01/09/2022); per prudenza vale il "
+        "01/08/2022"}},
+      {"Rome's own 29 June",
+       InRome(Day(2027, 5, 30), 30),
+       kNational,
+       {"termine naturale 29/06/2027",
+        "29/06/2027 è festivo (SS. Pietro e Paolo, per il comune di Roma): prorogato al "
+        "30/06/2027"}},
+      {"29 June everywhere until 1976",
+       Request(Day(1976, 5, 30), 30),
+       kNational,
+       {"termine naturale 29/06/1976",
+        "29/06/1976 è festivo (SS. Pietro e Paolo): prorogato al 30/06/1976"}},
       {"backward over Epifania",
        Request(Day(2027, 1, 26), 20, kDays, kBackward),
        kNational,
        {"termine naturale 06/01/2027",
         "06/01/2027 è festivo (Epifania): anticipato al 05/01/2027"}},
+      // Roma's patron day is Rome's own holiday, and wants no warning.
       {"patron day",
        Request(Day(2027, 5, 30), 30),
        roma,
        {"termine naturale 29/06/2027",
-        "29/06/2027 è festivo (festa patronale di Roma): prorogato al 30/06/2027"}},
+        "29/06/2027 è festivo (SS. Pietro e Paolo, per il comune di Roma): prorogato al "
+        "30/06/2027",
+        "i giorni di riposo propri non prorogano i termini processuali: contati su richiesta"}},
       // Friday 02/07/2027 is a closure without a name; Saturday 03 and Sunday 04 follow.
       {"unnamed local date",
        Request(Day(2027, 6, 2), 30),
        roma,
-       {"termine naturale 02/07/2027", "02/07/2027 è festivo: prorogato al 05/07/2027"}},
+       {"termine naturale 02/07/2027",
+        "02/07/2027 è giorno di riposo, 03/07 sabato, 04/07 domenica: prorogato al 05/07/2027",
+        "i giorni di riposo propri non prorogano i termini processuali: contati su richiesta"}},
       {"Saturday before the rule",
        Request(Day(2006, 1, 26), 30),
        kNational,
@@ -289,27 +462,35 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
   }
 }
 
-// The deadline is the natural end, or the day the move after it leads to.
+// The deadline is the natural end carried by the suspensions, or the day the
+// move after them leads to.
 void ExpectStepsLeadToTheDeadline(const Deadline& deadline) {
-  ASSERT_FALSE(deadline.steps.empty());
-  EXPECT_EQ(deadline.steps.front().kind, DeadlineStepKind::NaturalEnd);
-  const DeadlineStep& last = deadline.steps.back();
-  const bool moved =
-      last.kind == DeadlineStepKind::MovedLater || last.kind == DeadlineStepKind::MovedEarlier;
-  EXPECT_EQ(moved ? last.to : deadline.steps.front().to, deadline.day);
+  DayNumber reached = 0;
+  std::optional<DayNumber> moved;
+  for (const DeadlineStep& step : deadline.steps) {
+    if (step.kind == DeadlineStepKind::NaturalEnd) reached = step.to;
+    if (step.kind == DeadlineStepKind::Suspension) reached = step.reached;
+    if (step.kind == DeadlineStepKind::MovedLater || step.kind == DeadlineStepKind::MovedEarlier) {
+      EXPECT_EQ(step.from, reached);
+      moved = step.to;
+    }
+  }
+  EXPECT_NE(reached, 0);
+  EXPECT_EQ(moved.value_or(reached), deadline.day);
 }
 
-// Each step's dates are as its kind says: the natural end first, the move last.
+// Each step's dates are as its kind says: the start moved first, then the
+// natural end, the move last.
 TEST(ComputeDeadline, StepsCarryTheirDates) {
   const DeadlineOutcome outcome = ComputeDeadline(Request(Day(2025, 8, 20), 20, kDays, kBackward));
   ASSERT_TRUE(outcome.deadline);
   const std::vector<DeadlineStep>& steps = outcome.deadline->steps;
   ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[0].kind, DeadlineStepKind::NaturalEnd);
-  EXPECT_EQ(DayText(steps[0].to), "12/07/2025");
-  EXPECT_EQ(steps[1].kind, DeadlineStepKind::StartBeforeSuspension);
-  EXPECT_EQ(DayText(steps[1].from), "20/08/2025");
-  EXPECT_EQ(DayText(steps[1].to), "01/08/2025");
+  EXPECT_EQ(steps[0].kind, DeadlineStepKind::StartBeforeSuspension);
+  EXPECT_EQ(DayText(steps[0].from), "20/08/2025");
+  EXPECT_EQ(DayText(steps[0].to), "01/08/2025");
+  EXPECT_EQ(steps[1].kind, DeadlineStepKind::NaturalEnd);
+  EXPECT_EQ(DayText(steps[1].to), "12/07/2025");
   EXPECT_EQ(steps[2].kind, DeadlineStepKind::MovedEarlier);
   EXPECT_EQ(DayText(steps[2].from), "12/07/2025");
   EXPECT_EQ(steps[2].to, outcome.deadline->day);
@@ -317,41 +498,72 @@ TEST(ComputeDeadline, StepsCarryTheirDates) {
 }
 
 // Terms in days land where a walk that skips every suspended day and then
-// steps over days off lands, in both directions, with either switch, across
-// the change of suspension in 2015 and the Saturday rule of 2006.
+// steps over days off lands, in both directions, with either switch, in Rome
+// or not, with local days or none, from 1949 to 2100: across every change of
+// the holidays by law, of the suspension and of the Saturday rule. Both
+// refuse the same terms (the summers of 1965 to 1969, the ends out of range).
 TEST(ComputeDeadline, DaysAgreeWithADayByDayWalk) {
-  const HolidayCalendar calendar(PatronRules("Bologna"), {{Day(2014, 9, 16), "chiusura"}});
+  const HolidayCalendar local(PatronRules("Bologna"), {{Day(2014, 9, 16), "chiusura"}});
+  const HolidayCalendar roma(PatronRules("Roma"), {});
+  const HolidayCalendar* calendars[] = {&kNational, &local, &roma};
   std::mt19937 random(20072025);
-  std::uniform_int_distribution<DayNumber> starts(Day(2003, 1, 1), Day(2018, 12, 31));
+  std::uniform_int_distribution<DayNumber> starts(Day(1949, 6, 1), Day(2100, 12, 31));
+  std::uniform_int_distribution<DayNumber> recent(Day(1960, 1, 1), Day(2030, 12, 31));
   std::uniform_int_distribution<int> amounts(1, 420);
-  for (int i = 0; i < 2000; ++i) {
-    const DayNumber start = starts(random);
+  int refused = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const DayNumber start = i % 2 == 0 ? starts(random) : recent(random);
     const int amount = amounts(random);
     const bool backward = i % 2 == 1;
     const bool suspension = i % 5 != 0;
     const bool saturday = i % 3 != 0;
-    const DeadlineOutcome outcome = ComputeDeadline(
-        Request(start, amount, kDays, backward ? kBackward : kForward, suspension, saturday),
-        calendar);
-    const std::optional<DayNumber> walked =
-        reference::DaysDeadlineByWalk(start, amount, backward, suspension, saturday, calendar);
-    ASSERT_TRUE(outcome.deadline && walked);
-    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked))
-        << DayText(start) << (backward ? " - " : " + ") << amount << " suspension " << suspension
-        << " saturday " << saturday;
+    const bool inRome = i % 7 == 0;
+    const HolidayCalendar& calendar = *calendars[i % 3];
+    DeadlineRequest request = Request(start, amount, kDays, backward ? kBackward : kForward,
+                                      suspension, saturday, inRome);
+    const DeadlineOutcome outcome = ComputeDeadline(request, calendar);
+    const std::optional<DayNumber> walked = reference::DaysDeadlineByWalk(
+        start, amount, backward, suspension, saturday, inRome, calendar);
+    const std::string term = DayText(start) + (backward ? " - " : " + ") + std::to_string(amount) +
+                             " suspension " + std::to_string(suspension) + " saturday " +
+                             std::to_string(saturday) + " Rome " + std::to_string(inRome);
+    ASSERT_EQ(outcome.deadline.has_value(), walked.has_value())
+        << term << ": " << DeadlineText(outcome);
+    if (!walked) {
+      ++refused;
+      continue;
+    }
+    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked)) << term;
     ExpectStepsLeadToTheDeadline(*outcome.deadline);
   }
+  EXPECT_GT(refused, 0);  // the summers of 1965 to 1969 and the ends were met
 }
 
-TEST(SummerSuspensionOf, IsLongerBefore2015) {
-  const SummerSuspension long2014 = SummerSuspensionOf(2014);
-  EXPECT_EQ(DayText(long2014.first), "01/08/2014");
-  EXPECT_EQ(DayText(long2014.last), "15/09/2014");
-  EXPECT_EQ(long2014.days, 46);
-  const SummerSuspension short2015 = SummerSuspensionOf(2015);
-  EXPECT_EQ(DayText(short2015.first), "01/08/2015");
-  EXPECT_EQ(DayText(short2015.last), "31/08/2015");
-  EXPECT_EQ(short2015.days, 31);
+TEST(SummerSuspensionOf, FollowsTheLawOfEachSummer) {
+  struct Case {
+    int year;
+    SuspensionKind kind;
+    const char* first;
+    const char* last;
+    int days;
+  };
+  const Case cases[] = {
+      {1949, SuspensionKind::None, "", "", 0},
+      {1964, SuspensionKind::None, "", "", 0},
+      {1965, SuspensionKind::Unknown, "01/08/1965", "15/09/1965", 0},
+      {1969, SuspensionKind::Unknown, "01/08/1969", "15/09/1969", 0},
+      {1970, SuspensionKind::Known, "01/08/1970", "15/09/1970", 46},
+      {2014, SuspensionKind::Known, "01/08/2014", "15/09/2014", 46},
+      {2015, SuspensionKind::Known, "01/08/2015", "31/08/2015", 31},
+      {2100, SuspensionKind::Known, "01/08/2100", "31/08/2100", 31},
+  };
+  for (const Case& c : cases) {
+    const SummerSuspension s = SummerSuspensionOf(c.year);
+    EXPECT_EQ(s.kind, c.kind) << c.year;
+    EXPECT_EQ(s.kind == SuspensionKind::None ? "" : DayText(s.first), c.first) << c.year;
+    EXPECT_EQ(s.kind == SuspensionKind::None ? "" : DayText(s.last), c.last) << c.year;
+    EXPECT_EQ(s.days, c.days) << c.year;
+  }
 }
 
 TEST(TermUnit, NamesReadBack) {
@@ -361,7 +573,10 @@ TEST(TermUnit, NamesReadBack) {
   EXPECT_EQ(TermUnitName(kMonths), "mesi");
   EXPECT_EQ(ParseTermUnit("GIORNI"), kDays);
   EXPECT_EQ(ParseTermUnit("Anni"), kYears);
-  EXPECT_EQ(ParseTermUnit("giorno"), std::nullopt);
+  EXPECT_EQ(ParseTermUnit("giorno"), kDays);
+  EXPECT_EQ(ParseTermUnit("Mese"), kMonths);
+  EXPECT_EQ(ParseTermUnit("anno"), kYears);
+  EXPECT_EQ(ParseTermUnit("giornI "), std::nullopt);
   EXPECT_EQ(ParseTermUnit(""), std::nullopt);
   EXPECT_EQ(ParseTermUnit("mesi "), std::nullopt);
 }

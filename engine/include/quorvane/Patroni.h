@@ -47,6 +47,11 @@ std::vector<std::string_view> ClosestComuni(std::string_view text, std::size_t c
 // finds the name for a text).
 std::vector<LocalRule> PatronRules(std::string_view comune);
 
+// The row of the table a local rule stands for, when it is one of those
+// PatronRules gives (the same day and name); nullptr for any other rule.
+//   PatronOf({07/12, "festa patronale di Milano"}) -> Milano, "Sant'Ambrogio"
+const PatronHoliday* PatronOf(const LocalRule& rule);
+
 // The patron rules of the comune a text names, as the command line's
 // --patrono and the module for Python take it, or why it names none, in the
 // command line's words:
