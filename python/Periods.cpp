@@ -190,7 +190,7 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
   py::dict result;
   for (std::size_t k = 0; k < figures.size(); ++k) result[SlotOf(figures[k]).name] = columns[k];
   static const std::vector<std::string> messages = PeriodMessages();
-  PutErrors(result, codes, messages);
+  PutErrors(result, codes, threads, messages);
   return result;
 }
 

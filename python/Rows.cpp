@@ -7,7 +7,8 @@ namespace quorvane::python {
 
 namespace {
 
-// Below this many rows a thread of its own costs more than it saves.
+// The rows a thread takes at a time: below this many a thread of its own
+// costs more than it saves.
 constexpr std::size_t kLeastRowsPerThread = 16384;
 
 }  // namespace
@@ -28,34 +29,48 @@ unsigned ThreadCount(const py::object& thread) {
 
 void ForEachRowRange(std::size_t rows, unsigned threads,
                      const std::function<void(std::size_t, std::size_t)>& work) {
-  const std::size_t ranges =
-      std::clamp<std::size_t>(rows / kLeastRowsPerThread, 1, std::max(1u, threads));
+  const std::size_t chunks = (rows + kLeastRowsPerThread - 1) / kLeastRowsPerThread;
+  const std::size_t workers = std::clamp<std::size_t>(chunks, 1, std::max(1u, threads));
   py::gil_scoped_release released;
-  if (ranges == 1) {
+  if (workers == 1) {
     work(0, rows);
     return;
   }
-  std::vector<std::thread> workers;
-  workers.reserve(ranges - 1);
-  const std::size_t step = (rows + ranges - 1) / ranges;
-  for (std::size_t r = 1; r < ranges; ++r) {
-    const std::size_t first = r * step, end = std::min(rows, first + step);
-    workers.emplace_back([&work, first, end] { work(first, end); });
-  }
-  work(0, std::min(rows, step));
-  for (std::thread& worker : workers) worker.join();
+  // Each thread takes the next chunk when done with its last: a thread that
+  // the machine's other work slows down takes fewer, and none waits for it.
+  std::atomic<std::size_t> next{0};
+  const auto takeChunks = [&] {
+    for (std::size_t c = next.fetch_add(1); c < chunks; c = next.fetch_add(1)) {
+      const std::size_t first = c * kLeastRowsPerThread;
+      work(first, std::min(rows, first + kLeastRowsPerThread));
+    }
+  };
+  std::vector<std::thread> others;
+  others.reserve(workers - 1);
+  for (std::size_t w = 1; w < workers; ++w) others.emplace_back(takeChunks);
+  takeChunks();
+  for (std::thread& other : others) other.join();
 }
 
 RowCodes::RowCodes(const Shape& shape)
     : array_(py::module_::import("numpy").attr("zeros")(py::tuple(py::cast(shape)), "uint8")),
       codes_(static_cast<std::uint8_t*>(array_.mutable_data())) {}
 
-void PutErrors(py::dict& result, const RowCodes& codes, const std::vector<std::string>& messages,
+void PutErrors(py::dict& result, const RowCodes& codes, unsigned threads,
+               const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage) {
   const py::object numpy = py::module_::import("numpy");
   const py::array& code = codes.array();
-  py::array texts = numpy.attr("full")(code.attr("shape"), py::none(), "O");
+  // A new array of objects holds null pointers. Filling a million rows with
+  // None took a good part of a call on many threads when done on one: the
+  // rows get their pointers on the threads, and None the references at once.
+  py::array texts(py::dtype("O"), Shape(code.shape(), code.shape() + code.ndim()));
   auto** textRows = static_cast<PyObject**>(texts.mutable_data());
+  const auto count = static_cast<std::size_t>(texts.size());
+  ForEachRowRange(count, threads, [textRows](std::size_t first, std::size_t end) {
+    std::fill(textRows + first, textRows + end, Py_None);
+  });
+  Py_SET_REFCNT(Py_None, Py_REFCNT(Py_None) + static_cast<Py_ssize_t>(count));
   const auto* codeRows = static_cast<const std::uint8_t*>(code.data());
   std::vector<py::object> messageObjects;
   for (const std::string& m : messages) messageObjects.push_back(py::str(m));

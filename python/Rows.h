@@ -20,9 +20,9 @@ namespace quorvane::python {
 // on; otherwise a whole number from 1. Raises ValueError for anything else.
 unsigned ThreadCount(const py::object& thread);
 
-// work(first, end) over consecutive ranges of the rows [0, rows), each range
-// on a thread of its own, at most `threads`, and none shorter than a few
-// thousand rows. The GIL is released meanwhile: work touches no Python object.
+// work(first, end) over consecutive ranges of the rows [0, rows), of a few
+// thousand rows each, on at most `threads` threads. The GIL is released
+// meanwhile: work touches no Python object.
 void ForEachRowRange(std::size_t rows, unsigned threads,
                      const std::function<void(std::size_t, std::size_t)>& work);
 
@@ -60,7 +60,9 @@ class RowCodes {
 // Puts "Errore", a boolean array, and "Messaggio", an array of the messages
 // (None where there is no error), into result. messages[code] is the message
 // of a code; where it is empty, rowMessage(row) gives the row's own.
-void PutErrors(py::dict& result, const RowCodes& codes, const std::vector<std::string>& messages,
+// The rows' Nones are put on `threads` threads, as the rows were computed.
+void PutErrors(py::dict& result, const RowCodes& codes, unsigned threads,
+               const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage = {});
 
 }  // namespace quorvane::python

@@ -98,7 +98,7 @@ py::dict WorkingDays(const py::object& dates, const py::object& counts, bool sat
   py::dict result;
   result["Result"] = reached;
   static const std::vector<std::string> messages = WorkdayMessages();
-  PutErrors(result, codes, messages);
+  PutErrors(result, codes, threads, messages);
   return result;
 }
 
@@ -126,7 +126,7 @@ py::dict Easter(const py::object& years) {
   }
   py::dict result;
   result["Result"] = sundays;
-  PutErrors(result, codes, {"", ""},
+  PutErrors(result, codes, 1, {"", ""},
             [year](std::size_t i) { return EasterYearMessage(std::to_string(year[i])); });
   return result;
 }

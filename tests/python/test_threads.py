@@ -1,6 +1,7 @@
 """The rows computed on several threads with the GIL released: another Python
 thread runs while a call is under way, and any number of threads gives the
 figures of one."""
+import sys
 import threading
 import time
 
@@ -77,3 +78,14 @@ def test_a_number_of_threads_that_is_none_is_refused(thread):
     starts, ends = periods(10)
     with pytest.raises(ValueError, match="^thread deve essere None oppure un numero intero"):
         quorvane.periodo(starts, ends, thread=thread)
+
+
+def test_the_messages_hold_their_nones_as_references():
+    starts, ends = periods(200_000)
+    before = sys.getrefcount(None)
+    result = quorvane.periodo(starts, ends, thread=8)
+    free_rows = int((~result["Errore"]).sum())
+    assert sys.getrefcount(None) - before >= free_rows
+    assert all(m is None for m in result["Messaggio"][~result["Errore"]][:1000])
+    del result
+    assert abs(sys.getrefcount(None) - before) < 100
