@@ -64,7 +64,6 @@ def main():
     starts = first + rng.integers(0, span, ROWS).astype("timedelta64[D]")
     ends = first + rng.integers(0, span, ROWS).astype("timedelta64[D]")
     holidays = quorvane.Calendario().festivita(first, last)
-    week = np.busdaycalendar(weekmask="1111110", holidays=holidays)
     low, high = np.minimum(starts, ends), np.maximum(starts, ends)
 
     calls = {
@@ -73,14 +72,15 @@ def main():
         "every figure": lambda n: quorvane.periodo(starts, ends, thread=n)["WorkingDays"],
     }
     # The same figures first: busday_count counts [begin, end) as periodo does.
-    counted = np.busday_count(low, high, busdaycal=week)
+    counted = np.busday_count(low, high, weekmask="1111110", holidays=holidays)
     for name, call in calls.items():
         if not np.array_equal(call(1), counted):
             sys.exit(f"periodo ({name}) and numpy.busday_count disagree")
 
     cpus = len(os.sched_getaffinity(0))
     print(f"{cpus} CPUs, load average {os.getloadavg()[0]:.1f} at the start")
-    numpy_time = best_time(lambda: np.busday_count(low, high, busdaycal=week))
+    numpy_time = best_time(
+        lambda: np.busday_count(low, high, weekmask="1111110", holidays=holidays))
     print(f"numpy.busday_count, one thread              {numpy_time * 1e3:7.1f} ms")
     one = {}
     for name, call in calls.items():

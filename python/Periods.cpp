@@ -246,10 +246,8 @@ void DefinePeriods(py::module_& module) {
       [](const py::object& inizio, const py::object& fine, bool giornoIntero, bool sabatoFestivo,
          const py::object& patrono, const py::object& festivi, bool storico,
          const py::object& calendario, const py::object& cifre, const py::object& thread) {
-        PeriodCall call;
-        call.wholeDay = giornoIntero;
-        call.saturdayIsHoliday = sabatoFestivo;
-        call.calendar = CalendarOfCall(calendario, patrono, festivi, storico);
+        const PeriodCall call{false, giornoIntero, sabatoFestivo,
+                              CalendarOfCall(calendario, patrono, festivi, storico)};
         return RunPeriods(inizio, fine, call, cifre, thread);
       },
       kPeriodoDoc, py::arg("inizio"), py::arg("fine"), py::kw_only(),
@@ -262,10 +260,8 @@ void DefinePeriods(py::module_& module) {
       [](const py::object& inizio, const py::object& fine, bool sabatoFestivo,
          const py::object& patrono, const py::object& festivi, bool storico,
          const py::object& calendario, const py::object& cifre, const py::object& thread) {
-        PeriodCall call;
-        call.withTime = true;
-        call.saturdayIsHoliday = sabatoFestivo;
-        call.calendar = CalendarOfCall(calendario, patrono, festivi, storico);
+        const PeriodCall call{true, false, sabatoFestivo,
+                              CalendarOfCall(calendario, patrono, festivi, storico)};
         return RunPeriods(inizio, fine, call, cifre, thread);
       },
       kPeriodoOreDoc, py::arg("inizio"), py::arg("fine"), py::kw_only(),
