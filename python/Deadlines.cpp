@@ -60,7 +60,14 @@ py::dict Deadline(const py::object& data, std::int64_t amount, const std::string
     py::gil_scoped_release released;
     outcome = ComputeDeadline(request, calendar);
   }
-  if (!outcome.deadline) throw py::value_error(std::string(DeadlineErrorMessage(outcome.error)));
+  if (!outcome.deadline) {
+    std::string message(DeadlineErrorMessage(outcome.error));
+    // The command line's pointer, in the words of a call.
+    if (outcome.error == DeadlineError::AmountNegative) {
+      message += ": per un termine a ritroso usare ritroso=True";
+    }
+    throw py::value_error(message);
+  }
   py::list steps;
   for (const DeadlineStep& step : outcome.deadline->steps) steps.append(step.text);
   py::dict result;

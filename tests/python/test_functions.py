@@ -87,6 +87,10 @@ DEADLINES = [
     ("2025-08-10", 30, "giorni", {"senza_sospensione": True}, ["--senza-sospensione"]),
     ("2027-05-30", 30, "giorni", {"patrono": "Roma"}, ["--patrono", "Roma"]),
     ("2025-07-15", 400, "giorni", {}, []),
+    # By the law of each year: no 2 June in 1999, no Epiphany in 1981.
+    ("1999-05-03", 30, "giorni", {}, []),
+    ("1980-12-07", 30, "giorni", {}, []),
+    ("2016-08-26", 6, "mesi", {"patrono": "Milano"}, ["--patrono", "Milano"]),
 ]
 
 
@@ -118,6 +122,8 @@ REFUSALS = [
     (lambda f: quorvane.scadenza("2025-01-01", 3, "settimane"),
      ["scadenza", "2025-01-01", "3", "settimane"]),
     (lambda f: quorvane.scadenza("2025-01-01", 0), ["scadenza", "2025-01-01", "0"]),
+    (lambda f: quorvane.scadenza("1967-07-20", 30), ["scadenza", "1967-07-20", "30"]),
+    (lambda f: quorvane.scadenza("1949-05-31", 30), ["scadenza", "1949-05-31", "30"]),
     (lambda f: quorvane.scadenza("2101-01-01", 3), ["scadenza", "2101-01-01", "3"]),
     (lambda f: quorvane.scadenza("0999-12-31", 3), ["scadenza", "0999-12-31", "3"]),
     (lambda f: quorvane.scadenza("2100-12-01", 2, "mesi"), ["scadenza", "2100-12-01", "2", "mesi"]),
@@ -141,6 +147,13 @@ def test_refused_arguments_raise_the_message_of_the_command_line(call, arguments
     with pytest.raises(ValueError) as raised:
         call(bad_file)
     assert str(raised.value) == cli_message(done.stderr)
+
+
+def test_a_negative_term_points_to_ritroso():
+    done = calc("scadenza", "2025-01-01", "-3")
+    with pytest.raises(ValueError) as raised:
+        quorvane.scadenza("2025-01-01", -3)
+    assert str(raised.value) == cli_message(done.stderr).replace("--ritroso", "ritroso=True")
 
 
 def test_a_file_too_large_or_missing_is_refused(tmp_path):
