@@ -33,13 +33,16 @@ enum OptionBit : unsigned {
   kPatron = 1u << 9,
   kDaysOff = 1u << 10,
   kJobs = 1u << 11,
+  kLawOfEachYear = 1u << 12,
 };
 
 // The options that bring local holidays into a count.
 constexpr unsigned kLocalHolidays = kPatron | kDaysOff;
+// The options of the holidays a count of days runs against.
+constexpr unsigned kHolidays = kLocalHolidays | kLawOfEachYear;
 
 // In the order of the bits above, which is also the order of the usage texts.
-constexpr std::array<OptionSpec, 12> kOptions = {{
+constexpr std::array<OptionSpec, 13> kOptions = {{
     {"--giorno-intero", "--whole-day", "", &Arguments::wholeDay, nullptr,
      "conta la data di fine come giorno intero"},
     {"--sabato-festivo", "--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
@@ -63,6 +66,8 @@ constexpr std::array<OptionSpec, 12> kOptions = {{
      "conta i giorni del file (date o giorni di ogni anno, uno per riga)"},
     {"--paralleli", "--jobs", "N", nullptr, &Arguments::jobs,
      "calcola su N thread (da 1 a 256); senza, uno per CPU disponibile, al massimo 16"},
+    {"--storico", "", "", &Arguments::lawOfEachYear, nullptr,
+     "festività nazionali secondo la legge di ogni anno (dal 1949)"},
 }};
 
 struct CommandSpec {
@@ -83,7 +88,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
-     kWholeDay | kSaturdayHoliday | kJson | kLocalHolidays,
+     kWholeDay | kSaturdayHoliday | kJson | kHolidays,
      "periodo tra due date (modalità \"Data\")"},
     {"periodo-ore",
      "datetime",
@@ -91,7 +96,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      2,
      "INIZIO FINE",
      {"inizio", "fine"},
-     kSaturdayHoliday | kJson | kLocalHolidays,
+     kSaturdayHoliday | kJson | kHolidays,
      "periodo tra due date e ore (modalità \"Data+Ora\")"},
     {"ore",
      "time",
@@ -132,7 +137,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      2,
      "DATA N",
      {"data", "N"},
-     kSaturdayHoliday | kJson | kIso | kLocalHolidays,
+     kSaturdayHoliday | kJson | kIso | kHolidays,
      "la data raggiunta contando N giorni lavorativi (N negativo: all'indietro)"},
     {"batch",
      "",
@@ -140,7 +145,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      1,
      "[FILE]",
      {"FILE"},
-     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kLocalHolidays | kJobs,
+     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kHolidays | kJobs,
      "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
     {"scadenza",
      "",
@@ -179,7 +184,16 @@ constexpr std::string_view kForms =
     "o una regola di ogni anno (gg/mm, N:gg:mm, N:gg:mm+K, pasqua+K, con gg\n"
     "lun mar mer gio ven sab dom); # inizia un commento, che dà il nome al giorno.\n"
     "--patrono prende il nome di un capoluogo di provincia (maiuscole e accenti\n"
-    "non contano) o la sigla della provincia; l'elenco: quorvane-calc patroni.\n";
+    "non contano) o la sigla della provincia; l'elenco: quorvane-calc patroni.\n"
+    "\n"
+    "Senza --storico ogni anno ha l'elenco di oggi delle festività nazionali (il\n"
+    "4 ottobre dal 2026). Con --storico ogni anno ha quelle in vigore quell'anno,\n"
+    "dalla legge 260/1949: fino al 1976 anche San Giuseppe, Ascensione, Corpus\n"
+    "Domini, SS. Pietro e Paolo e il 4 novembre; il 2 giugno no dal 1977 al 2000,\n"
+    "l'Epifania no dal 1978 al 1985; il 17 marzo 2011; il 4 ottobre dal 2026. Gli\n"
+    "anni prima del 1 giugno 1949 hanno l'elenco del 1949; i giorni di una volta\n"
+    "sola del 1961 e del 1986, non confermati, non sono contati. scadenza conta\n"
+    "sempre le festività in vigore in ogni anno.\n";
 
 constexpr std::string_view kExitStatus =
     "Stato di uscita:\n"

@@ -39,6 +39,7 @@ struct Arguments {
   bool withoutSuspension = false;        // scadenza: --senza-sospensione
   bool withoutSaturdayRule = false;      // scadenza: --senza-sabato
   std::optional<std::string> jobs;       // batch only, as typed
+  bool lawOfEachYear = false;            // --storico: the national holidays in force in each year
   bool help = false;     // --aiuto (--help, -h) anywhere: print the usage and succeed
   bool version = false;  // --versione (--version) anywhere: print the version and succeed
 };

@@ -73,8 +73,9 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
     for (LocalRule& rule : reading.rules) rules.push_back(std::move(rule));
     dates = std::move(reading.dates);
   }
-  if (rules.empty() && dates.empty()) return {HolidayCalendar(), {}};
-  return {HolidayCalendar(std::move(rules), std::move(dates)), {}};
+  const NationalHolidays national =
+      args.lawOfEachYear ? NationalHolidays::ByLaw : NationalHolidays::TodaysList;
+  return {HolidayCalendar(std::move(rules), std::move(dates), national), {}};
 }
 
 }  // namespace quorvane::cli

@@ -1,5 +1,6 @@
-// The holiday calendar of a command: the national holidays, and the local
-// days that --patrono and --festivi add to them.
+// The holiday calendar of a command: the national holidays (today's list, or
+// with --storico those in force in each year), and the local days that
+// --patrono and --festivi add to them.
 //
 //   --patrono Roma            -> + 29/06 "festa patronale di Roma"
 //   --patrono rm, --patrono ROMA, --patrono " roma "   the same

@@ -40,14 +40,15 @@ expect "$commands" quorvane-calc ""
 expect "pasqua patroni" quorvane-calc pa
 expect "somma somma-ore" quorvane-calc som
 expect "--aiuto --versione" quorvane-calc -
-expect "--giorno-intero --sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc periodo --
-expect "--sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc periodo --giorno-intero \
+expect "--giorno-intero --sabato-festivo --json --patrono --festivi --storico --aiuto" \
+  quorvane-calc periodo --
+expect "--sabato-festivo --json --patrono --festivi --storico --aiuto" quorvane-calc periodo --giorno-intero \
   01/01/2009 --
 expect "--json --iso --aiuto" quorvane-calc pasqua 2009 --
 expect "--data-ora" quorvane-calc batch --d
-expect "--json --patrono --festivi --paralleli --aiuto" quorvane-calc batch --separatore ';' \
+expect "--json --patrono --festivi --paralleli --storico --aiuto" quorvane-calc batch --separatore ';' \
   --giorno-intero --sabato-festivo --data-ora --
-expect "--json --patrono --festivi --aiuto" quorvane-calc batch --paralleli 4 --separatore ';' \
+expect "--json --patrono --festivi --storico --aiuto" quorvane-calc batch --paralleli 4 --separatore ';' \
   --giorno-intero --sabato-festivo --data-ora --
 expect "" quorvane-calc batch --paralleli ""
 expect "--senza-sospensione --senza-sabato" quorvane-calc scadenza 15/07/2025 30 --senza-s
@@ -68,12 +69,14 @@ expect "giorni settimane mesi trimestri anni" quorvane-calc somma --json 01/01/2
 expect "oggi" quorvane-calc periodo o
 expect "adesso" quorvane-calc periodo 01/01/2009 a
 expect "oggi adesso" quorvane-calc lavorativi ""
+expect "--storico" quorvane-calc lavorativi 24/12/2009 1 --st
+expect "--sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc periodo-ore --storico --
 expect "adesso" quorvane-calc ore ""
 expect "adesso" quorvane-calc periodo-ore "01/01/2009 10:00:00" ""
 # Words after a command or an option given by its former English name are
 # completed as after the Italian one; the English names themselves are not offered.
-expect "--sabato-festivo --json --patrono --festivi --aiuto" quorvane-calc date --whole-day --
-expect "--json --patrono --festivi --paralleli --aiuto" quorvane-calc batch --delimiter ';' \
+expect "--sabato-festivo --json --patrono --festivi --storico --aiuto" quorvane-calc date --whole-day --
+expect "--json --patrono --festivi --paralleli --storico --aiuto" quorvane-calc batch --delimiter ';' \
   --whole-day --saturday-holiday --datetime --
 expect "tab" quorvane-calc batch --delimiter t
 expect "" quorvane-calc batch --jobs ""
