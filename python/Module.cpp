@@ -10,8 +10,9 @@ constexpr const char* kModuleDoc =
 
 Le stesse cifre della finestra e di quorvane-calc, per milioni di righe:
 anni, mesi e giorni tra due date, i giorni lavorativi, i sabati, le
-domeniche e le festività (nazionali, del patrono di un capoluogo e i
-giorni di riposo propri), le scadenze dei termini processuali.
+domeniche e le festività (nazionali, anche secondo la legge di ogni anno,
+del patrono di un capoluogo e i giorni di riposo propri), le scadenze dei
+termini processuali.
 
 Funzioni:
   periodo(inizio, fine, ...)      le cifre del modo "Data"
@@ -20,7 +21,8 @@ Funzioni:
   pasqua(anni)                    la domenica di Pasqua di ogni anno
   scadenza(data, n, unita, ...)   la scadenza di un termine e i suoi passi
   patroni()                       la tabella delle feste patronali
-  Calendario(patrono, festivi)    un calendario da passare a più chiamate
+  Calendario(patrono, festivi, storico)
+                                  un calendario da passare a più chiamate
 
 Le date arrivano come array datetime64[D], oppure [s] o [ns] (quello di
 pandas) a mezzanotte. Le funzioni su array restituiscono un dict di
