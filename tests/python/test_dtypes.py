@@ -42,6 +42,8 @@ def test_shapes_are_kept():
     for key, values in result.items():
         assert values.shape == (2, 2), key
         assert values.ravel().tolist() == flat[key].tolist(), key
+    reversed_ = quorvane.periodo(STARTS[::-1], ENDS[::-1])
+    assert reversed_["Days"].tolist() == flat["Days"].tolist()[::-1]
     assert quorvane.periodo(STARTS[:0], ENDS[:0])["Years"].shape == (0,)
     single = quorvane.periodo(np.datetime64("2005-01-01"), np.datetime64("2005-12-31"))
     assert single["WorkingDays"].shape == () and single["WorkingDays"] == 303
