@@ -57,6 +57,8 @@ OPTIONS = [
     ("Saturdays as holidays", {"sabato_festivo": True}, ["--sabato-festivo"]),
     ("patron of Roma", {"patrono": "Roma"}, ["--patrono", "Roma"]),
     ("days off of a file", {"festivi": "FESTIVI"}, ["--festivi", "FESTIVI"]),
+    ("holidays by the law of each year", {"storico": True, "patrono": "Roma"},
+     ["--storico", "--patrono", "Roma"]),
     ("all of them", {"giorno_intero": True, "sabato_festivo": True, "patrono": "bz",
                      "festivi": "FESTIVI"},
      ["--giorno-intero", "--sabato-festivo", "--patrono", "bz", "--festivi", "FESTIVI"]),
