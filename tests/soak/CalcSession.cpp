@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "DesktopActions.h"
 #include "EntryField.h"
 #include "frmMiniCalc.h"
 #include "quorvane/Accumulators.h"
@@ -198,7 +199,7 @@ void CalcSession::BeforeEvent() {
 // Events
 
 void CalcSession::RandomEvent() {
-  switch (random_.Weighted({40, 15, 6, 8, 3, 11, 1, 0.03})) {
+  switch (random_.Weighted({40, 15, 6, 8, 3, 11, 1, 1.5, 0.03, 0.03})) {
     case 0:
       return TypeKey();
     case 1:
@@ -222,11 +223,29 @@ void CalcSession::RandomEvent() {
       QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, point);
       return;
     }
+    case 7:
+      return PressForAssistiveTool();
+    case 8:
+      journal_.Note(QStringLiteral("the close box of the calculator"));
+      closeExpected_ = true;
+      CloseBox(window_);
+      QCoreApplication::processEvents();
+      return;
     default:
       journal_.Note(QStringLiteral("click cmdChiudi"));
       closeExpected_ = true;
       return Click(Get(QStringLiteral("cmdChiudi")));
   }
+}
+
+void CalcSession::PressForAssistiveTool() {
+  const QList<QWidget*> controls = PressableControls(window_);
+  if (controls.isEmpty()) return;
+  QWidget* control = controls[random_.Below(static_cast<int>(controls.size()))];
+  journal_.Note(QStringLiteral("assistive press on %1").arg(NameOf(control)));
+  if (control->objectName() == QLatin1String("cmdChiudi")) closeExpected_ = true;
+  if (AssistivePress(control) == PressOutcome::Unfinished)
+    journal_.Fail(QStringLiteral("the assistive press on %1 never ended").arg(NameOf(control)));
 }
 
 void CalcSession::Click(QWidget* control) {
@@ -246,7 +265,7 @@ void CalcSession::TypeKey() {
 
   int sign = 0;  // +1 for "+", -1 for "-"
   bool refused = false;
-  switch (random_.Weighted({55, 10, 8, 5, 2, 6, 10, 3, 1, 5, 0.03})) {
+  switch (random_.Weighted({55, 10, 8, 5, 2, 6, 10, 3, 1, 5, 0.1})) {
     case 0: {
       const char digit = static_cast<char>('0' + random_.Below(10));
       journal_.Note(

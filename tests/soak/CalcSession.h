@@ -14,7 +14,9 @@
 //    with its message and changed nothing, or hit the year limit and reset;
 //  - after Reset, a mode, format or unit change or the year-limit message,
 //    the boxes hold the reset values with the focus where Reset puts it;
-//  - "+" and "-" chose add or subtract and never got into a box.
+//  - "+" and "-" chose add or subtract and never got into a box;
+//  - "Chiudi", Esc and the close box closed the window, whether clicked,
+//    typed or pressed by an assistive tool.
 #pragma once
 
 #include <QHash>
@@ -82,6 +84,7 @@ class CalcSession : public QObject {
   void ClickBox();
   void PasteIntoBox();
   void ClickOption();
+  void PressForAssistiveTool();
   void Click(QWidget* control);
 
   void CheckLayout();

@@ -10,7 +10,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
+#include "AboutSettings.h"
+#include "DesktopActions.h"
 #include "EntryField.h"
 #include "KeyboardButton.h"
 #include "Picture.h"
@@ -208,6 +212,7 @@ void MainSession::BeforeEvent() {
   aboutRequired_ = false;
   aboutSeen_ = false;
   calculatorExpected_ = false;
+  calculatorClosedExpected_ = false;
 }
 
 QWidget* MainSession::Find(const QString& name) const {
@@ -252,6 +257,9 @@ void MainSession::RandomEvent() {
       window_->MiniCalc() ? 0.5 : 0.04,  // 15 toolbar: calculator
       0.5,                               // 16 the pushpin
       3,                                 // 17 a whole entry typed
+      1,                                 // 18 an assistive tool's press
+      1.5 * calendarWeight,              // 19 the calculator over the open calendar
+      0.12,                              // 20 a close within the calculator's fade-in
   })) {
     case 0:
       return TypeKey();
@@ -302,8 +310,14 @@ void MainSession::RandomEvent() {
     case 16:
       journal_.Note(QStringLiteral("click imgOnTop"));
       return Click(Get("imgOnTop"));
-    default:
+    case 17:
       return TypeWholeEntry();
+    case 18:
+      return PressForAssistiveTool();
+    case 19:
+      return OpenCalculator();
+    default:
+      return ActWithinTheFade();
   }
 }
 
@@ -528,6 +542,105 @@ void MainSession::ClickBackground() {
   QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, point);
 }
 
+void MainSession::PressForAssistiveTool() {
+  const QList<QWidget*> controls = PressableControls(window_);
+  if (controls.isEmpty()) return;
+  QWidget* control = controls[random_.Below(static_cast<int>(controls.size()))];
+  journal_.Note(QStringLiteral("assistive press on %1%2")
+                    .arg(NameOf(control), control->isEnabled() ? "" : " (disabled)"));
+  ExpectPress(control);
+  if (control->isEnabled()) {
+    aboutRequired_ = control == Get("picToolBarra(1)");
+    calculatorExpected_ = control == Get("picToolBarra(3)");
+  }
+  if (AssistivePress(control) == PressOutcome::Unfinished)
+    journal_.Fail(QStringLiteral("the assistive press on %1 never ended").arg(NameOf(control)));
+}
+
+void MainSession::OpenCalculator() {
+  auto* picture = Get<quorvane::forms::Picture>("picToolBarra(3)");
+  calculatorExpected_ = true;
+  if (random_.Chance(0.5)) {
+    journal_.Note(QStringLiteral("assistive press on picToolBarra(3)"));
+    if (AssistivePress(picture) == PressOutcome::Unfinished)
+      journal_.Fail(QStringLiteral("the assistive press on picToolBarra(3) never ended"));
+  } else {
+    journal_.Note(QStringLiteral("click picToolBarra(3)"));
+    Click(picture);
+  }
+}
+
+namespace {
+
+enum FadeAct { kChiudi, kEsc, kCloseBox, kPressChiudi, kClickAgain, kPressAgain, kFadeActs };
+const char* const kFadeActNames[kFadeActs] = {
+    "click cmdChiudi",       "Esc",
+    "the close box",         "assistive press on cmdChiudi",
+    "click picToolBarra(3)", "assistive press on picToolBarra(3)"};
+
+}  // namespace
+
+void MainSession::ActWithinTheFade() {
+  const int act = random_.Below(kFadeActs);
+  const int delay = random_.Between(0, 600);
+  const auto done = std::make_shared<bool>(false);
+  QTimer::singleShot(delay, this, [this, act, done] { ActOnCalculator(act, 1000, done); });
+  OpenCalculator();
+  journal_.Note(
+      QStringLiteral("then %1 %2 ms later").arg(QLatin1String(kFadeActNames[act])).arg(delay));
+  if (!QTest::qWaitFor([&] { return *done; }, 5000))
+    journal_.Fail(QStringLiteral("the time to act on the calculator never came"));
+  // What the act queued: the close event, the press, a button's release.
+  QTest::qWait(150);
+  const bool closes = act <= kPressChiudi;
+  calculatorExpected_ = !closes;
+  calculatorClosedExpected_ = closes;
+}
+
+void MainSession::ActOnCalculator(int act, int triesLeft, std::shared_ptr<bool> done) {
+  // Looked for among the main window's children: while it is being built the
+  // toolbar does not know it yet. An assistive press opens it only once the
+  // queued press has run: until then, the act waits.
+  frmMiniCalc* calculator = nullptr;
+  for (frmMiniCalc* each : window_->findChildren<frmMiniCalc*>())
+    if (each->isVisible()) calculator = each;
+  if (!calculator) {
+    if (triesLeft > 0) {
+      QTimer::singleShot(
+          1, this, [this, act, triesLeft, done] { ActOnCalculator(act, triesLeft - 1, done); });
+      return;
+    }
+    journal_.Fail(QStringLiteral("no calculator came up to act on"));
+    *done = true;
+    return;
+  }
+  *done = true;
+  auto* chiudi = calculator->findChild<QPushButton*>(QStringLiteral("cmdChiudi"));
+  QWidget* picture = Get("picToolBarra(3)");
+  switch (act) {
+    case kChiudi:
+      QTest::mouseClick(chiudi, Qt::LeftButton);
+      break;
+    case kEsc: {
+      QWidget* focus = calculator->focusWidget();
+      QTest::keyClick(focus ? focus : calculator, Qt::Key_Escape);
+      break;
+    }
+    case kCloseBox:
+      CloseBox(calculator);
+      break;
+    case kPressChiudi:
+      QueueAssistivePress(chiudi);
+      break;
+    case kClickAgain:
+      QTest::mouseClick(picture, Qt::LeftButton);
+      break;
+    default:
+      QueueAssistivePress(picture);
+      break;
+  }
+}
+
 void MainSession::ClickToolbar(int index) {
   journal_.Note(QStringLiteral("click picToolBarra(%1)").arg(index));
   aboutAllowed_ = aboutRequired_ = index == 1;
@@ -632,12 +745,15 @@ void MainSession::Check(bool eventDone) {
   if (focus && focus->window() == window_ && (!focus->isEnabled() || !focus->isVisible()))
     journal_.Fail(QStringLiteral("the focus rests on %1, which is %2")
                       .arg(NameOf(focus), focus->isEnabled() ? "hidden" : "disabled"));
-  // No settings tool is on the recording platform's path; the help page is
-  // the only thing opened, from the session's own temporary folder.
+  // No settings tool is on the recording platform's path; the help page,
+  // from the session's own temporary folder, and the About window's two
+  // links are the only things opened.
   if (!platform_.processes.isEmpty())
     journal_.Fail(QStringLiteral("a program was started: %1").arg(platform_.processes[0].program));
+  const QUrl site(QString::fromUtf8(quorvane::about::kSiteUrl), QUrl::TolerantMode);
   for (const QUrl& url : platform_.openedUrls)
-    if (url != QUrl::fromLocalFile(quorvane::HelpPagePath()))
+    if (url != QUrl::fromLocalFile(quorvane::HelpPagePath()) && url != site &&
+        url.scheme() != QLatin1String("mailto"))
       journal_.Fail(QStringLiteral("%1 was opened").arg(url.toString()));
 }
 
@@ -906,6 +1022,11 @@ void MainSession::CheckEventEffects() {
   }
   if (calculatorExpected_ && !(window_->MiniCalc() && window_->MiniCalc()->isVisible()))
     journal_.Fail(QStringLiteral("picToolBarra(3) did not show the calculator"));
+  if (calculatorClosedExpected_) {
+    for (const frmMiniCalc* calculator : window_->findChildren<frmMiniCalc*>())
+      if (calculator->isVisible())
+        journal_.Fail(QStringLiteral("the calculator closed within its fade-in is still open"));
+  }
 }
 
 }  // namespace soak

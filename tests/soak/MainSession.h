@@ -15,7 +15,10 @@
 //    toolbar picture was clicked or the calculation ran; and open if it was
 //    open and none of these happened; when open, it shows the month it says;
 //  - a message came only from a calculation that the engine refuses, with the
-//    engine's words, and changed nothing after it.
+//    engine's words, and changed nothing after it;
+//  - the calculator picture, clicked or pressed by an assistive tool, left
+//    one calculator open, and a close during its fade-in (by "Chiudi", Esc,
+//    the close box or an assistive press) none.
 #pragma once
 
 #include <QHash>
@@ -23,6 +26,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "RecordingPlatform.h"
@@ -84,6 +88,15 @@ class MainSession : public QObject {
   void ClickScrollArrow();
   void ClickBackground();
   void ClickToolbar(int index);
+  // The calculator picture clicked, or pressed by an assistive tool.
+  void OpenCalculator();
+  // The calculator opened, and within its fade-in closed or its picture
+  // clicked or pressed once more.
+  void ActWithinTheFade();
+  // Once a calculator is up (tried again every millisecond until then), one
+  // of the acts of ActWithinTheFade; `done` is set when it has been done.
+  void ActOnCalculator(int act, int triesLeft, std::shared_ptr<bool> done);
+  void PressForAssistiveTool();
   void Click(QWidget* control);
   // Space or Enter on a control that acts as a button presses it.
   void ExpectPress(QWidget* control);
@@ -155,6 +168,7 @@ class MainSession : public QObject {
   bool aboutRequired_ = false;  // a click on it
   bool aboutSeen_ = false;
   bool calculatorExpected_ = false;
+  bool calculatorClosedExpected_ = false;
 };
 
 }  // namespace soak

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include "CalcSession.h"
+#include "DesktopActions.h"
 #include "MainSession.h"
 #include "RecordingPlatform.h"
 #include "SoakSupport.h"
@@ -78,6 +80,40 @@ void StepClock(quorvane::test::RecordingPlatform& platform, soak::Random& random
   if (quorvane::YearOf(platform.now) > 2099) platform.SetNow(before - 365);
   journal.Note(QString::fromStdString("clock to " +
                                       quorvane::FormatValue(platform.now, "dd/mm/yyyy hh:nn:ss")));
+}
+
+// The About window closed from inside its modal loop, in one of the ways a
+// user closes it.
+void CloseAbout(QWidget* about, soak::Random& random, soak::Journal& journal) {
+  auto* chiudi = about->findChild<QPushButton*>(QStringLiteral("cmdChiudi"));
+  switch (random.Below(5)) {
+    case 0:
+      journal.Note(QStringLiteral("the About window closed by \"Chiudi\""));
+      QTest::mouseClick(chiudi, Qt::LeftButton);
+      break;
+    case 1:
+      journal.Note(QStringLiteral("the About window closed by Esc"));
+      QTest::keyClick(about, Qt::Key_Escape);
+      break;
+    case 2:
+      journal.Note(QStringLiteral("the About window closed by its close box"));
+      soak::CloseBox(about);
+      break;
+    case 3: {
+      // "Chiudi" or either link, which close the window too.
+      const QList<QWidget*> controls = soak::PressableControls(about);
+      QWidget* control =
+          controls.isEmpty() ? chiudi : controls[random.Below(static_cast<int>(controls.size()))];
+      journal.Note(QStringLiteral("the About window closed by an assistive press on %1")
+                       .arg(control->objectName()));
+      soak::QueueAssistivePress(control);
+      break;
+    }
+    default:
+      journal.Note(QStringLiteral("the About window closed"));
+      about->close();
+      break;
+  }
 }
 
 // Makes the window the active one, as a click into it would.
@@ -155,18 +191,22 @@ void SoakTest::longRandomSession() {
     }
   };
 
-  // Runs only while an event spins the event loop: in the calculator's fade,
-  // which lets queued events run, or in a modal loop, which only the About
-  // window may start. Anything else would block the window: it is closed and
-  // reported.
+  // Acts only while an event runs a nested event loop, which only the About
+  // window's modal loop may be: anything else would block the window, and is
+  // ended and reported. (The session's own waits for a press or a close run
+  // the event loop it is in, not a nested one.)
   QTimer watchdog;
   watchdog.setInterval(10);
+  QPointer<QWidget> closingAbout;  // asked to close, which may take a round of the loop
   connect(&watchdog, &QTimer::timeout, &window, [&] {
     if (QThread::currentThread()->loopLevel() <= baseLoop) return;
     QWidget* modal = QApplication::activeModalWidget();
+    // An About window asked to close and not yet gone: its loop is ending.
+    if (closingAbout && (!modal || modal == closingAbout)) return;
     if (modal && main.ExpectsModal() && qobject_cast<frmAbout*>(modal)) {
+      closingAbout = modal;
       main.ModalSeen();
-      modal->close();
+      CloseAbout(modal, random, journal);
       return;
     }
     journal.Fail(QStringLiteral("the event left the window in a nested event loop (%1)")
@@ -185,6 +225,10 @@ void SoakTest::longRandomSession() {
     if (QThread::currentThread()->loopLevel() != baseLoop)
       journal.Fail(QStringLiteral("the event returned inside a nested event loop"));
     if (QApplication::overrideCursor()) journal.Fail(QStringLiteral("the busy pointer is left on"));
+    int calculators = 0;
+    for (const frmMiniCalc* calculator : window.findChildren<frmMiniCalc*>())
+      calculators += calculator->isVisible() ? 1 : 0;
+    if (calculators > 1) journal.Fail(QStringLiteral("%1 calculators are open").arg(calculators));
   };
 
   // Painting the windows takes most of the time of an event, though it
