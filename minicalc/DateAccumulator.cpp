@@ -82,6 +82,12 @@ DateAccumulator::DateAccumulator(const forms::FormControls& controls, const Mode
     box->installEventFilter(this);  // for the reason it loses the focus
   }
   connect(txtSommaDati_, &EntryField::gotFocus, txtSommaDati_, &EntryField::SelectWholeText);
+  // A press takes the focus as a click does, also one that did not come by
+  // the mouse (an assistive tool's): the box left is completed before "="
+  // reads it, and its completion's focus move is not the last one.
+  connect(cmdSommaData_, &QPushButton::pressed, this, [this] {
+    if (!cmdSommaData_->hasFocus()) cmdSommaData_->setFocus(Qt::OtherFocusReason);
+  });
   connect(cmdSommaData_, &QPushButton::clicked, this, [this] { cmdSommaData_Click(); });
 }
 

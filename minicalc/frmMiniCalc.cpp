@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "DateAccumulator.h"
 #include "EntryField.h"
@@ -72,6 +73,14 @@ void frmMiniCalc::Form_Load(const quorvane::WindowState& state) {
   quorvane::SetHandCursor(this);
   if (state.onTop) quorvane::SetTopMost(this, true);
   modes_->ShowOpeningTexts();
+  // The fade-in waits for the window to be shown (showEvent): nothing is
+  // shown, nor any event run, while the window is being built.
+}
+
+void frmMiniCalc::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fadeStarted_ || event->spontaneous()) return;
+  fadeStarted_ = true;
   quorvane::FadeInWindow(this);
 }
 

@@ -9,8 +9,10 @@
 //
 // The window is owned by the main window, shown non-modally and deleted when
 // it closes, so every opening starts again from the design values of its
-// controls. Controls are named as in the layout table ("txtCalc(3)"), which
-// is also their objectName.
+// controls. Whoever made it shows it; the first showing fades it in, from
+// the event loop, so that it can be closed at any moment of the fade.
+// Controls are named as in the layout table ("txtCalc(3)"), which is also
+// their objectName.
 //
 // The window puts together its parts (MiniCalcLayout.h): the mode and unit
 // bar, the time and the date accumulator panels, and the copy of the start
@@ -51,6 +53,8 @@ class frmMiniCalc : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The first showing starts the fade-in.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ConnectParts();
@@ -76,4 +80,5 @@ class frmMiniCalc : public QWidget {
   std::unique_ptr<quorvane::minicalc::DateAccumulator> date_;
   QPushButton* cmdClear_ = nullptr;
   QPushButton* cmdChiudi_ = nullptr;
+  bool fadeStarted_ = false;
 };

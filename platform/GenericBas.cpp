@@ -1,6 +1,5 @@
 #include "GenericBas.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +9,6 @@ namespace quorvane {
 
 void PlaySoundEffect(int id) {
   CurrentPlatform().PlaySound(id);
-  QCoreApplication::processEvents();
 }
 
 void SetTopMost(QWidget* window, bool top) {

@@ -14,8 +14,8 @@ inline constexpr int kSoundCalculator = 201;  // the toolbar opens the calculato
 inline constexpr int kSoundClick = 202;       // option buttons and check boxes
 
 // Starts sound 201 or 202 and returns at once; a new sound cuts off the one
-// playing, unknown ids play nothing. Then lets already queued events run, so
-// the calling handler may be re-entered before this returns.
+// playing, unknown ids play nothing. No event runs meanwhile: the handler
+// that plays a sound goes on with its work undisturbed.
 void PlaySoundEffect(int id);
 
 // Keeps the window above all others (true) or returns it to the normal order

@@ -1,8 +1,15 @@
 // Fading a window in when it opens.
+//
+//   FadeInWindow(window);  // shown at alpha 10 of 255; returns at once
+//   ...                    // the event loop raises the opacity by 1 every 3 ms
+//                          // and leaves the window fully opaque after 735 ms
+//
+// The fade is an animation that the event loop drives, so that nothing waits
+// for it and no event runs inside it: the window can be used, closed and even
+// deleted at any moment of the fade, which goes with it.
 #pragma once
 
-#include <functional>
-
+class QAbstractAnimation;
 class QWidget;
 
 namespace quorvane {
@@ -10,16 +17,25 @@ namespace quorvane {
 // True where the windowing system can make a whole window translucent.
 bool IsLayeredSupported();
 
-// Shows the window almost transparent (alpha 10 of 255) and raises its opacity
-// by 1 every 3 ms up to 255, letting queued events run at each step, so that
-// the window stays usable while it fades in. It ends fully opaque. Where
-// IsLayeredSupported() is false it returns at once and the caller shows the
-// window as usual. onStep, when given, receives each alpha just after it has
-// been applied.
-void FadeInWindow(QWidget* frm, const std::function<void(int alpha)>& onStep = {});
-
 inline constexpr int kFadeFirstAlpha = 10;
 inline constexpr int kFadeLastAlpha = 255;
 inline constexpr int kFadeStepMs = 3;
+inline constexpr int kFadeDurationMs = (kFadeLastAlpha - kFadeFirstAlpha) * kFadeStepMs;
+
+// The alpha the fade gives the window `elapsedMs` after it started: one more
+// every 3 ms from 10, and 255 from 735 ms on.
+constexpr int FadeAlphaAt(int elapsedMs) {
+  if (elapsedMs <= 0) return kFadeFirstAlpha;
+  if (elapsedMs >= kFadeDurationMs) return kFadeLastAlpha;
+  return kFadeFirstAlpha + elapsedMs / kFadeStepMs;
+}
+
+// Makes the window almost transparent, shows it if it is hidden and starts
+// the fade, which belongs to the window: it ends with the window fully
+// opaque, or goes when the window is deleted. On a window already fading the
+// fade starts again from alpha 10. Returns the fade; nullptr, the window
+// left as it is, where IsLayeredSupported() is false and the caller shows the
+// window in the ordinary way.
+QAbstractAnimation* FadeInWindow(QWidget* frm);
 
 }  // namespace quorvane

@@ -1,10 +1,8 @@
 #include "ShowHelp.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -77,11 +75,7 @@ QString FolderForPage() {
 // viewer still showing the old copy keeps it.
 bool WritePage(const QString& path, const QByteArray& bytes) {
   const std::unique_ptr<ReplacementFile> file = CurrentPlatform().NewReplacementFile(path);
-  if (!file) return false;
-  QCoreApplication::processEvents();
-  if (!file->Write(bytes) || !file->Commit()) return false;
-  QCoreApplication::processEvents();
-  return true;
+  return file && file->Write(bytes) && file->Commit();
 }
 
 // The path of the freshly written page, or empty text.
@@ -99,8 +93,6 @@ QString WriteHelpPage() {
 }  // namespace
 
 bool ShowHelp(QWidget* owner) {
-  // Queued events run while the page is written; the owner may be gone after.
-  const QPointer<QWidget> guardedOwner(owner);
   QString page;
   try {
     page = WriteHelpPage();
@@ -111,8 +103,7 @@ bool ShowHelp(QWidget* owner) {
   // that could not be written.
   if (!page.isEmpty() && FileExists(page) && CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page)))
     return true;
-  CurrentPlatform().ShowMessage(guardedOwner.data(), QString::fromUtf8(kFailure),
-                                MessageIcon::Error);
+  CurrentPlatform().ShowMessage(owner, QString::fromUtf8(kFailure), MessageIcon::Error);
   return false;
 }
 

@@ -16,10 +16,10 @@ class QWidget;
 
 namespace quorvane {
 
-// Writes the page byte for byte and opens it with the default viewer. Queued
-// window events run while the file is written, so the caller may be
-// re-entered. On any failure, a page that no viewer took included, shows
-// "Impossibile visualizzare le informazioni." (error icon) and returns false.
+// Writes the page byte for byte and opens it with the default viewer; no
+// window event runs meanwhile. On any failure, a page that no viewer took
+// included, shows "Impossibile visualizzare le informazioni." (error icon)
+// and returns false.
 bool ShowHelp(QWidget* owner);
 
 // At start: removes the folders of help pages that earlier runs, killed

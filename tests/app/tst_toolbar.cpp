@@ -56,6 +56,7 @@ class ToolbarTest : public QObject {
   void aboutIsModal();
   void helpIsWrittenAndOpenedEachTime();
   void calculatorOpensOnceAndIsRaisedAfter();
+  void calculatorClosedDuringItsFadeInOpensAgain();
   void pushpinTwiceReturnsToTheStart();
   void windowsOpenedWhilePinnedStayOnTop();
   void closingTakesTheCalculatorAndTheHelpPage();
@@ -166,11 +167,27 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   QVERIFY(calculator->isVisible());
   QCOMPARE(calculator->parentWidget(), static_cast<QWidget*>(f.window.get()));
   QVERIFY(!calculator->isModal());
+  // The click returned at once: the fade has only begun.
+  QCOMPARE(qRound(calculator->windowOpacity() * 255), 10);
 
+  // Clicked again during the fade-in.
   QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QCOMPARE(f.window->MiniCalc(), calculator.data());
   QCOMPARE(f.platform->sounds, (QList<int>{201, 201}));
   QCOMPARE(f.window->findChildren<frmMiniCalc*>().size(), 1);
+}
+
+void ToolbarTest::calculatorClosedDuringItsFadeInOpensAgain() {
+  MainWindowFixture f;
+  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QPointer<frmMiniCalc> first = f.window->MiniCalc();
+  QVERIFY(first && first->windowOpacity() < 1.0);
+  QTest::mouseClick(first->findChild<QWidget*>("cmdChiudi"), Qt::LeftButton);
+  QTRY_VERIFY(first.isNull());
+  QVERIFY(!f.window->MiniCalc());
+
+  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QVERIFY(f.window->MiniCalc() && f.window->MiniCalc()->isVisible());
 }
 
 void ToolbarTest::pushpinTwiceReturnsToTheStart() {

@@ -1,5 +1,8 @@
 // The calculator window: opening state, modes, help lines, Reset, the "+"
 // and "-" keys, closing, names for screen readers.
+#include <QAbstractAnimation>
+#include <QCloseEvent>
+
 #include "GenericBas.h"
 #include "MiniCalcFixture.h"
 
@@ -69,7 +72,8 @@ class TestMiniCalcWindow : public QObject {
     QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(f.window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(f.window->windowOpacity(), 1.0);
+    // It fades in from the event loop and ends fully opaque.
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->windowOpacity(), 1.0, 10000);
 
     QCOMPARE(f.Text("lblTitoloHelp"), kTimeTitle);
     QCOMPARE(f.Text("lblHelpTxt"), kHelpNormal);
@@ -346,20 +350,38 @@ class TestMiniCalcWindow : public QObject {
     }
   }
 
-  void closesWithChiudiEscAndTheCloseBox() {
-    const struct { const char* how; } ways[] = {{"Chiudi"}, {"Esc"}, {"close box"}};
-    for (const auto& way : ways) {
-      Fixture f;
-      QVERIFY(f.Ready());
-      const QString how = QString::fromUtf8(way.how);
-      if (how == "Chiudi") f.Click("cmdChiudi");
-      if (how == "Esc") {
-        f.Click("txtCalc(2)");
-        f.Press(Qt::Key_Escape);
-      }
-      if (how == "close box") f.window->close();
-      QTRY_VERIFY2(f.window.isNull(), way.how);
+  void closesWithChiudiEscAndTheCloseBox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("duringTheFade");
+    for (const char* how : {"Chiudi", "Esc", "close box"}) {
+      QTest::addRow("%s after the fade-in", how) << QString::fromLatin1(how) << false;
+      QTest::addRow("%s during the fade-in", how) << QString::fromLatin1(how) << true;
     }
+  }
+
+  void closesWithChiudiEscAndTheCloseBox() {
+    QFETCH(QString, how);
+    QFETCH(bool, duringTheFade);
+    Fixture f;
+    QVERIFY(f.Ready());
+    auto* fade = f.window->findChild<QAbstractAnimation*>(QStringLiteral("windowFade"));
+    if (duringTheFade) {
+      // Held a third of the way, so the close surely comes before the end.
+      QVERIFY(fade);
+      fade->pause();
+      fade->setCurrentTime(250);
+      QVERIFY(f.window->windowOpacity() < 1.0);
+    } else {
+      QTRY_COMPARE_WITH_TIMEOUT(f.window->windowOpacity(), 1.0, 10000);
+    }
+    if (how == "Chiudi") f.Click("cmdChiudi");
+    if (how == "Esc") {
+      f.Click("txtCalc(2)");
+      f.Press(Qt::Key_Escape);
+    }
+    // As the window manager asks: a close event to the native window.
+    if (how == "close box") QCoreApplication::postEvent(f.window->windowHandle(), new QCloseEvent);
+    QTRY_VERIFY(f.window.isNull());
   }
 
   void screenReaderNames() {

@@ -112,15 +112,17 @@ class TestGenericBas : public QObject {
     QVERIFY(QFileInfo(folder).isDir());
   }
 
-  void playSoundEffectGoesThroughTheSeamAndRunsQueuedEvents() {
+  void playSoundEffectGoesThroughTheSeamAndRunsNoEvent() {
     test::ScopedPlatform platform;
     bool queuedRan = false;
     QMetaObject::invokeMethod(
         this, [&] { queuedRan = true; }, Qt::QueuedConnection);
     PlaySoundEffect(kSoundClick);
-    QVERIFY(queuedRan);
     PlaySoundEffect(kSoundCalculator);
+    // The handler that plays a sound is never re-entered from inside the call.
+    QVERIFY(!queuedRan);
     QCOMPARE(platform->sounds, (QList<int>{202, 201}));
+    QTRY_VERIFY(queuedRan);
   }
 
   void qtSoundsDoNotBlock() {
