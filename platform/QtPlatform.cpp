@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,6 +56,27 @@ class FirstFrameWatcher : public QObject {
   }
 
   bool done_ = false;
+};
+
+// Refuses every close of a window for as long as it lives.
+class CloseRefusal : public QObject {
+ public:
+  explicit CloseRefusal(QWidget* window) : window_(window) {
+    if (window_) window_->installEventFilter(this);
+  }
+  ~CloseRefusal() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::Close) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> window_;
 };
 
 }  // namespace
@@ -121,6 +143,11 @@ void QtPlatform::PlaySound(int soundId) {
 }
 
 void QtPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+  // The box's loop runs under the handler that asked for it, which goes on
+  // with its window afterwards. Modality keeps the user's clicks and the
+  // close box away from that window, not an assistive tool's press on its
+  // "Chiudi": until the box is answered the window stays.
+  const CloseRefusal keepOwner(owner ? owner->window() : nullptr);
   QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
                   QStringLiteral("Quorvane"), text, QMessageBox::Ok, owner);
   box.exec();

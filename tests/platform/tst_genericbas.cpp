@@ -1,9 +1,12 @@
 // GenericBas services and the Qt platform behind the door.
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -134,6 +137,33 @@ class TestGenericBas : public QObject {
     qt.PlaySound(202);
     qt.PlaySound(999);
     QVERIFY(timer.elapsed() < 500);
+  }
+
+  void qtMessageBoxKeepsItsOwnerUntilAnswered() {
+    QtPlatform qt;
+    auto* owner = new QWidget;
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    owner->show();
+    auto* button = new QPushButton(QStringLiteral("Chiudi"), owner);
+    const QPointer<QWidget> guard(owner);
+    bool closedUnderTheBox = true;
+    // From inside the box's loop: a close of the owner, as an assistive
+    // press on its "Chiudi" gives it, then the answer to the box.
+    QTimer inside;
+    connect(&inside, &QTimer::timeout, this, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      inside.stop();
+      closedUnderTheBox = guard->close();
+      box->close();
+    });
+    inside.start(10);
+    qt.ShowMessage(button, QStringLiteral("Data non valida"), MessageIcon::Error);
+    QVERIFY(!closedUnderTheBox);
+    QVERIFY(guard && guard->isVisible());
+    // Answered, the box lets the window close again.
+    QVERIFY(owner->close());
+    QTRY_VERIFY(guard.isNull());
   }
 
   void setTopMostGoesThroughTheSeam() {
