@@ -56,7 +56,7 @@ RowCodes::RowCodes(const Shape& shape)
     : array_(py::module_::import("numpy").attr("zeros")(py::tuple(py::cast(shape)), "uint8")),
       codes_(static_cast<std::uint8_t*>(array_.mutable_data())) {}
 
-void PutErrors(py::dict& result, const RowCodes& codes, unsigned threads,
+void PutErrors(py::dict& result, RowCodes& codes, unsigned threads,
                const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage) {
   const py::object numpy = py::module_::import("numpy");
@@ -71,7 +71,8 @@ void PutErrors(py::dict& result, const RowCodes& codes, unsigned threads,
     std::fill(textRows + first, textRows + end, Py_None);
   });
   Py_SET_REFCNT(Py_None, Py_REFCNT(Py_None) + static_cast<Py_ssize_t>(count));
-  const auto* codeRows = static_cast<const std::uint8_t*>(code.data());
+  // The codes become the rows' flags once their messages are set: no array more.
+  std::uint8_t* codeRows = codes.data();
   std::vector<py::object> messageObjects;
   for (const std::string& m : messages) messageObjects.push_back(py::str(m));
   const py::array_t<std::int64_t> failedRows = numpy.attr("flatnonzero")(code);
@@ -82,8 +83,9 @@ void PutErrors(py::dict& result, const RowCodes& codes, unsigned threads,
         messages[codeRows[i]].empty() ? py::str(rowMessage(i)) : messageObjects[codeRows[i]];
     Py_DECREF(textRows[i]);
     textRows[i] = text.release().ptr();
+    codeRows[i] = 1;
   }
-  result["Errore"] = code.attr("astype")("bool");
+  result["Errore"] = code.attr("view")("bool");
   result["Messaggio"] = texts;
 }
 

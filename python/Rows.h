@@ -50,6 +50,7 @@ class RowCodes {
  public:
   explicit RowCodes(const Shape& shape);
   std::uint8_t& operator[](std::size_t i) { return codes_[i]; }
+  std::uint8_t* data() { return codes_; }
   const py::array& array() const { return array_; }
 
  private:
@@ -57,11 +58,12 @@ class RowCodes {
   std::uint8_t* codes_;
 };
 
-// Puts "Errore", a boolean array, and "Messaggio", an array of the messages
-// (None where there is no error), into result. messages[code] is the message
+// Puts "Errore", a boolean array (the codes' own array, each code then 1),
+// and "Messaggio", an array of the messages (None where there is no error),
+// into result. messages[code] is the message
 // of a code; where it is empty, rowMessage(row) gives the row's own.
 // The rows' Nones are put on `threads` threads, as the rows were computed.
-void PutErrors(py::dict& result, const RowCodes& codes, unsigned threads,
+void PutErrors(py::dict& result, RowCodes& codes, unsigned threads,
                const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage = {});
 
