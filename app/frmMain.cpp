@@ -41,11 +41,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   // without it (as in the tests) still shows the icon.
   if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(quorvane::ProgramIcon());
   SetLooks();
-  // Before any part draws or counts a day: the local holidays of the last run.
-  // The window is not on the screen yet, so a message about them stands on
-  // its own in the middle of the screen, where the window is about to appear.
+  // The national days until those the last run saved apply.
   holidays_ = std::make_unique<quorvane::LocalHolidays>();
-  holidays_->LoadSaved(nullptr);
   const quorvane::MainControls controls(this);
   BuildParts(controls);
   Form_Load();
@@ -56,14 +53,20 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
       summary_->AddMenuEntry(QStringLiteral("Festività locali…"),
                              QStringLiteral("mnuFestivitaLocali"), [this] { EditLocalHolidays(); });
   // The deadlines count on the local holidays chosen at the time of each count.
-  deadlines_ = std::make_unique<quorvane::deadlines::DeadlineLauncher>(
-      this, windowState_, [this] { return holidays_->Calendar(); });
+  deadlines_ = std::make_unique<quorvane::deadlines::DeadlineLauncher>(this, windowState_, [this] {
+    holidays_->WaitForSaved();
+    return holidays_->Calendar();
+  });
   QAction* deadlines =
       summary_->AddMenuEntry(QStringLiteral("Calcolo scadenze…"), QStringLiteral("mnuScadenze"),
                              [this] { OpenDeadlines(); });
   OfferAdditions({localHolidays, deadlines});
   // Key preview for the Enter-as-Tab rule.
   qApp->installEventFilter(this);
+  // The local holidays of the last run, read while the window is shown and
+  // applied to every part once read; whatever counts a day for the user
+  // waits for them. Asked for last, when every part they change is there.
+  holidays_->LoadSaved(this, [this] { HolidaysChanged(); });
 }
 
 frmMain::~frmMain() {
@@ -214,6 +217,7 @@ void frmMain::HideCalendar() {
 }
 
 void frmMain::OpenCalendar(int side, QWidget* dateBox) {
+  holidays_->WaitForSaved();
   if (calendar_) calendar_->cmdNowData_Click(side, dateBox);
 }
 
@@ -239,18 +243,21 @@ void frmMain::OfferAdditions(const QList<QAction*>& entries) {
 }
 
 void frmMain::EditLocalHolidays() {
-  // The figures on show were counted with the days given up: they go, as
-  // after any other change of what a calculation reads, and so does the
-  // deadline window's.
-  holidays_->Edit(this, [this] {
-    ClearResults();
-    deadlines_->HolidaysChanged();
-    if (calendar_) calendar_->UseHolidays(holidays_->Calendar());
-    results_->DescribeTotals();
-  });
+  holidays_->Edit(this, [this] { HolidaysChanged(); });
+}
+
+void frmMain::HolidaysChanged() {
+  // The figures on show were counted with other days: they go, as after any
+  // other change of what a calculation reads, and so does the deadline
+  // window's.
+  ClearResults();
+  deadlines_->HolidaysChanged();
+  if (calendar_) calendar_->UseHolidays(holidays_->Calendar());
+  results_->DescribeTotals();
 }
 
 void frmMain::cmdCalcola_Click() {
+  holidays_->WaitForSaved();
   HideCalendar();
   quorvane::CalcInput input;
   input.mode = modes_->Mode();

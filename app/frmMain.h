@@ -123,6 +123,8 @@ class frmMain : public QWidget {
   void OpenCalendar(int side, QWidget* dateBox);
   // "Festività locali…": the dialog, and what its choice changes.
   void EditLocalHolidays();
+  // What a change of the local holidays changes in the window.
+  void HolidaysChanged();
   // "Calcolo scadenze…", from the start date when it is typed in full.
   void OpenDeadlines();
   // The entries of the results' menu that open other windows: their keys,

@@ -17,7 +17,10 @@ namespace {
 // the table.
 constexpr const char* kOwnPatronName = "festa patronale";
 
-// Dates named one by one in a phrase; past these, a count.
+// Yearly days and dates named one by one in a phrase; past these, a count.
+// No patron and closures set by hand come near the yearly days' bound: it
+// keeps a list of thousands out of the balloon.
+constexpr std::size_t kNamedRules = 20;
 constexpr std::size_t kNamedDates = 4;
 
 // The characters of a value a message quotes at most.
@@ -144,7 +147,13 @@ QStringList DayOffLines(std::span<const LocalRule> rules, std::span<const LocalD
 
 QString LocalDaysPhrase(const HolidayCalendar& calendar) {
   QStringList parts;
-  for (const LocalRule& rule : calendar.Rules()) parts << Named(rule.name, Utf8(rule.rule.Text()));
+  const std::span<const LocalRule> rules = calendar.Rules();
+  const std::size_t namedRules = rules.size() > kNamedRules + 1 ? kNamedRules : rules.size();
+  for (std::size_t i = 0; i < namedRules; ++i)
+    parts << Named(rules[i].name, Utf8(rules[i].rule.Text()));
+  if (namedRules < rules.size())
+    parts << QStringLiteral("altri %1 giorni di ogni anno")
+                 .arg(static_cast<qsizetype>(rules.size() - namedRules));
   const std::span<const LocalDate> dates = calendar.Dates();
   const std::size_t named = dates.size() > kNamedDates + 1 ? kNamedDates : dates.size();
   for (std::size_t i = 0; i < named; ++i) parts << Named(dates[i].name, DateText(dates[i].day));

@@ -74,7 +74,8 @@ QStringList DayOffLines(std::span<const LocalRule> rules, std::span<const LocalD
 // The local days of a calendar as a sentence names them, each with its day,
 // or empty text when it has none:
 //   "la festa patronale di Roma (29/06) e ponte di Ferragosto (14/08/2027)"
-// Past a handful of dates the rest are counted, not named.
+// Past a handful of dates, or twenty yearly days, the rest are counted, not
+// named.
 QString LocalDaysPhrase(const HolidayCalendar& calendar);
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "LocalHolidays.h"
 
+#include <QObject>
 #include <QSettings>
 #include <memory>
 #include <utility>
@@ -10,14 +11,43 @@
 
 namespace quorvane {
 
-void LocalHolidays::LoadSaved(QWidget* owner) {
-  const SavedReading saved = ReadSavedChoice(CurrentPlatform().UserSettingsFile());
+LocalHolidays::LocalHolidays() : wakeUp_(std::make_unique<QObject>()) {}
+
+LocalHolidays::~LocalHolidays() {
+  // The reading thread posts to wakeUp_ as it ends: it ends first.
+  if (saved_.valid()) saved_.wait();
+}
+
+void LocalHolidays::LoadSaved(QWidget* owner, std::function<void()> changed) {
+  WaitForSaved();
+  // The platform is asked here, on the window's thread; the reading thread
+  // works on the file alone.
+  const SettingsFile file = CurrentPlatform().UserSettingsFile();
+  if (file.kind == FileKind::Missing) return;  // nothing saved, nothing to wait for
+  savedOwner_ = owner;
+  savedChanged_ = std::move(changed);
+  saved_ = std::async(std::launch::async, [this, file, wakeUp = wakeUp_.get()] {
+    SavedReading saved = ReadSavedChoice(file);
+    QMetaObject::invokeMethod(
+        wakeUp, [this] { WaitForSaved(); }, Qt::QueuedConnection);
+    return saved;
+  });
+}
+
+void LocalHolidays::WaitForSaved() {
+  if (!saved_.valid()) return;
+  // Taken before anything runs, so that what runs finds it applied.
+  const SavedReading saved = saved_.get();
+  if (saved.calendar && saved.calendar->HasLocalDays()) {
+    Apply(saved.choice, *saved.calendar);
+    if (savedChanged_) savedChanged_();
+  }
   if (!saved.message.isEmpty())
-    CurrentPlatform().ShowMessage(owner, saved.message, MessageIcon::Error);
-  if (saved.calendar) Apply(saved.choice, *saved.calendar);
+    CurrentPlatform().ShowMessage(savedOwner_, saved.message, MessageIcon::Error);
 }
 
 bool LocalHolidays::Choose(const LocalHolidayChoice& choice, QWidget* owner) {
+  WaitForSaved();
   const ChoiceCalendar made = CalendarOf(choice);
   if (!made.calendar) return false;
   Apply(choice, *made.calendar);
@@ -28,6 +58,7 @@ bool LocalHolidays::Choose(const LocalHolidayChoice& choice, QWidget* owner) {
 }
 
 void LocalHolidays::Edit(QWidget* owner, std::function<void()> changed) {
+  WaitForSaved();
   auto* dialog = new frmLocalHolidays(choice_, owner);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, dialog,

@@ -2,11 +2,12 @@
 // the user's settings, and the calendar it makes, the one every part of the
 // window asks (the figures, the perpetual calendar, the balloon, the summary).
 //
-//   LocalHolidays holidays;            // the national days alone
-//   holidays.LoadSaved(window);        // the choice saved by the last run
+//   LocalHolidays holidays;                  // the national days alone
+//   holidays.LoadSaved(window, redraw);      // the choice saved by the last run, read meanwhile
+//   holidays.WaitForSaved();                 // before a count: applied, redraw has run
 //   holidays.Choose({.comune = "Roma"});
 //   IsHoliday(29/06/2027, holidays.Calendar())  -> true
-//   holidays.Phrase()                  -> "la festa patronale di Roma (29/06)"
+//   holidays.Phrase()                        -> "la festa patronale di Roma (29/06)"
 //
 // Calendar() returns the same object for the component's whole life, its
 // value replaced on each choice, so a part may keep the reference.
@@ -14,10 +15,14 @@
 
 #include <QString>
 #include <functional>
+#include <future>
+#include <memory>
 
 #include "localholidays/LocalHolidayChoice.h"
+#include "localholidays/LocalHolidaySettings.h"
 #include "quorvane/HolidayCalendar.h"
 
+class QObject;
 class QWidget;
 
 namespace quorvane {
@@ -49,22 +54,37 @@ inline constexpr const char* kNotSavedMessage =
 
 class LocalHolidays {
  public:
-  LocalHolidays() = default;
+  LocalHolidays();
+  // Waits for a reading of the saved choice still under way.
+  ~LocalHolidays();
+  LocalHolidays(const LocalHolidays&) = delete;
+  LocalHolidays& operator=(const LocalHolidays&) = delete;
 
-  // Reads the choice saved in the user's settings through the platform. A
-  // refused one is reported in one message box owned by `owner` and replaced
-  // in the settings by the defaults, which apply (ReadSavedChoice in
+  // Starts reading the choice saved in the user's settings, on a thread of
+  // its own: the longest list takes tens of milliseconds to read, which the
+  // window's start does not wait for. The national days alone count until it
+  // is applied, from the event loop once it is read, or at once by
+  // WaitForSaved(). Then `changed` runs if it holds local days, and a refused
+  // one is reported in one message box owned by `owner` and replaced in the
+  // settings by the defaults, which apply (ReadSavedChoice in
   // LocalHolidaySettings.h).
-  void LoadSaved(QWidget* owner);
+  void LoadSaved(QWidget* owner, std::function<void()> changed);
+
+  // Applies the saved choice now, waiting for the end of its reading, as
+  // LoadSaved says; nothing once it is applied. Whatever counts on the
+  // calendar for the user calls it first.
+  void WaitForSaved();
 
   // Applies a choice and saves it; false, with nothing changed, when it makes
   // no calendar. Settings that cannot be written are reported in a message
-  // box owned by `owner`; the choice holds all the same.
+  // box owned by `owner`; the choice holds all the same. The saved choice is
+  // applied first, so that it never comes after.
   bool Choose(const LocalHolidayChoice& choice, QWidget* owner = nullptr);
 
-  // Opens the dialog "Festività locali" on the current choice, modal over
-  // `owner`; what it accepts is chosen, and `changed` runs when that differs
-  // from before. Returns at once; the dialog deletes itself when closed.
+  // Opens the dialog "Festività locali" on the current choice (the saved one
+  // applied first), modal over `owner`; what it accepts is chosen, and
+  // `changed` runs when that differs from before. Returns at once; the
+  // dialog deletes itself when closed.
   void Edit(QWidget* owner, std::function<void()> changed);
 
   const LocalHolidayChoice& Choice() const { return choice_; }
@@ -78,6 +98,14 @@ class LocalHolidays {
   LocalHolidayChoice choice_;
   HolidayCalendar calendar_;
   QString phrase_;
+
+  // The saved choice while it is read or not yet applied, and what applying
+  // it tells.
+  std::future<SavedReading> saved_;
+  QWidget* savedOwner_ = nullptr;
+  std::function<void()> savedChanged_;
+  // Where the reading thread, once done, asks the event loop to apply it.
+  std::unique_ptr<QObject> wakeUp_;
 };
 
 }  // namespace quorvane

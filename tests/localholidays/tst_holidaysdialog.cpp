@@ -451,6 +451,15 @@ void HolidaysDialogTest::phraseNamesTheDays_data() {
                      "04/02/2027", "05/02/2027", "06/02/2027"}
       << ""
       << "il 01/02/2027, il 02/02/2027, il 03/02/2027, il 04/02/2027 e altri 2 giorni";
+  // The patron and 19 of the 25 days named, 6 counted.
+  QStringList yearly;
+  QStringList named = {"la festa patronale di Roma (29/06)"};
+  for (int day = 1; day <= 25; ++day) {
+    yearly << QStringLiteral("%1/03").arg(day, 2, 10, QLatin1Char('0'));
+    if (day <= 19) named << "il " + yearly.back();
+  }
+  QTest::newRow("many yearly days are counted past twenty")
+      << yearly << "Roma" << named.join(", ") + " e altri 6 giorni di ogni anno";
 }
 
 void HolidaysDialogTest::phraseNamesTheDays() {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -116,6 +117,7 @@ class HolidaysWindowTest : public QObject {
   void damagedSettingReportedOnce_data();
   void damagedSettingReportedOnce();
   void largestSavedListIsRead();
+  void countRightAfterTheStartTakesTheSavedDays();
   void settingsThatAreNoFileAreSaidAtEachStart_data();
   void settingsThatAreNoFileAreSaidAtEachStart();
   void defaultsThatCannotBeSavedAreSaidInTheSameMessage();
@@ -267,8 +269,9 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   f.window->show();
   QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
   QCOMPARE(f.platform->settingsFile, settings);
-  QCOMPARE(f.window->Holidays().Choice(), roma);
-  // What a screen reader hears names the saved days from the start.
+  // Read beside the start, applied once read: what a screen reader hears
+  // names the saved days as soon as they count.
+  QTRY_COMPARE(f.window->Holidays().Choice(), roma);
   QVERIFY(f.Get("lblTotali(5)")
               ->accessibleDescription()
               .contains("la festa patronale di Roma (29/06)"));
@@ -282,6 +285,7 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   // national days alone.
   QVERIFY(f.window->Holidays().Choose({}));
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
   QVERIFY(!f.window->holidayCalendar().HasLocalDays());
 }
@@ -364,6 +368,7 @@ void HolidaysWindowTest::damagedSettingReportedOnce() {
   f.platform->messages.clear();
 
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.platform->messages[0].text,
            QString::fromUtf8(quorvane::kDamagedSettingsMessage).arg(reason));
@@ -373,6 +378,7 @@ void HolidaysWindowTest::damagedSettingReportedOnce() {
 
   // Replaced by the defaults: the next start says nothing.
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
 }
@@ -387,9 +393,26 @@ void HolidaysWindowTest::largestSavedListIsRead() {
   f.platform->messages.clear();
 
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.platform->messages.size(), 0);
   QCOMPARE(f.window->Holidays().Choice().daysOff, largest.split('\n'));
   QCOMPARE(f.window->holidayCalendar().Dates().size(), std::size_t{quorvane::kMaxDaysOff});
+}
+
+void HolidaysWindowTest::countRightAfterTheStartTakesTheSavedDays() {
+  MainWindowFixture f;
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}));
+  f.window.reset();
+  // The dates set in the fields straight after the start, and counted: the
+  // count waits for the reading, as do the calendar and the deadline window.
+  f.window = std::make_unique<frmMain>();
+  f.window->Modes().SelectMode(CalcMode::DateOnly);
+  f.window->Modes().TickWholeDay(true);
+  const char* dates[] = {"01", "01", "2027", "31", "12", "2027"};
+  for (int i = 0; i < 6; ++i) f.Get<QLineEdit>("txtData", i)->setText(dates[i]);
+  f.window->cmdCalcola_Click();
+  QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("10"));
+  QCOMPARE(f.platform->messages.size(), 0);
 }
 
 void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart_data() {
@@ -420,6 +443,7 @@ void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart() {
 
   // A pipe held the start for ever: now it is looked at, said, and left.
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.platform->messages[0].text, message);
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
@@ -431,6 +455,7 @@ void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart() {
 
   // Nothing could take its place: the next start says so again.
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.platform->messages.size(), 3);
   QCOMPARE(f.platform->messages[2].text, message);
 }
@@ -452,6 +477,7 @@ void HolidaysWindowTest::defaultsThatCannotBeSavedAreSaidInTheSameMessage() {
                             " " + QString::fromUtf8(quorvane::kDefaultsNotSavedMessage);
     f.platform->messages.clear();
     f.window = std::make_unique<frmMain>();
+    f.window->Holidays().WaitForSaved();
     QCOMPARE(f.platform->messages.size(), 1);
     QCOMPARE(f.platform->messages[0].text, message);
     QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
