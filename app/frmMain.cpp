@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <optional>
 
 #include "AccessibleRoles.h"
 #include "BusyPointer.h"
 #include "HandCursor.h"
+#include "ItalianTime.h"
 #include "MainControls.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
@@ -270,8 +272,12 @@ void frmMain::cmdCalcola_Click() {
   quorvane::CalcOutcome outcome;
   {
     quorvane::BusyPointer busy;
-    outcome = quorvane::FormatFigures(quorvane::CalculateFigures(input, &busy),
-                                      quorvane::forms::UserFormatLocale());
+    const quorvane::CalcFigures figures = quorvane::CalculateFigures(input, &busy);
+    // What really passed in a "Data+Ora" period, from the time-zone database.
+    const std::optional<quorvane::ZoneSpan> zone =
+        quorvane::SpanOf(quorvane::ItalianTime().zone, figures);
+    outcome = quorvane::FormatFigures(figures, quorvane::forms::UserFormatLocale(),
+                                      zone ? &*zone : nullptr);
   }
   if (!outcome.Ok()) {
     quorvane::CurrentPlatform().ShowMessage(this, QString::fromStdString(*outcome.message),

@@ -179,6 +179,11 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   options.saturdayIsHoliday = args.saturdayIsHoliday;
   options.json = args.json;
   options.holidays = *holidays.calendar;
+  if (options.dateTime && options.json) {
+    std::string warning;
+    options.zone = OfficialTime(warning);
+    std::fputs(warning.c_str(), streams.err);
+  }
   const NowTexts nowTexts = NowTextsOf(now);
   DescriptorSink sink(streams.out);
   std::unique_ptr<BatchRun> run;

@@ -10,6 +10,9 @@
 // JSON Lines, one object a line:
 //   {"line":1,"start":"01/01/2005","end":"31/12/2005","Years":0,...,"Holidays":9,"error":null}
 //   {"line":3,"start":"31/02/2009","end":"01/03/2009","error":"Nella casella ..."}
+// (with date-and-time periods Hours,...,TotalSeconds and what really passed,
+// ElapsedSeconds and LegalTimeChanges (Output.h), follow Holidays in every row
+// that has figures).
 //
 // The start and end are the input's fields as given (quotes undone); the
 // error is the window's message on one line, or the batch's own for a line
@@ -23,6 +26,7 @@
 #include <string_view>
 
 #include "FieldInput.h"
+#include "WallClockZone.h"
 #include "quorvane/CalcCommand.h"
 
 namespace quorvane::cli {
@@ -33,6 +37,9 @@ struct BatchOptions {
   bool saturdayIsHoliday = false;
   bool json = false;         // JSON Lines instead of CSV
   HolidayCalendar holidays;  // the national holidays unless local ones are chosen
+  // JSON Lines of date-and-time periods: the zone that tells what really
+  // passed, looked up once for the batch; without it those members are null.
+  const WallClockZone* zone = nullptr;
 };
 
 // The batch's own messages, for lines that are not a period at all.

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Diagnostics.h"
+#include "ZoneModuleLoader.h"
 
 namespace quorvane::cli {
 
@@ -16,6 +17,12 @@ CommandOutcome UsageError(std::string_view command, std::string_view reason) {
   outcome.exitCode = kExitUsageError;
   outcome.err = Diagnostic(reason) + UsageTextOf(command);
   return outcome;
+}
+
+const WallClockZone* OfficialTime(std::string& warning) {
+  const LoadedZone& italy = ModuleItalianTime();
+  if (!italy.zone) warning = Diagnostic(std::string("ore effettive non calcolate: ") + italy.reason);
+  return italy.zone;
 }
 
 CommandOutcome RunCommand(const Arguments& args, SerialDate now) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Arguments.h"
+#include "WallClockZone.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane::cli {
@@ -30,6 +31,11 @@ CommandOutcome InputError(std::string_view message, std::string_view argument = 
 
 // A usage error: the reason, then the usage of the command.
 CommandOutcome UsageError(std::string_view command, std::string_view reason);
+
+// The official time of Italy, which tells what really passed in a "Data+Ora"
+// period; loaded at the first call. Without it, warning gets the message
+// that says why those figures are missing.
+const WallClockZone* OfficialTime(std::string& warning);
 
 // periodo, periodo-ore and ore.
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now);

@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 
@@ -46,7 +47,7 @@ int IsoWeekday(int weekday) {
   return weekday == 1 ? 7 : weekday - 1;
 }
 
-std::string JsonFigures(const CalcFigures& figures) {
+std::string JsonFigures(const CalcFigures& figures, const ZoneSpan* zone) {
   std::string out = "{";
   auto key = [&out](std::string_view name) {
     if (out.size() > 1) out += ',';
@@ -70,7 +71,80 @@ std::string JsonFigures(const CalcFigures& figures) {
     key(w.iso);
     out += std::to_string(IsoWeekday(w.weekday));
   }
+  if (figures.wallClock) {
+    std::string members(ElapsedMembersRoom(zone), '\0');
+    members.resize(static_cast<std::size_t>(WriteElapsedMembers(members.data(), zone) -
+                                            members.data()));
+    out += members;
+  }
   out += "}\n";
+  return out;
+}
+
+namespace {
+
+constexpr std::string_view kElapsedKey = ",\"ElapsedSeconds\":";
+constexpr std::string_view kChangesKey = ",\"LegalTimeChanges\":";
+// "2027-03-28T02:00:00+01:00" or with the offset's seconds, quoted, and a comma.
+constexpr std::size_t kChangeRoom = 32;
+
+char* Put(char* out, std::string_view text) {
+  text.copy(out, text.size());
+  return out + text.size();
+}
+
+// value in [0, 99] as two digits.
+char* Two(char* out, int value) {
+  *out++ = static_cast<char>('0' + value / 10);
+  *out++ = static_cast<char>('0' + value % 10);
+  return out;
+}
+
+char* WriteChange(char* out, const OffsetChange& change) {
+  const WallClockTime t = WallClockParts(change.at);
+  *out++ = '"';
+  out = Two(Two(out, t.date.year / 100), t.date.year % 100);
+  *out++ = '-';
+  out = Two(out, t.date.month);
+  *out++ = '-';
+  out = Two(out, t.date.day);
+  *out++ = 'T';
+  out = Two(out, t.hour);
+  *out++ = ':';
+  out = Two(out, t.minute);
+  *out++ = ':';
+  out = Two(out, t.second);
+  const int offset = change.offsetBefore < 0 ? -change.offsetBefore : change.offsetBefore;
+  *out++ = change.offsetBefore < 0 ? '-' : '+';
+  out = Two(out, offset / 3600);
+  *out++ = ':';
+  out = Two(out, offset % 3600 / 60);
+  if (offset % 60 != 0) {
+    *out++ = ':';
+    out = Two(out, offset % 60);
+  }
+  *out++ = '"';
+  return out;
+}
+
+}  // namespace
+
+std::size_t ElapsedMembersRoom(const ZoneSpan* zone) {
+  return kElapsedKey.size() + kChangesKey.size() + 24 +
+         (zone ? zone->changes.size() * kChangeRoom + 2 : 4);
+}
+
+char* WriteElapsedMembers(char* out, const ZoneSpan* zone) {
+  out = Put(out, kElapsedKey);
+  if (zone == nullptr) return Put(Put(Put(out, "null"), kChangesKey), "null");
+  out = std::to_chars(out, out + 24, zone->elapsedSeconds).ptr;
+  out = Put(out, kChangesKey);
+  *out++ = '[';
+  for (std::size_t i = 0; i < zone->changes.size(); ++i) {
+    if (i > 0) *out++ = ',';
+    out = WriteChange(out, zone->changes[i]);
+  }
+  *out++ = ']';
   return out;
 }
 

@@ -15,6 +15,8 @@
 //   ...
 // JSON: {"Years":0,"Months":11,"Days":30,"TotalDays":364,...,
 //        "WeekdayStart":"Sabato","WeekdayStartIso":6,"WeekdayEnd":"Sabato","WeekdayEndIso":6}
+// and for a "Data+Ora" period what really passed, after the figures:
+//        ...,"ElapsedSeconds":25200,"LegalTimeChanges":["2027-03-28T02:00:00+01:00"]}
 //
 // Result dates read dd/mm/yyyy, or yyyy-mm-dd (ISO 8601) when asked and always
 // in JSON: {"Result":"2009-04-12"}.
@@ -24,6 +26,7 @@
 #include <string_view>
 
 #include "quorvane/CalcCommand.h"
+#include "quorvane/LegalTime.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane::cli {
@@ -33,8 +36,19 @@ namespace quorvane::cli {
 std::string ReadableFigures(const CalcResult& result);
 
 // The filled figures as plain integers in slot order, then the weekday names
-// each with its ISO 8601 number (1 Monday ... 7 Sunday).
-std::string JsonFigures(const CalcFigures& figures);
+// each with its ISO 8601 number (1 Monday ... 7 Sunday), then for a "Data+Ora"
+// period (figures.wallClock) the elapsed members of the zone's answer.
+std::string JsonFigures(const CalcFigures& figures, const ZoneSpan* zone = nullptr);
+
+// The JSON members of what really passed, each after a comma:
+//   ,"ElapsedSeconds":25200,"LegalTimeChanges":["2027-03-28T02:00:00+01:00"]
+// "LegalTimeChanges" is empty ([]) when no change was crossed; both are null
+// without the zone's answer. Each change is the clocks' reading when they
+// changed, with the offset then in force, hh:mm (and :ss for the offsets of
+// before 1893, which had seconds). WriteElapsedMembers writes them at out,
+// which has ElapsedMembersRoom bytes, and returns their end.
+std::size_t ElapsedMembersRoom(const ZoneSpan* zone);
+char* WriteElapsedMembers(char* out, const ZoneSpan* zone);
 
 // The ISO 8601 number of a weekday numbered 1 Sunday ... 7 Saturday: 1 Monday ... 7 Sunday.
 int IsoWeekday(int weekday);

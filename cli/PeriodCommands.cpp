@@ -69,7 +69,15 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
     return InputError(CalcErrorMessage(figures.error), FaultyArgument(input, figures.error));
   }
   CommandOutcome printed;
-  printed.out = args.json ? JsonFigures(figures) : ReadableFigures(FormatFigures(figures).result);
+  // What really passed in a "Data+Ora" period, from the time-zone database.
+  std::optional<ZoneSpan> zone;
+  if (figures.wallClock) zone = SpanOf(OfficialTime(printed.err), figures);
+  if (args.json) {
+    printed.out = JsonFigures(figures, zone ? &*zone : nullptr);
+    return printed;
+  }
+  printed.out = ReadableFigures(FormatFigures(figures).result);
+  if (zone && zone->Noteworthy()) printed.out += ElapsedLine(*zone) + '\n';
   return printed;
 }
 

@@ -47,7 +47,7 @@ QString ExplanationTitle(int index) {
 }
 
 QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
-                        const QString& localDays) {
+                        const QString& localDays, const QString& elapsed) {
   if (index < 0 || index >= kTotals) return {};
   const Explanation& entry = kExplanations[index];
   QString first = QString::fromUtf8(entry.firstLine ? entry.firstLine : "");
@@ -76,13 +76,14 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
   if (index == 5 && !localDays.isEmpty())
     second +=
         QLatin1String(kLineBreak) + QStringLiteral("contando i festivi nazionali e ") + localDays;
+  if (index >= kFirstTimeTotal && !elapsed.isEmpty()) second += QLatin1String(kLineBreak) + elapsed;
   return first + QLatin1String(kLineBreak) + second;
 }
 
 QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
-                          const QString& localDays) {
+                          const QString& localDays, const QString& elapsed) {
   if (index < 0 || index >= kTotals) return {};
-  QString text = ExplanationText(index, dayIntTicked, workSatTicked, localDays);
+  QString text = ExplanationText(index, dayIntTicked, workSatTicked, localDays, elapsed);
   text.replace(QLatin1String(kLineBreak), QStringLiteral("\n"));
   return ExplanationTitle(index) + QStringLiteral("\n") + text;
 }
@@ -125,8 +126,19 @@ void ResultExplanations::DescribeTotals() {
     QLabel* box = totals_[static_cast<std::size_t>(i)];
     if (box)
       box->setAccessibleDescription(
-          SpokenExplanation(i, ticked.wholeDay, ticked.saturdayIsHoliday, localDays));
+          SpokenExplanation(i, ticked.wholeDay, ticked.saturdayIsHoliday, localDays, Elapsed(i)));
   }
+}
+
+void ResultExplanations::ShowElapsed(const std::array<QString, 3>& sentences) {
+  if (sentences == elapsed_) return;
+  elapsed_ = sentences;
+  DescribeTotals();
+}
+
+QString ResultExplanations::Elapsed(int index) const {
+  if (index < kFirstTimeTotal || index >= kTotals) return {};
+  return elapsed_[static_cast<std::size_t>(index - kFirstTimeTotal)];
 }
 
 void ResultExplanations::lblTotali_MouseMove(int index) {
@@ -137,7 +149,7 @@ void ResultExplanations::lblTotali_MouseMove(int index) {
   const DateOptions ticked = options_ ? options_() : DateOptions{};
   const QString localDays = localDays_ ? localDays_() : QString();
   tooltip_->SetTipText(
-      ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays));
+      ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays, Elapsed(index)));
   tooltip_->Create(form_, state_.onTop);
 }
 

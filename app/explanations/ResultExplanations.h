@@ -30,6 +30,7 @@ class CTooltip;
 struct WindowState;
 
 inline constexpr int kTotals = 9;
+inline constexpr int kFirstTimeTotal = 6;  // lblTotali(6..8): hours, minutes, seconds
 
 // The ticks of the two date options.
 struct DateOptions {
@@ -41,13 +42,16 @@ struct DateOptions {
 // lines, where it has two, are joined by "\r\n". With local days, the
 // holidays' text has a third line that names them:
 //   "contando i festivi nazionali e la festa patronale di Roma (29/06)"
+// The totals of hours, minutes and seconds end, when the official time
+// changed in the period, with what really passed (CalcResult::elapsed):
+//   "Ore effettive: 7 (alle 02:00 del 28/03/2027 l'ora è passata all'ora legale)"
 QString ExplanationTitle(int index);
 QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
-                        const QString& localDays = {});
+                        const QString& localDays = {}, const QString& elapsed = {});
 // The balloon of box index as a screen reader reads it: the title, then the
 // text, one line each.
 QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
-                          const QString& localDays = {});
+                          const QString& localDays = {}, const QString& elapsed = {});
 
 class ResultExplanations : public QObject {
   Q_OBJECT
@@ -69,6 +73,12 @@ class ResultExplanations : public QObject {
   // accessible description: a screen reader reads what the balloon would show.
   void DescribeTotals();
 
+  // What really passed, for the totals of hours, minutes and seconds in this
+  // order, each empty when there is nothing to say; the descriptions follow.
+  void ShowElapsed(const std::array<QString, 3>& sentences);
+  // The sentence of box index, empty for the other boxes and when none.
+  QString Elapsed(int index) const;
+
   void lblTotali_MouseMove(int index);
   void Form_MouseMove();
   void imgBorder_MouseMove();
@@ -89,6 +99,7 @@ class ResultExplanations : public QObject {
   std::array<QLabel*, kTotals> totals_{};
   QWidget* imgBorder_ = nullptr;
   std::array<bool, kTotals> flags_{};
+  std::array<QString, 3> elapsed_;
   bool watching_ = false;
 };
 

@@ -66,12 +66,17 @@ void ResultPanel::Show(const CalcResult& result) {
     const auto figure = static_cast<Figure>(slot);
     if (result.IsFilled(figure)) Box(slot)->setText(QString::fromStdString(result.Text(figure)));
   }
+  std::array<QString, 3> elapsed;
+  for (std::size_t i = 0; i < elapsed.size(); ++i)
+    elapsed[i] = QString::fromStdString(result.elapsed[i]);
+  if (explanations_) explanations_->ShowElapsed(elapsed);
 }
 
 void ResultPanel::Clear() {
   for (QLabel* box : lblDati_) box->setText(QString());
   for (QLabel* box : lblTotali_) box->setText(QString());
   for (QLabel* name : lblWeekDay_) name->setText(QString());
+  if (explanations_) explanations_->ShowElapsed({});
 }
 
 QString ResultPanel::Text(Figure figure) const {
@@ -87,7 +92,8 @@ std::vector<ResultPanel::ShownFigure> ResultPanel::ShownFigures() const {
   for (int slot = 0; slot < kFigureCount; ++slot) {
     const QLabel* box = Box(slot);
     if (!box->text().isEmpty())
-      shown.push_back({meanings_[static_cast<std::size_t>(slot)], box->text()});
+      shown.push_back({meanings_[static_cast<std::size_t>(slot)], box->text(),
+                       explanations_ ? explanations_->Elapsed(slot - kPeriodSlots) : QString()});
   }
   return shown;
 }

@@ -38,10 +38,13 @@ class ResultPanel : public QObject {
     bool timeTotals;    // lblTotali(6..8)
   };
 
-  // A figure on show: what it means (the box's description) and its text.
+  // A figure on show: what it means (the box's description) and its text;
+  // for the totals of hours, minutes and seconds, what really passed when the
+  // official time changed in the period.
   struct ShownFigure {
     QString name;
     QString text;
+    QString elapsed;
   };
 
   // Takes the boxes and their captions from the window's table.

@@ -44,8 +44,12 @@ CalculationSummary::CalculationSummary(QWidget* form, const DateTimeEntry& entry
 
 QString CalculationSummary::SummaryText() const {
   QStringList figures;
-  for (const ResultPanel::ShownFigure& figure : results_.ShownFigures())
-    figures << Line(figure.name, figure.text);
+  for (const ResultPanel::ShownFigure& figure : results_.ShownFigures()) {
+    // What really passed stands after its total, in a column of its own.
+    figures << (figure.elapsed.isEmpty()
+                    ? Line(figure.name, figure.text)
+                    : Line(figure.name, figure.text) + QLatin1Char('\t') + figure.elapsed);
+  }
   if (figures.isEmpty()) return {};
 
   const CalcMode mode = modes_.Mode();

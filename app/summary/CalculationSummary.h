@@ -11,11 +11,14 @@
 //   giorni\t30
 //   Totale giorni\t364
 //   ...
+//   Totale ore\t8\tOre effettive: 7 (alle 02:00 del 28/03/2027 l'ora è passata all'ora legale)
 //
 // The fields as typed, the options that the mode applies, the local holidays
 // the day counts took (only when there are any), then every filled
 // figure, named by its meaning (the caption of a period box, the balloon
-// title of a total: the captions alone name two figures "giorni"). While the
+// title of a total: the captions alone name two figures "giorni"). When the
+// official time changed in a "Data+Ora" period, the totals of hours, minutes
+// and seconds end with what really passed, after one more tab. While the
 // results are blank the summary is empty and nothing is copied.
 #pragma once
 

@@ -309,6 +309,7 @@ CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDat
     std::swap(startTime, endTime);
   }
   out.SetTimeInterval(CalcTimeInterval(start, end));
+  figures.wallClock = WallClockPeriod{detail::RoundedSeconds(start), detail::RoundedSeconds(end)};
 
   // The date figures count whole days: an end time earlier than the start
   // time leaves the last day incomplete, and a period that crosses noon from
@@ -358,7 +359,8 @@ CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
   return Refused(CalcError::IncompleteData);
 }
 
-CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale) {
+CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale,
+                          const ZoneSpan* zone) {
   CalcOutcome outcome;
   if (!figures.Ok()) {
     outcome.message = CalcErrorMessage(figures.error);
@@ -374,6 +376,12 @@ CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale
   if (figures.weekdayStart != 0) {
     result.weekdayStart = DayName(figures.weekdayStart);
     result.weekdayEnd = DayName(figures.weekdayEnd);
+  }
+  if (zone) {
+    constexpr ElapsedUnit kUnits[] = {ElapsedUnit::Hours, ElapsedUnit::Minutes,
+                                      ElapsedUnit::Seconds};
+    for (std::size_t i = 0; i < result.elapsed.size(); ++i)
+      result.elapsed[i] = ElapsedSentence(*zone, kUnits[i], locale);
   }
   return outcome;
 }

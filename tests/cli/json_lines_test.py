@@ -4,7 +4,9 @@
 Every output line must be one JSON object that a standard parser takes, and
 hold what the CSV output of the same file holds: the line number, the two
 fields as given (bytes that are not UTF-8 as U+FFFD), the figures and the
-error. The same for patroni --json against its tab-separated table, and for
+error; with --datetime also what really passed (ElapsedSeconds, the wall-clock
+TotalSeconds unless the file's case says otherwise, and LegalTimeChanges). The
+same for patroni --json against its tab-separated table, and for
 the object of scadenza --json against its readable lines.
 
     json_lines_test.py PATH_TO_QUORVANE_CALC
@@ -21,6 +23,14 @@ FIGURES = ["Years", "Months", "Days", "TotalDays", "Weeks", "WorkingDays",
            "Saturdays", "Sundays", "Holidays"]
 TIME_FIGURES = ["Hours", "Minutes", "Seconds", "TotalHours", "TotalMinutes", "TotalSeconds"]
 
+# What really passed where the clocks changed: (case, line) -> (ElapsedSeconds,
+# LegalTimeChanges).
+ELAPSED = {
+    ("across legal time", 1): (25200, ["2027-03-28T02:00:00+01:00"]),
+    ("across legal time", 2): (32400, ["2027-10-31T03:00:00+02:00"]),
+    ("across legal time", 3): (32400, ["2027-10-31T03:00:00+02:00"]),
+}
+
 # (name, options, file content)
 CASES = [
     ("spreadsheet", [],
@@ -34,6 +44,9 @@ CASES = [
     ("line ends", [], b'01/01/2009,02/01/2009\r05/01/2009,2009-01-09\r\rx\r'),
     ("date and time", ["--datetime"],
      b'2009-01-01T08:00:00,03/01/2009 16:00:00\n01/01/2009,03/01/2009\n'),
+    ("across legal time", ["--datetime"],
+     b'27/03/2027 22:00:00,28/03/2027 06:00:00\n30/10/2027 22:00:00,31/10/2027 06:00:00\n'
+     b'"31/10/2027 06:00:00","30/10/2027 22:00:00"\n'),
     ("tab chosen", ["--delimiter", "tab", "--saturday-holiday"],
      b'01/01/2009\t31/12/2009\n'),
 ]
@@ -104,6 +117,10 @@ def main():
                 expected["error"] = row["error"]
             else:
                 expected.update({k: int(row[k]) for k in figures})
+                if "--datetime" in options:
+                    elapsed, changes = ELAPSED.get((name, expected["line"]),
+                                                   (int(row["TotalSeconds"]), []))
+                    expected.update({"ElapsedSeconds": elapsed, "LegalTimeChanges": changes})
                 expected["error"] = None
             if obj != expected or list(obj) != list(expected):
                 print(f"{name}: {obj!r}\n  instead of {expected!r}")

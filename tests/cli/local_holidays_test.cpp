@@ -223,12 +223,14 @@ TEST(LocalHolidays, EveryCountingCommandTakesThePatron) {
        R"({"Years":0,"Months":0,"Days":2,"Hours":0,"Minutes":0,"Seconds":0,"TotalDays":2,)"
        R"("Weeks":0,"WorkingDays":2,"Saturdays":0,"Sundays":0,"Holidays":0,"TotalHours":48,)"
        R"("TotalMinutes":2880,"TotalSeconds":172800,"WeekdayStart":"Lunedì",)"
-       R"("WeekdayStartIso":1,"WeekdayEnd":"Mercoledì","WeekdayEndIso":3})"
+       R"("WeekdayStartIso":1,"WeekdayEnd":"Mercoledì","WeekdayEndIso":3,)"
+       R"("ElapsedSeconds":172800,"LegalTimeChanges":[]})"
        "\n",
        R"({"Years":0,"Months":0,"Days":2,"Hours":0,"Minutes":0,"Seconds":0,"TotalDays":2,)"
        R"("Weeks":0,"WorkingDays":1,"Saturdays":0,"Sundays":0,"Holidays":1,"TotalHours":48,)"
        R"("TotalMinutes":2880,"TotalSeconds":172800,"WeekdayStart":"Lunedì",)"
-       R"("WeekdayStartIso":1,"WeekdayEnd":"Mercoledì","WeekdayEndIso":3})"
+       R"("WeekdayStartIso":1,"WeekdayEnd":"Mercoledì","WeekdayEndIso":3,)"
+       R"("ElapsedSeconds":172800,"LegalTimeChanges":[]})"
        "\n"},
       {{"batch"},
        "01/01/2027,31/12/2027\n28/06/2027,30/06/2027\n01/07/2027,31/07/2027\n",

@@ -61,17 +61,27 @@ TEST(Tool, FiguresOfTheExamples) {
        R"({"Years":0,"Months":0,"Days":2,"Hours":8,"Minutes":0,"Seconds":0,"TotalDays":2,)"
        R"("Weeks":0,"WorkingDays":1,"Saturdays":0,"Sundays":0,"Holidays":1,"TotalHours":56,)"
        R"("TotalMinutes":3360,"TotalSeconds":201600,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
-       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6})"},
+       R"("WeekdayEnd":"Sabato","WeekdayEndIso":6,"ElapsedSeconds":201600,"LegalTimeChanges":[]})"},
       {{"periodo-ore", "01/01/2009 20:00:00", "02/01/2009 08:00:00", "--json"},
        R"({"Years":0,"Months":0,"Days":0,"Hours":12,"Minutes":0,"Seconds":0,"TotalDays":0,)"
        R"("Weeks":0,"WorkingDays":0,"Saturdays":0,"Sundays":0,"Holidays":0,"TotalHours":12,)"
        R"("TotalMinutes":720,"TotalSeconds":43200,"WeekdayStart":"Giovedì","WeekdayStartIso":4,)"
-       R"("WeekdayEnd":"Venerdì","WeekdayEndIso":5})"},
+       R"("WeekdayEnd":"Venerdì","WeekdayEndIso":5,"ElapsedSeconds":43200,"LegalTimeChanges":[]})"},
       {{"periodo-ore", "01/01/2000 00:00:00", "01/01/2009 00:00:00"},
        R"({"Years":9,"Months":0,"Days":0,"Hours":0,"Minutes":0,"Seconds":0,"TotalDays":3288,)"
        R"("Weeks":470,"WorkingDays":2729,"Saturdays":470,"Sundays":470,"Holidays":89,)"
        R"("TotalHours":78912,"TotalMinutes":4734720,"TotalSeconds":284083200,)"
-       R"("WeekdayStart":"Sabato","WeekdayStartIso":6,"WeekdayEnd":"Giovedì","WeekdayEndIso":4})"},
+       R"("WeekdayStart":"Sabato","WeekdayStartIso":6,"WeekdayEnd":"Giovedì","WeekdayEndIso":4,)"
+       R"("ElapsedSeconds":284083200,"LegalTimeChanges":[)"
+       R"("2000-03-26T02:00:00+01:00","2000-10-29T03:00:00+02:00",)"
+       R"("2001-03-25T02:00:00+01:00","2001-10-28T03:00:00+02:00",)"
+       R"("2002-03-31T02:00:00+01:00","2002-10-27T03:00:00+02:00",)"
+       R"("2003-03-30T02:00:00+01:00","2003-10-26T03:00:00+02:00",)"
+       R"("2004-03-28T02:00:00+01:00","2004-10-31T03:00:00+02:00",)"
+       R"("2005-03-27T02:00:00+01:00","2005-10-30T03:00:00+02:00",)"
+       R"("2006-03-26T02:00:00+01:00","2006-10-29T03:00:00+02:00",)"
+       R"("2007-03-25T02:00:00+01:00","2007-10-28T03:00:00+02:00",)"
+       R"("2008-03-30T02:00:00+01:00","2008-10-26T03:00:00+02:00"]})"},
       {{"ore", "22:00:00", "02:00:00"},
        R"({"Hours":4,"Minutes":0,"Seconds":0,"TotalHours":4,"TotalMinutes":240,"TotalSeconds":14400})"},
       {{"ore", "10:00:00", "09:59:59"},

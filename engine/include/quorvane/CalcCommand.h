@@ -14,6 +14,7 @@
 #include "quorvane/DatePeriod.h"
 #include "quorvane/Format.h"
 #include "quorvane/HolidayCalendar.h"
+#include "quorvane/LegalTime.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -69,6 +70,10 @@ struct CalcResult {
   std::array<std::string, kFigureCount> texts;                   // pattern text of filled slots
   std::optional<std::string> weekdayStart;                       // date modes only: "Lunedì", ...
   std::optional<std::string> weekdayEnd;
+  // What really passed, beside TotalHours, TotalMinutes and TotalSeconds in
+  // this order, when the official time changed in the period
+  // (ElapsedSentence); empty otherwise.
+  std::array<std::string, 3> elapsed;
 
   bool IsFilled(Figure f) const { return values[static_cast<int>(f)].has_value(); }
   std::int64_t Value(Figure f) const { return values[static_cast<int>(f)].value_or(0); }
@@ -101,6 +106,9 @@ struct CalcFigures {
   // gives its name); 0 in TimeOnly and on error.
   int weekdayStart = 0;
   int weekdayEnd = 0;
+  // DateAndTime: the period as the clocks read it, ordered, which the
+  // time-zone database reads to tell what really passed (LegalTime.h).
+  std::optional<WallClockPeriod> wallClock;
 
   bool Ok() const { return error == CalcError::None; }
   bool IsFilled(Figure f) const { return values[static_cast<int>(f)].has_value(); }
@@ -119,7 +127,10 @@ CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy = nullp
 // separator of "0,0"), the weekday names of the typed dates, or the message
 // of the error. The window and the tool both take
 //   FormatFigures(CalculateFigures(input, busy), locale).
-CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale = ItalianLocale());
+// With the database's answer for the figures' wallClock period, the result
+// also says what really passed (CalcResult::elapsed).
+CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale = ItalianLocale(),
+                          const ZoneSpan* zone = nullptr);
 
 // The exact message of an error, CR LF included; empty for CalcError::None.
 std::string CalcErrorMessage(CalcError error);

@@ -1,0 +1,112 @@
+#include "ItalianTime.h"
+
+#include <algorithm>
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
+#include <cstdint>
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+constexpr const char* kZoneName = "Europe/Rome";
+
+// WallSeconds count from here.
+const cctz::civil_second kSerialEpoch(1899, 12, 30, 0, 0, 0);
+
+using Instant = cctz::time_point<cctz::seconds>;
+
+std::int64_t SecondsOf(Instant instant) {
+  return instant.time_since_epoch().count();
+}
+
+WallSeconds WallOf(const cctz::civil_second& civil) {
+  return civil - kSerialEpoch;
+}
+
+class TzdbZone final : public WallClockZone {
+ public:
+  explicit TzdbZone(const cctz::time_zone& zone) : zone_(zone) { ListChanges(); }
+
+  ZoneSpan Between(const WallClockPeriod& period) const noexcept override {
+    ZoneSpan span;
+    std::int64_t startInstant = 0, endInstant = 0;
+    span.start = Read(period.start, startInstant);
+    span.end = Read(period.end, endInstant);
+    span.elapsedSeconds = endInstant - startInstant;
+    // Crossed: after the start's instant, up to and including the end's.
+    const auto first = std::upper_bound(instants_.begin(), instants_.end(), startInstant);
+    const auto last = std::max(first, std::upper_bound(instants_.begin(), instants_.end(), endInstant));
+    span.changes = std::span<const OffsetChange>(changes_).subspan(
+        static_cast<std::size_t>(first - instants_.begin()),
+        static_cast<std::size_t>(last - first));
+    return span;
+  }
+
+ private:
+  // Every change of the offset the library enumerates (it stops some
+  // centuries after the database's last rule; the program's years, to 2100,
+  // lie well inside), in time order. The database also marks changes of a
+  // zone's name alone (Rome's mean time becoming its railway time in 1866):
+  // the clocks did not move, so they are no change here.
+  void ListChanges() {
+    Instant at = Instant::min();
+    cctz::time_zone::civil_transition transition;
+    while (zone_.next_transition(at, &transition)) {
+      at = zone_.lookup(transition.to).trans;
+      if (transition.from == transition.to) continue;
+      const cctz::time_zone::absolute_lookup before = zone_.lookup(at - cctz::seconds(1));
+      const cctz::time_zone::absolute_lookup after = zone_.lookup(at);
+      changes_.push_back({.at = WallOf(transition.from),
+                          .offsetBefore = before.offset,
+                          .offsetAfter = after.offset,
+                          .legalBefore = before.is_dst,
+                          .legalAfter = after.is_dst});
+      instants_.push_back(SecondsOf(at));
+    }
+  }
+
+  // A skipped time is read in the offset before the change and a repeated one
+  // as its first showing: both are the library's "pre" instant.
+  WallTimeReading Read(WallSeconds wall, std::int64_t& instant) const {
+    const cctz::time_zone::civil_lookup found = zone_.lookup(kSerialEpoch + wall);
+    instant = SecondsOf(found.pre);
+    WallTimeReading reading{.kind = WallTimeKind::Unique, .typed = wall, .countedAs = wall};
+    switch (found.kind) {
+      case cctz::time_zone::civil_lookup::UNIQUE:
+        break;
+      case cctz::time_zone::civil_lookup::SKIPPED:
+        reading.kind = WallTimeKind::Skipped;
+        reading.countedAs = WallOf(zone_.lookup(found.pre).cs);
+        break;
+      case cctz::time_zone::civil_lookup::REPEATED:
+        reading.kind = WallTimeKind::Repeated;
+        break;
+    }
+    return reading;
+  }
+
+  cctz::time_zone zone_;
+  std::vector<OffsetChange> changes_;
+  std::vector<std::int64_t> instants_;  // of changes_, in seconds of universal time
+};
+
+LoadedZone Load() {
+  cctz::time_zone zone;
+  if (!cctz::load_time_zone(kZoneName, &zone)) {
+    return {nullptr,
+            "il fuso orario Europe/Rome manca nel database dei fusi orari del sistema (tzdata)"};
+  }
+  static const TzdbZone italy(zone);
+  return {&italy, ""};
+}
+
+}  // namespace
+
+const LoadedZone& ItalianTime() {
+  static const LoadedZone loaded = Load();
+  return loaded;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,15 @@
+// The official time of Italy, Europe/Rome of the system's time-zone database
+// (tzdata), read through cctz: legal time since 1916, Rome's own mean time
+// before 1893.
+#pragma once
+
+#include "WallClockZone.h"
+
+namespace quorvane {
+
+// Loaded at the first call and kept for the program's life; the zone's table
+// of changes, which every answer's changes point into, lives as long. A
+// database without the zone gives no zone and the reason.
+const LoadedZone& ItalianTime();
+
+}  // namespace quorvane
