@@ -21,7 +21,8 @@ CommandOutcome UsageError(std::string_view command, std::string_view reason) {
 
 const WallClockZone* OfficialTime(std::string& warning) {
   const LoadedZone& italy = ModuleItalianTime();
-  if (!italy.zone) warning = Diagnostic(std::string("ore effettive non calcolate: ") + italy.reason);
+  if (!italy.zone)
+    warning = Diagnostic(std::string("ore effettive non calcolate: ") + italy.reason);
   return italy.zone;
 }
 

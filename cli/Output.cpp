@@ -73,8 +73,8 @@ std::string JsonFigures(const CalcFigures& figures, const ZoneSpan* zone) {
   }
   if (figures.wallClock) {
     std::string members(ElapsedMembersRoom(zone), '\0');
-    members.resize(static_cast<std::size_t>(WriteElapsedMembers(members.data(), zone) -
-                                            members.data()));
+    members.resize(
+        static_cast<std::size_t>(WriteElapsedMembers(members.data(), zone) - members.data()));
     out += members;
   }
   out += "}\n";

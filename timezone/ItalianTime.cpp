@@ -1,8 +1,8 @@
 #include "ItalianTime.h"
 
-#include <algorithm>
 #include <cctz/civil_time.h>
 #include <cctz/time_zone.h>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +37,8 @@ class TzdbZone final : public WallClockZone {
     span.elapsedSeconds = endInstant - startInstant;
     // Crossed: after the start's instant, up to and including the end's.
     const auto first = std::upper_bound(instants_.begin(), instants_.end(), startInstant);
-    const auto last = std::max(first, std::upper_bound(instants_.begin(), instants_.end(), endInstant));
+    const auto last =
+        std::max(first, std::upper_bound(instants_.begin(), instants_.end(), endInstant));
     span.changes = std::span<const OffsetChange>(changes_).subspan(
         static_cast<std::size_t>(first - instants_.begin()),
         static_cast<std::size_t>(last - first));

@@ -28,7 +28,8 @@ LoadedZone Load() {
     const std::string path = dir + "/" + QUORVANE_ZONE_MODULE_NAME;
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
-      if (reason.empty()) reason = "modulo dei fusi orari non caricato: " + std::string(::dlerror());
+      if (reason.empty())
+        reason = "modulo dei fusi orari non caricato: " + std::string(::dlerror());
       continue;
     }
     // Kept open: the zone and its table live in the module.

@@ -46,8 +46,8 @@ QString ExplanationTitle(int index) {
   return QString::fromUtf8(kExplanations[index].title);
 }
 
-QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
-                        const QString& localDays, const QString& elapsed) {
+QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked, const QString& localDays,
+                        const QString& elapsed) {
   if (index < 0 || index >= kTotals) return {};
   const Explanation& entry = kExplanations[index];
   QString first = QString::fromUtf8(entry.firstLine ? entry.firstLine : "");

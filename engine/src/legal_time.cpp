@@ -39,8 +39,7 @@ std::string Number(std::int64_t value, const FormatLocale& locale) {
 }
 
 // "1 minuto", "40 minuti".
-std::string Counted(std::int64_t n, const char* one, const char* many,
-                    const FormatLocale& locale) {
+std::string Counted(std::int64_t n, const char* one, const char* many, const FormatLocale& locale) {
   return Number(n, locale) + ' ' + (n == 1 ? one : many);
 }
 
@@ -99,7 +98,8 @@ std::string ReadingNote(const WallTimeReading& reading) {
 enum class Wording { Window, CommandLine };
 
 std::string When(const OffsetChange& change, Wording wording) {
-  if (wording == Wording::Window) return "alle " + TimeText(change.at) + " del " + DateText(change.at);
+  if (wording == Wording::Window)
+    return "alle " + TimeText(change.at) + " del " + DateText(change.at);
   return "il " + DateText(change.at) + " alle " + TimeText(change.at);
 }
 
@@ -110,9 +110,8 @@ std::string ChangesPart(std::span<const OffsetChange> changes, Wording wording,
     if (wording == Wording::CommandLine) return "cambio dell'ora " + When(changes.front(), wording);
     return When(changes.front(), wording) + ' ' + WhatChanged(changes.front(), locale);
   }
-  return Number(static_cast<std::int64_t>(changes.size()), locale) +
-         " cambi dell'ora: il primo " + When(changes.front(), wording) + ", l'ultimo " +
-         When(changes.back(), wording);
+  return Number(static_cast<std::int64_t>(changes.size()), locale) + " cambi dell'ora: il primo " +
+         When(changes.front(), wording) + ", l'ultimo " + When(changes.back(), wording);
 }
 
 // The parenthesis after the amount: the changes, then how a skipped or

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "EntryField.h"
+#include "TipWindow.h"
 
 namespace quorvane::test {
 
@@ -27,6 +29,19 @@ QString SlotTexts(const quorvane::ResultPanel& results, int first, int count) {
 
 void UseItalianLocale() {
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+void Hover(QWidget* control) {
+  const QPoint at = control->rect().center();
+  QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(control, &move);
+}
+
+QString BalloonText() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* tip = dynamic_cast<quorvane::TipWindow*>(window)) return tip->Text();
+  return {};
 }
 
 MainWindowFixture::MainWindowFixture() {

@@ -76,4 +76,9 @@ class MainWindowFixture {
 // The Italian locale of the window's names, fixed for every test run.
 void UseItalianLocale();
 
+// The pointer moving over a control, as the balloons follow it.
+void Hover(QWidget* control);
+// The text of the balloon on show, or empty text.
+QString BalloonText();
+
 }  // namespace quorvane::test

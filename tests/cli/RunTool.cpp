@@ -41,13 +41,14 @@ TempFile::~TempFile() {
   std::remove(path_.c_str());
 }
 
-ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options) {
+ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options,
+                const ToolSetting& setting) {
   const TempFile in(options.input);
   const TempFile out("");
   const TempFile err("");
   const std::string& outPath = options.outputPath.empty() ? out.path() : options.outputPath;
   std::vector<char*> argv;
-  std::string program = QUORVANE_CALC_PATH;
+  std::string program = setting.program.empty() ? QUORVANE_CALC_PATH : setting.program;
   argv.push_back(program.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -64,6 +65,7 @@ ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options)
     dup2(errFd, 2);
     // The system's reasons in the messages as strerror gives them here.
     setenv("LC_ALL", "C", 1);
+    for (const auto& [name, value] : setting.environment) setenv(name.c_str(), value.c_str(), 1);
     execv(argv[0], argv.data());
     _exit(127);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane::cli::testing {
@@ -19,7 +20,14 @@ struct RunOptions {
   std::string outputPath;  // standard output goes here instead of being captured
 };
 
-ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options);
+// Which tool runs, and what the environment holds for that run alone.
+struct ToolSetting {
+  std::string program;  // another copy of the tool; empty: the built one
+  std::vector<std::pair<std::string, std::string>> environment;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options,
+                const ToolSetting& setting = {});
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {});
 
 // The arguments on one line, to say which case of a table failed.

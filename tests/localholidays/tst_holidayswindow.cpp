@@ -13,14 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
 #include "MainWindowFixture.h"
 #include "PermissionsBind.h"
-#include "TipWindow.h"
 #include "calendar/PerpetualCalendar.h"
 #include "explanations/ResultExplanations.h"
 #include "localholidays/LocalHolidayChoice.h"
@@ -30,6 +28,8 @@
 
 using quorvane::CalcMode;
 using quorvane::LocalHolidayChoice;
+using quorvane::test::BalloonText;
+using quorvane::test::Hover;
 using quorvane::test::MainWindowFixture;
 
 namespace {
@@ -47,20 +47,6 @@ void RightClick(QWidget* control) {
   const QPoint at = control->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
   QApplication::sendEvent(control, &event);
-}
-
-// The pointer moving over a control, as the balloons follow it.
-void Hover(QWidget* control) {
-  const QPoint at = control->rect().center();
-  QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(control, &move);
-}
-
-QString BalloonText() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* tip = dynamic_cast<quorvane::TipWindow*>(window)) return tip->Text();
-  return {};
 }
 
 // The calendar's cell of a day of the month shown.
