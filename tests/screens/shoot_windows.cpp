@@ -122,6 +122,32 @@ QWidget* TopLevelNamed(const char* className) {
   return nullptr;
 }
 
+// A point of the bare window background, where the pointer takes every
+// balloon away.
+QPoint Background(const QWidget& window) {
+  for (int y = 4; y < window.height(); y += 4)
+    for (int x = 4; x < window.width(); x += 4)
+      if (!window.childAt(x, y)) return {x, y};
+  return {};
+}
+
+// The balloon over "totale ore" alone, and on the screen with the window.
+void ShootHoursBalloon(Shooter& shooter, frmMain& main, const QString& name) {
+  QWidget* hours = Find(&main, "lblTotali(6)");
+  if (!hours) return;
+  QTest::mouseMove(&main, Background(main));
+  Shooter::Settle();
+  QTest::mouseMove(hours, hours->rect().center());
+  QTest::qWait(600);
+  QWidget* tip = VisibleTip();
+  shooter.Shoot(name, tip);
+  if (tip)
+    shooter.ShootScreen(name + QStringLiteral("-on-screen"),
+                        main.frameGeometry().united(tip->frameGeometry()).adjusted(-8, -8, 8, 8));
+  QTest::mouseMove(&main, Background(main));
+  Shooter::Settle();
+}
+
 void ShootMainWindow(Shooter& shooter, frmMain& main) {
   shooter.Shoot(QStringLiteral("main-01-start"), &main);
 
@@ -138,6 +164,17 @@ void ShootMainWindow(Shooter& shooter, frmMain& main) {
   FocusAndType(&main, "txtTime(3)", QStringLiteral("163000"));
   Click(&main, "cmdCalcola");
   shooter.Shoot(QStringLiteral("main-04-datetime-result"), &main);
+  ShootHoursBalloon(shooter, main, QStringLiteral("main-04b-hours-balloon"));
+
+  // A night across the spring change of legal time: the figures of the
+  // clocks, and the hours that really passed in the balloon.
+  FocusAndType(&main, "txtData(0)", QStringLiteral("27032027"));
+  FocusAndType(&main, "txtData(3)", QStringLiteral("28032027"));
+  FocusAndType(&main, "txtTime(0)", QStringLiteral("220000"));
+  FocusAndType(&main, "txtTime(3)", QStringLiteral("060000"));
+  Click(&main, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("main-04c-datetime-legal-time"), &main);
+  ShootHoursBalloon(shooter, main, QStringLiteral("main-04d-hours-balloon-legal-time"));
 
   Click(&main, "optDataTime(2)");
   FocusAndType(&main, "txtData(0)", QStringLiteral("01012026"));
