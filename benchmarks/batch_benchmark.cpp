@@ -1,6 +1,7 @@
 // quorvane-calc batch: lines per second through the whole batch core (reading,
-// checking, computing and writing CSV), for one-day, random and full-range
-// periods, so that the per-line cost can be compared across period lengths;
+// checking, computing and writing CSV, or JSON Lines with the hours that
+// really passed), for one-day, random and full-range periods, so that the
+// per-line cost can be compared across period lengths;
 // the core on N worker threads beside one thread; local holidays (a patron
 // and ten dates) beside the national ones alone; and the day counts of the
 // full range by closed form beside the per-day reference, in the same run.
@@ -14,6 +15,7 @@
 
 #include "Batch.h"
 #include "BatchPipeline.h"
+#include "ItalianTime.h"
 #include "quorvane/DayCounts.h"
 #include "quorvane/Patroni.h"
 #include "quorvane/SerialDate.h"
@@ -83,6 +85,8 @@ void RunBatch(benchmark::State& state, Periods periods) {
   constexpr int kLines = 20000;
   BatchOptions options;
   options.dateTime = state.range(0) != 0;
+  options.json = state.range(0) >= 2;
+  if (state.range(0) == 2) options.zone = quorvane::ItalianTime().zone;
   const std::string input = MakeInput(periods, options.dateTime, kLines);
   for (auto _ : state) {
     CountingSink sink;
@@ -105,10 +109,12 @@ void BM_BatchFullRangePeriods(benchmark::State& state) {
   RunBatch(state, Periods::FullRange);
 }
 
-// Arg 0: dates only; 1: with --datetime.
-BENCHMARK(BM_BatchOneDayPeriods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchRandomPeriods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchFullRangePeriods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arg 0: dates only; 1: with --datetime; 2: --datetime --json, which says
+// what really passed where the clocks changed; 3: the same JSON without the
+// time zone (its members null), the reference for the zone's own cost.
+BENCHMARK(BM_BatchOneDayPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchRandomPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchFullRangePeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 template <quorvane::DayCounts (*Count)(DayNumber, DayNumber, bool)>
 void CountFullRange(benchmark::State& state) {

@@ -358,22 +358,24 @@ RowKind RowMaker::WriteFailed(std::uint64_t number, std::string_view start, std:
 }
 
 void RowMaker::WriteFigures(const CalcFigures& figures, ByteBuffer& out) {
-  if (options_.json) {
-    // The CSV columns stay the window's figures: only JSON says what really passed.
-    std::optional<ZoneSpan> zone;
-    if (options_.dateTime) zone = SpanOf(options_.zone, figures);
-    const ZoneSpan* answer = zone ? &*zone : nullptr;
-    char* p = out.Reserve(kFiguresRoom + ElapsedMembersRoom(answer) + goodTail_.size());
-    p = WriteMembers(p, figures, kDateColumns);
-    if (options_.dateTime) {
-      p = WriteMembers(p, figures, kTimeColumns);
-      p = WriteElapsedMembers(p, answer);
-    }
-    return out.Commit(Put(p, goodTail_));
-  }
+  if (options_.json) return WriteJsonFigures(figures, out);
   char* p = out.Reserve(kFiguresRoom + goodTail_.size());
   p = WriteColumns<kDateColumns>(p, figures, delimiter_);
   if (options_.dateTime) p = WriteColumns<kTimeColumns>(p, figures, delimiter_);
+  out.Commit(Put(p, goodTail_));
+}
+
+void RowMaker::WriteJsonFigures(const CalcFigures& figures, ByteBuffer& out) {
+  // The CSV columns stay the window's figures: only JSON says what really passed.
+  std::optional<ZoneSpan> zone;
+  if (options_.dateTime) zone = SpanOf(options_.zone, figures);
+  const ZoneSpan* answer = zone ? &*zone : nullptr;
+  char* p = out.Reserve(kFiguresRoom + ElapsedMembersRoom(answer) + goodTail_.size());
+  p = WriteMembers(p, figures, kDateColumns);
+  if (options_.dateTime) {
+    p = WriteMembers(p, figures, kTimeColumns);
+    p = WriteElapsedMembers(p, answer);
+  }
   out.Commit(Put(p, goodTail_));
 }
 

@@ -103,6 +103,7 @@ class RowMaker {
   RowKind WriteFailed(std::uint64_t number, std::string_view start, std::string_view end,
                       bool fullShape, const std::string& tail, ByteBuffer& out);
   void WriteFigures(const CalcFigures& figures, ByteBuffer& out);
+  void WriteJsonFigures(const CalcFigures& figures, ByteBuffer& out);
   std::string ErrorTail(std::string_view message) const;
 
   BatchOptions options_;

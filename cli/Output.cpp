@@ -101,7 +101,7 @@ char* Two(char* out, int value) {
 }
 
 char* WriteChange(char* out, const OffsetChange& change) {
-  const WallClockTime t = WallClockParts(change.at);
+  const WallClockTime& t = change.at;
   *out++ = '"';
   out = Two(Two(out, t.date.year / 100), t.date.year % 100);
   *out++ = '-';

@@ -3,6 +3,7 @@
 #include <cctz/civil_time.h>
 #include <cctz/time_zone.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -13,16 +14,27 @@ namespace {
 constexpr const char* kZoneName = "Europe/Rome";
 
 // WallSeconds count from here.
-const cctz::civil_second kSerialEpoch(1899, 12, 30, 0, 0, 0);
+constexpr std::chrono::sys_days kSerialEpochDay =
+    std::chrono::year(1899) / std::chrono::December / 30;
+
+// The civil time of a wall-clock time. Adding the seconds to the library's
+// civil time of the epoch would give the same, but it normalises a large
+// addition century by century and month by month, which would cost more than
+// all the rest of a batch row; the standard calendar converts days directly.
+cctz::civil_second CivilOf(WallSeconds wall) {
+  const std::chrono::seconds since(wall);
+  const auto day = std::chrono::floor<std::chrono::days>(since);
+  const std::chrono::year_month_day date(kSerialEpochDay + day);
+  const auto ofDay = (since - day).count();  // [0, 86399]
+  return cctz::civil_second(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                            static_cast<unsigned>(date.day()), ofDay / 3600, ofDay % 3600 / 60,
+                            ofDay % 60);
+}
 
 using Instant = cctz::time_point<cctz::seconds>;
 
 std::int64_t SecondsOf(Instant instant) {
   return instant.time_since_epoch().count();
-}
-
-WallSeconds WallOf(const cctz::civil_second& civil) {
-  return civil - kSerialEpoch;
 }
 
 class TzdbZone final : public WallClockZone {
@@ -59,7 +71,11 @@ class TzdbZone final : public WallClockZone {
       if (transition.from == transition.to) continue;
       const cctz::time_zone::absolute_lookup before = zone_.lookup(at - cctz::seconds(1));
       const cctz::time_zone::absolute_lookup after = zone_.lookup(at);
-      changes_.push_back({.at = WallOf(transition.from),
+      const cctz::civil_second& from = transition.from;
+      changes_.push_back({.at = {{static_cast<int>(from.year()), from.month(), from.day()},
+                                 from.hour(),
+                                 from.minute(),
+                                 from.second()},
                           .offsetBefore = before.offset,
                           .offsetAfter = after.offset,
                           .legalBefore = before.is_dst,
@@ -71,15 +87,17 @@ class TzdbZone final : public WallClockZone {
   // A skipped time is read in the offset before the change and a repeated one
   // as its first showing: both are the library's "pre" instant.
   WallTimeReading Read(WallSeconds wall, std::int64_t& instant) const {
-    const cctz::time_zone::civil_lookup found = zone_.lookup(kSerialEpoch + wall);
+    const cctz::time_zone::civil_lookup found = zone_.lookup(CivilOf(wall));
     instant = SecondsOf(found.pre);
     WallTimeReading reading{.kind = WallTimeKind::Unique, .typed = wall, .countedAs = wall};
     switch (found.kind) {
       case cctz::time_zone::civil_lookup::UNIQUE:
         break;
       case cctz::time_zone::civil_lookup::SKIPPED:
+        // The clocks after the change show it later by the change's size, the
+        // distance between its readings in the two offsets.
         reading.kind = WallTimeKind::Skipped;
-        reading.countedAs = WallOf(zone_.lookup(found.pre).cs);
+        reading.countedAs = wall + SecondsOf(found.pre) - SecondsOf(found.post);
         break;
       case cctz::time_zone::civil_lookup::REPEATED:
         reading.kind = WallTimeKind::Repeated;

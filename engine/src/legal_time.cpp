@@ -14,8 +14,8 @@ constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
 // "28/03/2027".
-std::string DateText(WallSeconds at) {
-  const CivilDate c = WallClockParts(at).date;
+std::string DateText(const WallClockTime& at) {
+  const CivilDate c = at.date;
   char text[24];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", c.day, c.month, c.year);
   return text;
@@ -23,8 +23,7 @@ std::string DateText(WallSeconds at) {
 
 // "02:00", and "23:49:56" where the seconds are not zero, as the clocks of
 // before 1893 changed.
-std::string TimeText(WallSeconds at) {
-  const WallClockTime t = WallClockParts(at);
+std::string TimeText(const WallClockTime& t) {
   char text[16];
   if (t.second == 0) {
     std::snprintf(text, sizeof text, "%02d:%02d", t.hour, t.minute);
@@ -82,12 +81,13 @@ std::string WhatChanged(const OffsetChange& change, const FormatLocale& locale) 
 // "le 02:30 del 28/03/2027 non esistono: contate come 03:30"; empty for a time
 // that named one instant.
 std::string ReadingNote(const WallTimeReading& reading) {
-  const std::string typed = "le " + TimeText(reading.typed) + " del " + DateText(reading.typed);
+  const WallClockTime at = WallClockParts(reading.typed);
+  const std::string typed = "le " + TimeText(at) + " del " + DateText(at);
   switch (reading.kind) {
     case WallTimeKind::Unique:
       break;
     case WallTimeKind::Skipped:
-      return typed + " non esistono: contate come " + TimeText(reading.countedAs);
+      return typed + " non esistono: contate come " + TimeText(WallClockParts(reading.countedAs));
     case WallTimeKind::Repeated:
       return typed + " ricorrono due volte: contata la prima";
   }

@@ -21,10 +21,10 @@ WallSeconds Wall(int year, int month, int day, int h = 0, int m = 0, int s = 0) 
   return static_cast<WallSeconds>(days) * 86400 + h * kHour + m * 60 + s;
 }
 
-const OffsetChange kSpring2027{Wall(2027, 3, 28, 2), 3600, 7200, false, true};
-const OffsetChange kAutumn2027{Wall(2027, 10, 31, 3), 7200, 3600, true, false};
-const OffsetChange kRome1893{Wall(1893, 10, 31, 23, 49, 56), 2996, 3600, false, false};
-const OffsetChange kSpring2028{Wall(2028, 3, 26, 2), 3600, 7200, false, true};
+const OffsetChange kSpring2027{{{2027, 3, 28}, 2, 0, 0}, 3600, 7200, false, true};
+const OffsetChange kAutumn2027{{{2027, 10, 31}, 3, 0, 0}, 7200, 3600, true, false};
+const OffsetChange kRome1893{{{1893, 10, 31}, 23, 49, 56}, 2996, 3600, false, false};
+const OffsetChange kSpring2028{{{2028, 3, 26}, 2, 0, 0}, 3600, 7200, false, true};
 
 WallTimeReading Unique(WallSeconds at) {
   return {WallTimeKind::Unique, at, at};
@@ -140,19 +140,14 @@ TEST(LegalTime, SentencesInEachUnit) {
 TEST(LegalTime, WallClockPartsOnBothSidesOfTheSerialEpoch) {
   const struct {
     WallSeconds at;
-    CivilDate date;
-    int h, m, s;
+    WallClockTime parts;
   } cases[] = {
-      {4015360800, {2027, 3, 28}, 2, 0, 0},  // the header's example
-      {Wall(1893, 10, 31, 23, 49, 56), {1893, 10, 31}, 23, 49, 56},
-      {-1, {1899, 12, 29}, 23, 59, 59},
-      {0, {1899, 12, 30}, 0, 0, 0},
+      {4015360800, {{2027, 3, 28}, 2, 0, 0}},  // the header's example
+      {Wall(1893, 10, 31, 23, 49, 56), {{1893, 10, 31}, 23, 49, 56}},
+      {-1, {{1899, 12, 29}, 23, 59, 59}},
+      {0, {{1899, 12, 30}, 0, 0, 0}},
   };
-  for (const auto& c : cases) {
-    const WallClockTime t = WallClockParts(c.at);
-    EXPECT_EQ(t.date, c.date) << c.at;
-    EXPECT_EQ(t.hour * 3600 + t.minute * 60 + t.second, c.h * 3600 + c.m * 60 + c.s) << c.at;
-  }
+  for (const auto& c : cases) EXPECT_EQ(WallClockParts(c.at), c.parts) << c.at;
 }
 
 CalcInput DateAndTime(FieldTexts dates, FieldTexts times) {

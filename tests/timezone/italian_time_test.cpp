@@ -134,8 +134,8 @@ TEST(ItalianTime, TheChangesOfAPeriod) {
   ASSERT_EQ(span.changes.size(), 2u);
   const OffsetChange& on = span.changes[0];
   const OffsetChange& back = span.changes[1];
-  EXPECT_EQ(on.at, static_cast<WallSeconds>(MakeDate(1916, 6, 4).value().Days()) * 86400);
-  EXPECT_EQ(back.at, static_cast<WallSeconds>(MakeDate(1916, 10, 1).value().Days()) * 86400);
+  EXPECT_EQ(on.at, (WallClockTime{{1916, 6, 4}, 0, 0, 0}));
+  EXPECT_EQ(back.at, (WallClockTime{{1916, 10, 1}, 0, 0, 0}));
   EXPECT_EQ(std::tie(on.offsetBefore, on.offsetAfter, on.legalBefore, on.legalAfter),
             std::make_tuple(3600, 7200, false, true));
   EXPECT_EQ(std::tie(back.offsetBefore, back.offsetAfter, back.legalBefore, back.legalAfter),

@@ -40,6 +40,7 @@ struct WallClockTime {
   int hour = 0;    // [0, 23]
   int minute = 0;  // [0, 59]
   int second = 0;  // [0, 59]
+  friend bool operator==(const WallClockTime&, const WallClockTime&) = default;
 };
 WallClockTime WallClockParts(WallSeconds at);
 
@@ -53,8 +54,9 @@ struct WallClockPeriod {
 // One change of the offset from universal time.
 struct OffsetChange {
   // The clocks' reading when they changed, just before the change: 02:00 when
-  // they went on to 03:00, 03:00 when they went back to 02:00.
-  WallSeconds at = 0;
+  // they went on to 03:00, 03:00 when they went back to 02:00. As date and
+  // time, since it is written out, for every change of a long period.
+  WallClockTime at;
   std::int32_t offsetBefore = 0;  // seconds east of universal time
   std::int32_t offsetAfter = 0;
   bool legalBefore = false;  // legal (daylight-saving) time in force
