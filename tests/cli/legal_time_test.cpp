@@ -27,20 +27,20 @@ TEST(LegalTime, TheReadableLineOnlyWhereTheClocksChanged) {
     std::vector<std::string> args;
     const char* lastLines;
   } cases[] = {
-      {{"datetime", "27/03/2027 22:00:00", "28/03/2027 06:00:00"},
+      {{"periodo-ore", "27/03/2027 22:00:00", "28/03/2027 06:00:00"},
        "totale secondi  28.800\n"
        "ore effettive: 7 (cambio dell'ora il 28/03/2027 alle 02:00)\n"},
-      {{"datetime", "2027-10-31T06:00:00", "2027-10-30T22:00:00"},
+      {{"periodo-ore", "2027-10-31T06:00:00", "2027-10-30T22:00:00"},
        "totale secondi  28.800\n"
        "ore effettive: 9 (cambio dell'ora il 31/10/2027 alle 03:00)\n"},
-      {{"datetime", "01/03/2027 00:00:00", "01/11/2028 00:00:00"},
+      {{"periodo-ore", "01/03/2027 00:00:00", "01/11/2028 00:00:00"},
        "totale secondi  52.790.400\n"
        "ore effettive: 14.664 (4 cambi dell'ora: il primo il 28/03/2027 alle 02:00, l'ultimo il "
        "29/10/2028 alle 03:00)\n"},
-      {{"datetime", "28/03/2027 02:30:00", "28/03/2027 06:00:00"},
+      {{"periodo-ore", "28/03/2027 02:30:00", "28/03/2027 06:00:00"},
        "totale secondi  12.600\n"
        "ore effettive: 2 e 30 minuti (le 02:30 del 28/03/2027 non esistono: contate come 03:30)\n"},
-      {{"datetime", "01/07/2027 22:00:00", "02/07/2027 06:00:00"},
+      {{"periodo-ore", "01/07/2027 22:00:00", "02/07/2027 06:00:00"},
        "totale minuti   480\n"
        "totale secondi  28.800\n"},
   };
@@ -62,19 +62,19 @@ TEST(LegalTime, JsonMembersOfDatetimeAndOfBatchRows) {
     std::string input;
     const char* ending;  // of the output
   } cases[] = {
-      {{"datetime", "27/03/2027 22:00:00", "28/03/2027 06:00:00", "--json"},
+      {{"periodo-ore", "27/03/2027 22:00:00", "28/03/2027 06:00:00", "--json"},
        "",
        R"("WeekdayEndIso":7,"ElapsedSeconds":25200,"LegalTimeChanges":["2027-03-28T02:00:00+01:00"]})"
        "\n"},
-      {{"datetime", "01/07/2027 22:00:00", "02/07/2027 06:00:00", "--json"},
+      {{"periodo-ore", "01/07/2027 22:00:00", "02/07/2027 06:00:00", "--json"},
        "",
        R"("WeekdayEndIso":5,"ElapsedSeconds":28800,"LegalTimeChanges":[]})"
        "\n"},
-      {{"datetime", "31/10/1893 22:00:00", "01/11/1893 06:00:00", "--json"},
+      {{"periodo-ore", "31/10/1893 22:00:00", "01/11/1893 06:00:00", "--json"},
        "",
        R"("ElapsedSeconds":28196,"LegalTimeChanges":["1893-10-31T23:49:56+00:49:56"]})"
        "\n"},
-      {{"batch", "--datetime", "--json"},
+      {{"batch", "--data-ora", "--json"},
        "01/03/2027 00:00:00;01/11/2028 00:00:00\n31/02/2027 00:00:00;01/03/2027 00:00:00\n",
        R"("TotalSeconds":52790400,"ElapsedSeconds":52790400,"LegalTimeChanges":[)"
        R"("2027-03-28T02:00:00+01:00","2027-10-31T03:00:00+02:00",)"
@@ -96,7 +96,7 @@ TEST(LegalTime, JsonMembersOfDatetimeAndOfBatchRows) {
 
 // The spreadsheet's columns stay the window's figures, changes or not.
 TEST(LegalTime, BatchCsvKeepsItsColumns) {
-  const ToolRun run = RunTool({"batch", "--datetime"}, "27/03/2027 22:00:00,28/03/2027 06:00:00\n");
+  const ToolRun run = RunTool({"batch", "--data-ora"}, "27/03/2027 22:00:00,28/03/2027 06:00:00\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out,
             "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
@@ -126,9 +126,9 @@ TEST(LegalTime, WithoutTheOfficialTimeTheToolSaysWhy) {
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"datetime", "27/03/2027 22:00:00", "28/03/2027 06:00:00",
+         {std::vector<std::string>{"periodo-ore", "27/03/2027 22:00:00", "28/03/2027 06:00:00",
                                    "--json"},
-          std::vector<std::string>{"batch", "--datetime", "--json"}}) {
+          std::vector<std::string>{"batch", "--data-ora", "--json"}}) {
       RunOptions options;
       options.input = "27/03/2027 22:00:00,28/03/2027 06:00:00\n";
       const ToolRun run = RunTool(args, options, c.setting);
@@ -142,7 +142,7 @@ TEST(LegalTime, WithoutTheOfficialTimeTheToolSaysWhy) {
     }
   }
   // The commands that need no zone do not look for it.
-  const ToolRun date = RunTool({"date", "01/01/2027", "31/12/2027"}, RunOptions{},
+  const ToolRun date = RunTool({"periodo", "01/01/2027", "31/12/2027"}, RunOptions{},
                                ToolSetting{(alone / "quorvane-calc").string(), {}});
   EXPECT_EQ(date.exitCode, 0);
   EXPECT_EQ(date.err, "");
