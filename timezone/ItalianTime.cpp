@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -58,29 +59,32 @@ class TzdbZone final : public WallClockZone {
   }
 
  private:
-  // Every change of the offset the library enumerates (it stops some
-  // centuries after the database's last rule; the program's years, to 2100,
-  // lie well inside), in time order. The database also marks changes of a
-  // zone's name alone (Rome's mean time becoming its railway time in 1866):
-  // the clocks did not move, so they are no change here.
+  // Every change of the offset up to the end of the last year the program
+  // takes, in time order; building no more keeps a one-shot call quick. The
+  // database also marks changes of a zone's name alone (Rome's mean time
+  // becoming its railway time in 1866): the clocks did not move, so they are
+  // no change here, but they still pass their state on to the next one.
   void ListChanges() {
     Instant at = Instant::min();
     cctz::time_zone::civil_transition transition;
-    while (zone_.next_transition(at, &transition)) {
+    std::optional<cctz::time_zone::absolute_lookup> before;
+    while (zone_.next_transition(at, &transition) && transition.from.year() <= kLastEntryYear) {
       at = zone_.lookup(transition.to).trans;
-      if (transition.from == transition.to) continue;
-      const cctz::time_zone::absolute_lookup before = zone_.lookup(at - cctz::seconds(1));
+      if (!before) before = zone_.lookup(at - cctz::seconds(1));
       const cctz::time_zone::absolute_lookup after = zone_.lookup(at);
-      const cctz::civil_second& from = transition.from;
-      changes_.push_back({.at = {{static_cast<int>(from.year()), from.month(), from.day()},
-                                 from.hour(),
-                                 from.minute(),
-                                 from.second()},
-                          .offsetBefore = before.offset,
-                          .offsetAfter = after.offset,
-                          .legalBefore = before.is_dst,
-                          .legalAfter = after.is_dst});
-      instants_.push_back(SecondsOf(at));
+      if (transition.from != transition.to) {
+        const cctz::civil_second& from = transition.from;
+        changes_.push_back({.at = {{static_cast<int>(from.year()), from.month(), from.day()},
+                                   from.hour(),
+                                   from.minute(),
+                                   from.second()},
+                            .offsetBefore = before->offset,
+                            .offsetAfter = after.offset,
+                            .legalBefore = before->is_dst,
+                            .legalAfter = after.is_dst});
+        instants_.push_back(SecondsOf(at));
+      }
+      before = after;
     }
   }
 
