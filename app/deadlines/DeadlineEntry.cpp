@@ -7,7 +7,6 @@
 
 #include "EntryField.h"
 #include "Platform.h"
-#include "quorvane/CalcCommand.h"
 #include "quorvane/FieldRules.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
@@ -32,13 +31,18 @@ constexpr DateRole kDateRoles[] = {
      {"giorno data udienza", "mese data udienza", "anno data udienza"}},
 };
 
-constexpr EntryField kDateFields[] = {EntryField::Day, EntryField::Month, EntryField::Year};
-
 // The units in the order of their options.
 constexpr TermUnit kUnits[] = {TermUnit::Days, TermUnit::Months, TermUnit::Years};
 
 std::string Text(const forms::EntryField* field) {
   return field->text().toStdString();
+}
+
+// Gives a one-digit field its leading zero, which runs its change rules.
+void Pad(forms::EntryField* field, FieldKind kind) {
+  const std::string text = Text(field);
+  const std::string padded = PaddedText(kind, text);
+  if (padded != text) field->setText(QString::fromStdString(padded));
 }
 
 }  // namespace
@@ -72,9 +76,12 @@ DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<
     slash->setAlignment(Qt::AlignCenter);
   }
 
-  for (int i = 0; i < 3; ++i)
-    connect(txtData_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
-            [this, i] { txtData_Change(i); });
+  for (int i = 0; i < 3; ++i) {
+    forms::EntryField* field = txtData_[static_cast<std::size_t>(i)];
+    connect(field, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
+    connect(field, &forms::EntryField::gotFocus, this, [this, i] { fieldEntered(i); });
+    connect(field, &forms::EntryField::lostFocus, this, [this, i] { fieldLeft(i); });
+  }
   connect(txtDurata_, &QLineEdit::textChanged, this, [this] { txtDurata_Change(); });
   // Entering a field selects what it holds, so that typing replaces it.
   for (forms::EntryField* field : {txtData_[0], txtData_[1], txtData_[2], txtDurata_})
@@ -102,20 +109,36 @@ void DeadlineEntry::StartFrom(const std::array<QString, 3>& date) {
 void DeadlineEntry::txtData_Change(int index) {
   forms::EntryField* field = txtData_[static_cast<std::size_t>(index)];
   const QString text = field->text();
-  if (!text.isEmpty() &&
-      !FieldKeepsText(kDateFields[static_cast<std::size_t>(index)], text.toStdString())) {
+  // Emptying a field is a change like any other here, without the beep the
+  // main window gives it.
+  const TypedText typed = text.isEmpty() ? TypedText{true, false}
+                                         : ApplyTyped(kDateFieldKinds[index], text.toStdString());
+  if (!typed.keep) {
     CurrentPlatform().Beep();
     field->clear();  // runs this handler again, on the empty text
     return;
   }
   changed_();
-  if (field->hasFocus() && text.size() >= field->TypingMaxLength()) {
+  // Only what the user types moves the focus: a date written by the program
+  // leaves it where the program puts it.
+  if (field->hasFocus() && typed.full) {
     if (index < 2) {
       txtData_[static_cast<std::size_t>(index) + 1]->setFocus();
     } else {
       txtDurata_->setFocus();
     }
   }
+}
+
+void DeadlineEntry::fieldEntered(int index) {
+  // Entering a month pads its day, entering a year pads its month.
+  if (index > 0 && RuleOf(kDateFieldKinds[index - 1]).padsWhenNextEntered)
+    Pad(txtData_[static_cast<std::size_t>(index) - 1], kDateFieldKinds[index - 1]);
+}
+
+void DeadlineEntry::fieldLeft(int index) {
+  if (RuleOf(kDateFieldKinds[index]).padsOnLeaving)
+    Pad(txtData_[static_cast<std::size_t>(index)], kDateFieldKinds[index]);
 }
 
 void DeadlineEntry::txtDurata_Change() {
@@ -146,18 +169,15 @@ DeadlineEntry::Reading DeadlineEntry::Read() const {
     return {std::nullopt, QString::fromUtf8(kIncompleteDataMessage.data(),
                                             static_cast<qsizetype>(kIncompleteDataMessage.size()))};
 
-  // The main window's check of a typed date, on this one date.
+  // The main window's reading of a typed date, on this one date.
   const std::string_view box = kDateRoles[Backward() ? 1 : 0].boxName;
-  switch (ValidateDates({day, month, year, day, month, year})) {
-    case CalcError::InvalidStartDate:
-      return {std::nullopt, QString::fromStdString(InvalidDateMessage(box))};
-    case CalcError::InvalidStartYear:
-      return {std::nullopt, QString::fromStdString(InvalidYearMessage(box))};
-    default:
-      break;
+  const Outcome<SerialDate, TypedDateError> start =
+      ReadTypedDate(day, month, year, kDateFieldKinds[2]);
+  if (!start) {
+    return {std::nullopt, QString::fromStdString(start.Error() == TypedDateError::YearTooLow
+                                                     ? InvalidYearMessage(box)
+                                                     : InvalidDateMessage(box))};
   }
-  const std::optional<SerialDate> start = ParseDate(day + "/" + month + "/" + year);
-  if (!start) return {std::nullopt, QString::fromStdString(InvalidDateMessage(box))};
 
   const int amount = detail::PlainDigits(Text(txtDurata_));
   if (amount < 1)

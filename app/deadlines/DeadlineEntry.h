@@ -4,9 +4,10 @@
 //
 // The date is typed as the main window's are, into three segmented fields
 // under the same change rules: only digits get in, a value out of range is
-// wiped with a beep, a full field moves the focus on, entering a field
-// selects its text. The length takes digits alone. Every change of a field or a choice is reported,
-// so that the window never shows a deadline for other data than those in view.
+// wiped with a beep, a full field moves the focus on, a one-digit month or
+// year gets its leading zero on leaving and a day as its month is entered,
+// entering a field selects its text. The length takes digits alone. Every change of a field or a
+// choice is reported, so that the window never shows a deadline for other data than those in view.
 //
 //   "15" "07" "2025", "30", giorni, in avanti   -> Read(): the request
 //   "31" "02" "2025"                              -> Read(): "Nella casella 'Data iniziale' è
@@ -64,6 +65,8 @@ class DeadlineEntry : public QObject {
 
  private:
   void txtData_Change(int index);
+  void fieldEntered(int index);
+  void fieldLeft(int index);
   void txtDurata_Change();
   void optVerso_Click();
   bool Backward() const;

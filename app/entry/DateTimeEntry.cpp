@@ -21,22 +21,15 @@ namespace quorvane {
 
 namespace {
 
-// The kind of a field by its change rules; forms::EntryField is the widget.
-using FieldKind = quorvane::EntryField;
-
-constexpr FieldKind kDateKinds[6] = {FieldKind::Day, FieldKind::Month, FieldKind::Year,
-                                     FieldKind::Day, FieldKind::Month, FieldKind::Year};
-constexpr FieldKind kTimeKinds[6] = {FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds,
-                                     FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds};
-
 std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
-// "7" -> "07"; a text FormatValue cannot read stays as it is.
-QString TwoDigits(const QString& text) {
-  const auto padded = FormatValue(Utf8(text), "00", forms::UserFormatLocale());
-  return padded ? QString::fromStdString(*padded) : text;
+// Gives a one-digit field its leading zero, which runs its change rules.
+void Pad(forms::EntryField* field, FieldKind kind) {
+  const std::string text = Utf8(field->text());
+  const std::string padded = PaddedText(kind, text);
+  if (padded != text) field->setText(QString::fromStdString(padded));
 }
 
 QString TwoDigits(int value) {
@@ -120,7 +113,7 @@ DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
 }
 
 bool DateTimeEntry::IsCorrect(std::int16_t Mese, std::int16_t Anno) {
-  return Mese >= 1 && Mese <= 12 && Anno >= 1000 && Anno <= 2100;
+  return Mese >= 1 && Mese <= 12 && Anno >= kFirstEntryYear && Anno <= kLastEntryYear;
 }
 
 std::array<QString, 6> DateTimeEntry::DateTexts() const {
@@ -230,17 +223,14 @@ void DateTimeEntry::txtData_Change(int index) {
   Field* const field = txtData_[static_cast<std::size_t>(index)];
   ClearResults();
   HideCalendar();
-  if (!IsNumericText(Utf8(field->text()))) {
+  // Out of range, no number, "00" in a day or month, or beyond 16 bits:
+  // wiped, and a wiped field moves nowhere.
+  const TypedText typed = ApplyTyped(kDateFieldKinds[index], Utf8(field->text()));
+  if (!typed.keep) {
     Wipe(field);
     return;
   }
-  // Out of range, "00" in a day or month, or beyond 16 bits: wiped. Each test
-  // sees the text as the one before left it, so a wiped field moves nowhere.
-  const FieldKind kind = kDateKinds[index];
-  if (!FieldKeepsText(kind, Utf8(field->text()))) Wipe(field);
-  const int full = kind == FieldKind::Year ? 4 : 2;
-  if (field->text().size() == full && index < 5)
-    MoveFocusTo(txtData_[static_cast<std::size_t>(index + 1)]);
+  if (typed.full && index < 5) MoveFocusTo(txtData_[static_cast<std::size_t>(index + 1)]);
 }
 
 void DateTimeEntry::txtTime_Change(int index) {
@@ -248,25 +238,23 @@ void DateTimeEntry::txtTime_Change(int index) {
   ClearResults();
   // In "Data" the disabled fields hold "00" and "24", which are not tested.
   if (!txtTime_[0]->isEnabled()) return;
-  if (!IsNumericText(Utf8(field->text()))) {
+  const TypedText typed = ApplyTyped(kTimeFieldKinds[index], Utf8(field->text()));
+  if (!typed.keep) {
     Wipe(field);
     return;
   }
-  if (!FieldKeepsText(kTimeKinds[index], Utf8(field->text()))) Wipe(field);
-  // Only the start seconds move on, to the end hours; the end seconds take up
-  // to four digits and stay.
-  if (field->text().size() == 2 && index != 5)
-    MoveFocusTo(txtTime_[static_cast<std::size_t>(index + 1)]);
+  // The start seconds move on to the end hours; the end seconds take up to
+  // four digits and stay.
+  if (typed.full && index < 5) MoveFocusTo(txtTime_[static_cast<std::size_t>(index + 1)]);
 }
 
 void DateTimeEntry::txtData_GotFocus(int index) {
   Field* const field = txtData_[static_cast<std::size_t>(index)];
   focusedField_ = field;
-  // Entering a month pads its day, entering a year pads its month.
-  if (index != 0 && index != 3) {
-    Field* before = txtData_[static_cast<std::size_t>(index - 1)];
-    if (before->text().size() == 1) before->setText(TwoDigits(before->text()));
-  }
+  // Entering a month pads its day, entering a year pads its month; the end
+  // day does not pad the start year.
+  if (index > 0 && RuleOf(kDateFieldKinds[index - 1]).padsWhenNextEntered)
+    Pad(txtData_[static_cast<std::size_t>(index - 1)], kDateFieldKinds[index - 1]);
   field->SelectWholeText();
 }
 
@@ -283,15 +271,14 @@ void DateTimeEntry::txtData_LostFocus(int index) {
   focusedField_ = nullptr;
   // Months and years get their leading zero here; days only when their month
   // field is entered.
-  if (index != 0 && index != 3 && field->text().size() == 1)
-    field->setText(TwoDigits(field->text()));
+  if (RuleOf(kDateFieldKinds[index]).padsOnLeaving) Pad(field, kDateFieldKinds[index]);
 }
 
 void DateTimeEntry::txtTime_LostFocus(int index) {
   Field* const field = txtTime_[static_cast<std::size_t>(index)];
   if (focusedField_ != field) return;
   focusedField_ = nullptr;
-  if (field->text().size() == 1) field->setText(TwoDigits(field->text()));
+  if (RuleOf(kTimeFieldKinds[index]).padsOnLeaving) Pad(field, kTimeFieldKinds[index]);
 }
 
 void DateTimeEntry::cmdNowTime_Click(int index) {

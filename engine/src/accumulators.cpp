@@ -61,18 +61,8 @@ DateStep AccumulateDate(std::string_view dayText, std::string_view monthText,
   if (const std::optional<double> year = ToDouble(yearText); year && *year > kMaxAccumulatorYear) {
     return Refused(kAccumulatorYearLimitMessage, true);
   }
-  std::string dateText(dayText);
-  dateText += '/';
-  dateText += monthText;
-  dateText += '/';
-  dateText += yearText;
-  if (!IsDateText(dateText)) return Refused(kAccumulatorInvalidDateMessage);
-
-  const std::optional<std::int16_t> year = ToInteger(yearText);
-  const std::optional<std::int16_t> month = ToInteger(monthText);
-  const std::optional<std::int16_t> day = ToInteger(dayText);
-  if (!year || !month || !day) return Refused(kAccumulatorInvalidDateMessage);
-  const std::optional<SerialDate> date = MakeDate(*year, *month, *day);
+  const Outcome<SerialDate, TypedDateError> date =
+      ReadTypedDate(dayText, monthText, yearText, FieldKind::BoxYear);
   if (!date) return Refused(kAccumulatorInvalidDateMessage);
 
   const std::optional<std::int16_t> amount = ToInteger(amountText);

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "civil.h"
-#include "date_reading.h"
 #include "quorvane/FieldRules.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 #include "quorvane/TimeInterval.h"
+#include "typed_date.h"
 
 namespace quorvane {
 
@@ -99,43 +99,28 @@ std::optional<double> TimeOf(const FieldTexts& fields, int offset) {
 
 // The date of three fields (day, month, year from offset), already validated.
 std::optional<SerialDate> DateOf(const FieldTexts& fields, int offset) {
-  const std::optional<std::int16_t> d = FieldInteger(fields[offset]);
-  const std::optional<std::int16_t> m = FieldInteger(fields[offset + 1]);
-  const std::optional<std::int16_t> y = FieldInteger(fields[offset + 2]);
-  if (!d || !m || !y) return std::nullopt;
-  return MakeDate(*y, *m, *d);
+  return detail::DateOfIntegers(fields[offset], fields[offset + 1], fields[offset + 2]);
 }
 
-// One date's check, and the date itself when it came out of the check (as
-// DateOf would give it); otherwise DateOf reads it.
+// One date's check (offset 0 for the start, 3 for the end), as its error.
 struct CheckedDate {
   CalcError error = CalcError::None;
-  std::optional<SerialDate> date;
+  std::optional<SerialDate> date;  // when it came out of the check; otherwise DateOf reads it
 };
 
-// The check of one date: the text day + "/" + month + "/" + year must be a
-// date by ParseDate's rule, and the year text a number of at least 1000.
-// The parts are read where they lie; plain digits, as typed, are read once,
-// for ParseDate, ToDouble and ToInteger all take them as their plain values.
 CheckedDate CheckDate(const FieldTexts& fields, int offset, CalcError invalidDate,
                       CalcError invalidYear) {
-  const std::string_view yearText = fields[offset + 2];
-  const int day = detail::PlainDigits(fields[offset]);
-  const int month = detail::PlainDigits(fields[offset + 1]);
-  const int year = detail::PlainDigits(yearText);
-  if (day >= 0 && month >= 0 && year >= 0) {
-    const std::optional<SerialDate> date = detail::DateOfNumbers(day, month, year);
-    if (!date) return {invalidDate, std::nullopt};
-    if (year < 1000) return {invalidYear, std::nullopt};
-    return {CalcError::None, date};
+  const detail::CheckedTypedDate checked = detail::CheckTypedDate(
+      fields[offset], fields[offset + 1], fields[offset + 2], kFirstEntryYear);
+  switch (checked.result) {
+    case detail::TypedDateCheck::NotADate:
+      return {invalidDate, std::nullopt};
+    case detail::TypedDateCheck::YearTooLow:
+      return {invalidYear, std::nullopt};
+    case detail::TypedDateCheck::Passed:
+      break;
   }
-
-  if (!detail::DateOfParts(fields[offset], fields[offset + 1], yearText)) {
-    return {invalidDate, std::nullopt};
-  }
-  const std::optional<double> value = ToDouble(yearText);
-  if (!value || *value < 1000) return {invalidYear, std::nullopt};
-  return {};
+  return {CalcError::None, checked.date};
 }
 
 CheckedDate CheckStartDate(const FieldTexts& fields) {
@@ -215,7 +200,7 @@ DateOnlyPeriod OrderDateOnly(SerialDate start, SerialDate end, bool wholeDay) {
 
 // The text a date part takes in its field when typed with the digits given,
 // or empty text when the field wipes it.
-void TypePart(EntryField field, std::int64_t value, int digits, std::string& text) {
+void TypePart(FieldKind field, std::int64_t value, int digits, std::string& text) {
   text.clear();
   if (value < 0) return;  // the minus sign cannot be typed
   const std::string typed = std::to_string(value);
@@ -329,9 +314,9 @@ CalcError CheckTypedDates(CivilDate start, CivilDate end) {
   FieldTexts fields;
   const CivilDate dates[2] = {start, end};
   for (int i = 0; i < 2; ++i) {
-    TypePart(EntryField::Day, dates[i].day, 2, fields[3 * i]);
-    TypePart(EntryField::Month, dates[i].month, 2, fields[3 * i + 1]);
-    TypePart(EntryField::Year, dates[i].year, 4, fields[3 * i + 2]);
+    TypePart(FieldKind::Day, dates[i].day, 2, fields[3 * i]);
+    TypePart(FieldKind::Month, dates[i].month, 2, fields[3 * i + 1]);
+    TypePart(FieldKind::Year, dates[i].year, 4, fields[3 * i + 2]);
   }
   if (!AreFieldsFilled(CalcMode::DateOnly, fields, {})) return CalcError::IncompleteData;
   return ValidateDates(fields);

@@ -150,6 +150,7 @@ class DeadlinesTest : public QObject {
   void faultyDataAreAnswered_data();
   void faultyDataAreAnswered();
   void fieldsKeepTheChangeRules();
+  void oneDigitGetsItsLeadingZero();
   void backwardNamesTheHearing();
   void everyControlHasAName();
   void followsThePushpin();
@@ -349,6 +350,27 @@ void DeadlinesTest::fieldsKeepTheChangeRules() {
   w.Get<QLineEdit>("txtDurata")->setText("3 giorni");
   QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
   QCOMPARE(w.platform->beeps, 4);
+}
+
+void DeadlinesTest::oneDigitGetsItsLeadingZero() {
+  // As in the main window: a day as its month is entered, a month and a year
+  // as they are left.
+  DeadlineWindow w;
+  DeadlineWindow::Type("5");
+  w.Focus("txtData(1)");
+  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString("05"));
+  DeadlineWindow::Type("3");
+  w.Focus("txtData(2)");
+  QCOMPARE(w.Get<QLineEdit>("txtData(1)")->text(), QString("03"));
+  DeadlineWindow::Type("7");
+  w.Focus("txtDurata");
+  QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString("07"));
+  // A lone 0 of a day becomes "00", which no day is: wiped with a beep.
+  w.Focus("txtData(0)");
+  DeadlineWindow::Type("0");
+  w.Focus("txtData(1)");
+  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString());
+  QCOMPARE(w.platform->beeps, 1);
 }
 
 void DeadlinesTest::backwardNamesTheHearing() {

@@ -69,7 +69,7 @@ TEST(FieldRules, MaximumLengths) {
   EXPECT_EQ(FieldMaxLength(Year), 4);
   EXPECT_EQ(FieldMaxLength(Hours), 2);
   EXPECT_EQ(FieldMaxLength(Minutes), 2);
-  EXPECT_EQ(FieldMaxLength(Seconds), 2);
+  EXPECT_EQ(FieldMaxLength(Seconds), 4);
 }
 
 const NowTexts kNow{"18/12/2026", "10:30:15"};
@@ -108,7 +108,8 @@ TEST(FieldInput, ValuesReachTheFieldsAsTyped) {
       {"ieri", true, {"", "", ""}},
       {"09:05:07", false, {"09", "05", "07"}},
       {"9:5:7", false, {"09", "05", "07"}},
-      {"24:60:0059", false, {"", "", ""}},
+      {"24:60:0059", false, {"", "", "0059"}},
+      {"0:0:00059", false, {"00", "00", ""}},
       {"0:0:0", false, {"00", "00", "00"}},
       {"10:00", false, {"", "", ""}},
       {"adesso", false, {"10", "30", "15"}},

@@ -220,6 +220,9 @@ TEST(Tool, IsoInputGivesTheSameAsTheWindowsForm) {
       {{"somma", "2009-01-31", "1", "m"}, {"somma", "31/01/2009", "1", "m"}},
       {{"lavorativi", "2009-12-24", "1", "--sabato-festivo"},
        {"lavorativi", "24/12/2009", "1", "--sabato-festivo"}},
+      // The seconds fields take four digits, as the window's do.
+      {{"periodo-ore", "01/01/2009 10:00:0059", "02/01/2009 10:00:0000"},
+       {"periodo-ore", "01/01/2009 10:00:59", "02/01/2009 10:00:00"}},
       // Refused alike, with the same message.
       {{"periodo", "2009-02-31", "2009-03-01"}, {"periodo", "31/02/2009", "01/03/2009"}},
       {{"periodo", "2009-01-35", "2009-03-01"}, {"periodo", "35/01/2009", "01/03/2009"}},
@@ -299,7 +302,7 @@ TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
       {{"periodo-ore", "01/01/2009", "02/01/2009 10:00:00"}, incomplete, "inizio"},
       {{"periodo-ore", "01/01/2009 24:00:00", "02/01/2009 10:00:00"}, incomplete, "inizio"},
       {{"periodo-ore", "01/01/2009 10:00:00", "02/01/2009 10:60:00"}, incomplete, "fine"},
-      {{"periodo-ore", "01/01/2009 10:00:0059", "02/01/2009 10:00:00"}, incomplete, "inizio"},
+      {{"periodo-ore", "01/01/2009 10:00:00059", "02/01/2009 10:00:00"}, incomplete, "inizio"},
       {{"periodo-ore", "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"}, incomplete, "inizio"},
       {{"ore", "10:00:00", "10:00"}, incomplete, "fine"},
       {{"pasqua", "2101"}, easterYears + "'2101'", "anno"},

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorvane/FieldRules.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -27,8 +28,8 @@ struct ClockTime {
 // The amount's minutes and seconds may exceed 59.
 ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount);
 
-// The highest year the date accumulator accepts.
-inline constexpr int kMaxAccumulatorYear = 2300;
+// The highest year the date accumulator accepts: its year box's bound.
+inline constexpr int kMaxAccumulatorYear = RuleOf(FieldKind::BoxYear).upperBound;
 
 struct DateStep {
   std::optional<CivilDate> result;  // set on success

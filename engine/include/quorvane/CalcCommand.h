@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "quorvane/DatePeriod.h"
+#include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
 #include "quorvane/HolidayCalendar.h"
 #include "quorvane/LegalTime.h"
@@ -164,10 +165,6 @@ DayCounts DateOnlyDayCounts(DayNumber start, DayNumber end, bool wholeDay, bool 
 CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,
                                double endTime, bool saturdayIsHoliday,
                                const HolidayCalendar& holidays, BusyIndicator* busy = nullptr);
-
-// The years the date fields and the date check let through.
-inline constexpr int kFirstEntryYear = 1000;
-inline constexpr int kLastEntryYear = 2100;
 
 // The refusal "Calcola" gives for two real calendar dates typed into the date
 // fields with four-digit years (2009-03-05 as "05", "03", "2009"), as a batch
