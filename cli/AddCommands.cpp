@@ -5,6 +5,7 @@
 #include "FieldInput.h"
 #include "Output.h"
 #include "quorvane/Accumulators.h"
+#include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
@@ -110,15 +111,15 @@ CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
                       amountName);
   }
 
-  // The calculator's date boxes take the day and month like the main window's
-  // fields (a day "00" they keep fails the date check all the same), but the
-  // year up to 2300, and a higher year is refused with its own message.
+  // The calculator's date boxes by their own rules: a day or month "00" they
+  // keep fails the date check, and a year beyond 2300 is refused with its own
+  // message.
   const NowTexts nowTexts = NowTextsOf(now);
   std::array<std::string, 3> date;
   if (const std::optional<DateParts> parts = SplitDate(args.positionals.at(0), nowTexts)) {
-    PutFieldText(EntryField::Day, parts->day, date[0]);
-    PutFieldText(EntryField::Month, parts->month, date[1]);
-    if (IsTypableDigits(parts->year, 4)) {
+    PutFieldText(FieldKind::BoxDay, parts->day, date[0]);
+    PutFieldText(FieldKind::BoxMonth, parts->month, date[1]);
+    if (IsTypableDigits(parts->year, FieldMaxLength(FieldKind::BoxYear))) {
       date[2] = parts->year;
       const std::optional<int> year = ToValue(date[2]);
       if (year && *year > kMaxAccumulatorYear) {
@@ -128,7 +129,7 @@ CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
   }
   // The step checks the date first; the same check here tells a date the
   // calculator refuses from a result it cannot hold.
-  if (!IsDateText(date[0] + '/' + date[1] + '/' + date[2])) {
+  if (!ReadTypedDate(date[0], date[1], date[2], FieldKind::BoxYear)) {
     return InputError(kAccumulatorInvalidDateMessage, dateName);
   }
 
@@ -153,16 +154,20 @@ CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now) {
   if (!step) return InputError(kIncompleteDataMessage, amountName);
 
   std::array<std::string, 4> kept;
-  PutFieldText(EntryField::Hours, start->first, kept[0]);
-  PutFieldText(EntryField::Minutes, start->second, kept[1]);
-  PutFieldText(EntryField::Seconds, start->third, kept[2]);
-  PutFieldText(EntryField::Hours, step->first, kept[3]);
+  PutFieldText(FieldKind::BoxHours, start->first, kept[0]);
+  PutFieldText(FieldKind::BoxMinutes, start->second, kept[1]);
+  PutFieldText(FieldKind::BoxSeconds, start->third, kept[2]);
+  PutFieldText(FieldKind::BoxHours, step->first, kept[3]);
   for (int i = 0; i < 3; ++i) {
     if (kept[i].empty()) return InputError(kIncompleteDataMessage, startName);
   }
   // Minutes and seconds to add or subtract take any value of up to three
   // digits, as in the calculator's extended format.
-  if (kept[3].empty() || !IsTypableDigits(step->second, 3) || !IsTypableDigits(step->third, 3)) {
+  const auto longStep = [](FieldKind kind, std::string_view text) {
+    return IsTypableDigits(text, FieldMaxLength(kind)) && FieldKeepsText(kind, text);
+  };
+  if (kept[3].empty() || !longStep(FieldKind::LongStepMinutes, step->second) ||
+      !longStep(FieldKind::LongStepSeconds, step->third)) {
     return InputError(kIncompleteDataMessage, amountName);
   }
 

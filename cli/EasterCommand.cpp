@@ -8,14 +8,6 @@
 
 namespace quorvane::cli {
 
-namespace {
-
-// The years the window's date fields and date check let through.
-constexpr int kFirstYear = 1000;
-constexpr int kLastYear = 2100;
-
-}  // namespace
-
 CommandOutcome RunEasterCommand(const Arguments& args) {
   // The year is typed as into a year field; what the field would wipe (a
   // year over 2100, a non-digit, five digits) and what the date check refuses
@@ -24,7 +16,7 @@ CommandOutcome RunEasterCommand(const Arguments& args) {
   std::string yearText;
   PutFieldText(EntryField::Year, typed, yearText);
   const std::optional<std::int16_t> year = ToInteger(yearText);
-  if (yearText.empty() || !year || *year < kFirstYear || *year > kLastYear) {
+  if (yearText.empty() || !year || *year < kFirstEntryYear || *year > kLastEntryYear) {
     return InputError(EasterYearMessage(typed), ArgumentName(args.command, 0));
   }
   return {kExitOk, DateResultText(*EasterDate(*year), args.iso, args.json), {}};

@@ -27,8 +27,6 @@ bool IsWord(std::string_view text, std::string_view word) {
 constexpr std::string_view kToday = "oggi";
 constexpr std::string_view kNow = "adesso";
 
-constexpr EntryField kTimeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
-
 // The field keeps typed (two to four digits) when the change rules let it.
 // Line after line a field mostly keeps its length: its characters are then
 // overwritten where they are, which costs far less than a general copy.
@@ -180,7 +178,7 @@ void PutDateFields(std::string_view text, FieldTexts& fields, int first, const N
 bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first) {
   if (text.size() != 8 || !Matches(text.data(), kClock)) return false;
   for (int i = 0; i < 3; ++i) {
-    KeepIfAllowed<2>(kTimeKinds[i], text.data() + 3 * i, fields[first + i]);
+    KeepIfAllowed<2>(kTimeFieldKinds[i], text.data() + 3 * i, fields[first + i]);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "ModeBar.h"
 #include "Platform.h"
 #include "quorvane/Accumulators.h"
+#include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
 #include "quorvane/Messages.h"
 #include "quorvane/SerialDate.h"
@@ -19,9 +20,6 @@ namespace quorvane::minicalc {
 namespace {
 
 using forms::EntryField;
-
-// Highest value each date box keeps: day, month, year.
-constexpr int kDateBoxLimits[] = {31, 12, kMaxAccumulatorYear};
 
 // The amount box by unit: days up to 9999, weeks and months 999, quarters 99.
 // A screen reader hears what the amount counts; the tooltip keeps naming days.
@@ -127,19 +125,20 @@ void DateAccumulator::RefuseYearAboveLimit() {
 
 void DateAccumulator::txtData_Change(int index) {
   EntryField* box = txtData_[index];
-  const std::optional<std::int16_t> value = ReadBoxValue(box);
-  if (!value) return;
-
-  if (index < 2) {
-    // Day 0, month 0 and 31 April pass here; "=" refuses them.
-    if (*value > kDateBoxLimits[index]) return RefuseBox(box);
-    if (box->text().size() == 2) FocusAndSelect(txtData_[index + 1]);
-    return;
+  // Day 0, month 0 and 31 April stay; "=" refuses them.
+  const FieldKind kind = kBoxDateKinds[index];
+  const TypedText typed = ApplyTyped(kind, box->text().toStdString());
+  if (typed.keep) {
+    if (!typed.full) return;
+    if (kind == FieldKind::BoxYear) return FocusAmount();
+    return FocusAndSelect(txtData_[index + 1]);
   }
-  if (*value > kDateBoxLimits[2]) {
-    box->setText(QString());
-    RefuseYearAboveLimit();
-  }
+  // No number at all is refused with a beep; so is a day or month beyond its
+  // bound, and a year beyond 2300 has its own message too.
+  if (!ReadBoxValue(box)) return;
+  if (kind != FieldKind::BoxYear) return RefuseBox(box);
+  box->setText(QString());
+  RefuseYearAboveLimit();
   if (box->text().size() == 4) FocusAmount();
 }
 
@@ -156,10 +155,11 @@ void DateAccumulator::txtData_LostFocus(int index) {
       lastFocusOutReason_ == Qt::PopupFocusReason)
     return;
   EntryField* box = txtData_[index];
-  if (index > 1 || box->text().size() != 1) return;
+  if (!RuleOf(kBoxDateKinds[index]).padsOnLeaving) return;
   // The write runs the change check, which moves the focus to the next box.
-  if (const auto padded = FormatValue(box->text().toStdString(), "00"))
-    box->setText(QString::fromStdString(*padded));
+  const std::string text = box->text().toStdString();
+  const std::string padded = PaddedText(kBoxDateKinds[index], text);
+  if (padded != text) box->setText(QString::fromStdString(padded));
 }
 
 void DateAccumulator::cmdSommaData_Click() {

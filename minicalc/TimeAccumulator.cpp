@@ -8,6 +8,7 @@
 #include "FormTable.h"
 #include "ModeBar.h"
 #include "quorvane/Accumulators.h"
+#include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
 #include "quorvane/TextConversions.h"
 
@@ -16,14 +17,6 @@ namespace quorvane::minicalc {
 namespace {
 
 using forms::EntryField;
-
-// Box kinds by index: start hours, minutes, seconds, then the same to add.
-enum class TimeBox { Hours, Minutes, Seconds };
-constexpr TimeBox kTimeBoxes[] = {TimeBox::Hours, TimeBox::Minutes, TimeBox::Seconds,
-                                  TimeBox::Hours, TimeBox::Minutes, TimeBox::Seconds};
-constexpr bool IsStartBox(int index) {
-  return index < 3;
-}
 
 int ValueOf(const EntryField* box) {
   return ToInteger(box->text().toStdString()).value_or(0);
@@ -65,8 +58,8 @@ TimeAccumulator::TimeAccumulator(const forms::FormControls& controls, const Mode
 }
 
 void TimeAccumulator::SetExtendedFormat(bool extended) {
-  txtCalc_[4]->SetTypingMaxLength(extended ? 3 : 2);
-  txtCalc_[5]->SetTypingMaxLength(extended ? 3 : 2);
+  kinds_ = extended ? kLongBoxTimeKinds : kBoxTimeKinds;
+  for (int i = 4; i < 6; ++i) txtCalc_[i]->SetTypingMaxLength(FieldMaxLength(kinds_[i]));
 }
 
 void TimeAccumulator::Reset() {
@@ -82,25 +75,16 @@ void TimeAccumulator::FocusAmount() {
 
 void TimeAccumulator::txtCalc_Change(int index) {
   EntryField* box = txtCalc_[index];
-  const std::optional<std::int16_t> value = ReadBoxValue(box);
-  if (!value) return;
-  const auto refuse = [box] { RefuseBox(box); };
-
-  const int length = static_cast<int>(box->text().size());
-  switch (kTimeBoxes[index]) {
-    case TimeBox::Hours:
-      if (*value > 23) return refuse();
-      if (length == 2) FocusAndSelect(txtCalc_[index + 1]);
-      break;
-    case TimeBox::Minutes:
-      // The minutes to add may be any amount the box can hold: 75 is 1 h 15 min.
-      if (IsStartBox(index) && *value > 59) return refuse();
-      if (length == box->TypingMaxLength()) FocusAndSelect(txtCalc_[index + 1]);
-      break;
-    case TimeBox::Seconds:
-      if (IsStartBox(index) && *value > 59) return refuse();
-      if (length == box->TypingMaxLength()) cmdSommaOre_->setFocus();
-      break;
+  // The minutes and seconds to add may be any amount the box can hold: 75 is
+  // 1 h 15 min.
+  const TypedText typed = ApplyTyped(kinds_[index], box->text().toStdString());
+  if (!typed.keep) return RefuseBox(box);
+  if (!typed.full) return;
+  // The seconds move on to "=", the others to the next box.
+  if (index % 3 == 2) {
+    cmdSommaOre_->setFocus();
+  } else {
+    FocusAndSelect(txtCalc_[index + 1]);
   }
 }
 

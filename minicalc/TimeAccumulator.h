@@ -10,6 +10,7 @@
 #include <array>
 
 #include "AccumulatorPanel.h"
+#include "quorvane/FieldRules.h"
 
 class QPushButton;
 
@@ -42,6 +43,8 @@ class TimeAccumulator : public AccumulatorPanel {
   const ModeBar& choices_;
   std::array<forms::EntryField*, 6> txtCalc_{};
   QPushButton* cmdSommaOre_ = nullptr;
+  // The kinds of the six boxes in the time format chosen.
+  const FieldKind* kinds_ = kBoxTimeKinds;
 };
 
 }  // namespace quorvane::minicalc

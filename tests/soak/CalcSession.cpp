@@ -11,6 +11,7 @@
 #include "EntryField.h"
 #include "frmMiniCalc.h"
 #include "quorvane/Accumulators.h"
+#include "quorvane/FieldRules.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
 
@@ -480,25 +481,19 @@ void CalcSession::CheckLayout() {
 }
 
 void CalcSession::CheckBoxes() {
-  // Bounds by box; -1 for none.
-  static constexpr int kTimeBounds[] = {23, 59, 59, 23, -1, -1};
-  static constexpr int kDateBounds[] = {31, 12, quorvane::kMaxAccumulatorYear};
-  const auto keeps = [](const QString& text, int bound) {
-    if (text.isEmpty()) return true;  // what a refusal leaves
-    const std::string utf8 = text.toStdString();
-    if (!quorvane::IsNumericText(utf8)) return false;
-    const std::optional<std::int16_t> value = quorvane::ToInteger(utf8);
-    return value && (bound < 0 || *value <= bound);
+  // The bounds do not depend on the time format.
+  const auto keeps = [](const QString& text, quorvane::FieldKind kind) {
+    return text.isEmpty() || quorvane::FieldKeepsText(kind, text.toStdString());  // empty: refused
   };
   for (int i = 0; i < 6; ++i) {
     const QString text = Box(kTimeBoxes[i])->text();
-    if (!keeps(text, kTimeBounds[i]))
+    if (!keeps(text, quorvane::kBoxTimeKinds[i]))
       journal_.Fail(
           QStringLiteral("%1 holds %2, which its check refuses").arg(kTimeBoxes[i], Quoted(text)));
   }
   for (int i = 0; i < 3; ++i) {
     const QString text = Box(kDateBoxes[i])->text();
-    if (!keeps(text, kDateBounds[i]))
+    if (!keeps(text, quorvane::kBoxDateKinds[i]))
       journal_.Fail(
           QStringLiteral("%1 holds %2, which its check refuses").arg(kDateBoxes[i], Quoted(text)));
   }

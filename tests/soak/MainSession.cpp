@@ -35,12 +35,6 @@ namespace soak {
 namespace {
 
 using quorvane::CalcMode;
-using FieldKind = quorvane::EntryField;
-
-constexpr FieldKind kDateKinds[6] = {FieldKind::Day, FieldKind::Month, FieldKind::Year,
-                                     FieldKind::Day, FieldKind::Month, FieldKind::Year};
-constexpr FieldKind kTimeKinds[6] = {FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds,
-                                     FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds};
 
 std::string Std(const QString& text) {
   return text.toStdString();
@@ -773,7 +767,7 @@ void MainSession::CheckFields() {
                         .arg(NameOf(field), field->isEnabled() ? "enabled" : "disabled")
                         .arg(static_cast<int>(mode)));
     if (field->isEnabled()) {
-      if (!text.isEmpty() && !quorvane::FieldKeepsText(kDateKinds[i], Std(text)))
+      if (!text.isEmpty() && !quorvane::FieldKeepsText(quorvane::kDateFieldKinds[i], Std(text)))
         journal_.Fail(QStringLiteral("%1 holds %2, which its change rules wipe")
                           .arg(NameOf(field), Quoted(text)));
     } else if (!text.isEmpty()) {
@@ -788,7 +782,7 @@ void MainSession::CheckFields() {
                         .arg(NameOf(field), field->isEnabled() ? "enabled" : "disabled")
                         .arg(static_cast<int>(mode)));
     if (field->isEnabled()) {
-      if (!text.isEmpty() && !quorvane::FieldKeepsText(kTimeKinds[i], Std(text)))
+      if (!text.isEmpty() && !quorvane::FieldKeepsText(quorvane::kTimeFieldKinds[i], Std(text)))
         journal_.Fail(QStringLiteral("%1 holds %2, which its change rules wipe")
                           .arg(NameOf(field), Quoted(text)));
     } else {
