@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -122,6 +123,14 @@ QWidget* TopLevelNamed(const char* className) {
   return nullptr;
 }
 
+// "Data+Ora": the start and end dates, the start and end times, then "Calcola".
+void CalculateDateAndTime(frmMain& main, const std::array<const char*, 4>& keys) {
+  const char* fields[] = {"txtData(0)", "txtData(3)", "txtTime(0)", "txtTime(3)"};
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    FocusAndType(&main, fields[i], QString::fromLatin1(keys[i]));
+  Click(&main, "cmdCalcola");
+}
+
 // A point of the bare window background, where the pointer takes every
 // balloon away.
 QPoint Background(const QWidget& window) {
@@ -158,21 +167,13 @@ void ShootMainWindow(Shooter& shooter, frmMain& main) {
 
   Click(&main, "optDataTime(1)");
   shooter.Shoot(QStringLiteral("main-03-datetime-empty"), &main);
-  FocusAndType(&main, "txtData(0)", QStringLiteral("01012009"));
-  FocusAndType(&main, "txtData(3)", QStringLiteral("03012009"));
-  FocusAndType(&main, "txtTime(0)", QStringLiteral("080000"));
-  FocusAndType(&main, "txtTime(3)", QStringLiteral("163000"));
-  Click(&main, "cmdCalcola");
+  CalculateDateAndTime(main, {"01012009", "03012009", "080000", "163000"});
   shooter.Shoot(QStringLiteral("main-04-datetime-result"), &main);
   ShootHoursBalloon(shooter, main, QStringLiteral("main-04b-hours-balloon"));
 
   // A night across the spring change of legal time: the figures of the
   // clocks, and the hours that really passed in the balloon.
-  FocusAndType(&main, "txtData(0)", QStringLiteral("27032027"));
-  FocusAndType(&main, "txtData(3)", QStringLiteral("28032027"));
-  FocusAndType(&main, "txtTime(0)", QStringLiteral("220000"));
-  FocusAndType(&main, "txtTime(3)", QStringLiteral("060000"));
-  Click(&main, "cmdCalcola");
+  CalculateDateAndTime(main, {"27032027", "28032027", "220000", "060000"});
   shooter.Shoot(QStringLiteral("main-04c-datetime-legal-time"), &main);
   ShootHoursBalloon(shooter, main, QStringLiteral("main-04d-hours-balloon-legal-time"));
 
