@@ -85,44 +85,17 @@ namespace {
 
 constexpr std::string_view kElapsedKey = ",\"ElapsedSeconds\":";
 constexpr std::string_view kChangesKey = ",\"LegalTimeChanges\":";
-// "2027-03-28T02:00:00+01:00" or with the offset's seconds, quoted, and a comma.
-constexpr std::size_t kChangeRoom = 32;
+// A change quoted, and a comma.
+constexpr std::size_t kChangeRoom = kOffsetChangeRoom + 3;
 
 char* Put(char* out, std::string_view text) {
   text.copy(out, text.size());
   return out + text.size();
 }
 
-// value in [0, 99] as two digits.
-char* Two(char* out, int value) {
-  *out++ = static_cast<char>('0' + value / 10);
-  *out++ = static_cast<char>('0' + value % 10);
-  return out;
-}
-
 char* WriteChange(char* out, const OffsetChange& change) {
-  const WallClockTime& t = change.at;
   *out++ = '"';
-  out = Two(Two(out, t.date.year / 100), t.date.year % 100);
-  *out++ = '-';
-  out = Two(out, t.date.month);
-  *out++ = '-';
-  out = Two(out, t.date.day);
-  *out++ = 'T';
-  out = Two(out, t.hour);
-  *out++ = ':';
-  out = Two(out, t.minute);
-  *out++ = ':';
-  out = Two(out, t.second);
-  const int offset = change.offsetBefore < 0 ? -change.offsetBefore : change.offsetBefore;
-  *out++ = change.offsetBefore < 0 ? '-' : '+';
-  out = Two(out, offset / 3600);
-  *out++ = ':';
-  out = Two(out, offset % 3600 / 60);
-  if (offset % 60 != 0) {
-    *out++ = ':';
-    out = Two(out, offset % 60);
-  }
+  out = WriteOffsetChange(out, change);
   *out++ = '"';
   return out;
 }

@@ -3,14 +3,18 @@
 // named as the keys of quorvane-calc batch --json.
 #include <algorithm>
 #include <array>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Arrays.h"
 #include "Calendar.h"
+#include "ItalianTime.h"
 #include "Module.h"
 #include "Rows.h"
 #include "quorvane/CalcCommand.h"
+#include "quorvane/LegalTime.h"
 #include "quorvane/Messages.h"
 
 namespace quorvane::python {
@@ -70,29 +74,89 @@ bool Holds(const std::array<Figure, N>& figures, Figure figure) {
   return std::find(figures.begin(), figures.end(), figure) != figures.end();
 }
 
-// The figures a call asks for with cifre=, in its order; all of the mode's
-// for None. Raises ValueError for a name the mode has no figure for.
-std::vector<Figure> ChosenFigures(const py::object& chosen, bool withTime) {
-  std::vector<Figure> all(kDateFigures.begin(), kDateFigures.end());
-  if (withTime) all.insert(all.end(), kTimeFigures.begin(), kTimeFigures.end());
-  if (chosen.is_none()) return all;
-  std::string names;
-  for (const Figure f : all) names += std::string(names.empty() ? "" : ", ") + SlotOf(f).name;
-  const py::object items = py::isinstance<py::str>(chosen) ? py::make_tuple(chosen) : chosen;
+// What really passed in a date-and-time period, the members batch --json adds
+// after the figures.
+constexpr const char* kElapsedName = "ElapsedSeconds";
+constexpr const char* kChangesName = "LegalTimeChanges";
+
+// The columns a call asks for with cifre=, in its order; all of the mode's
+// for None.
+struct Columns {
   std::vector<Figure> figures;
-  for (const py::handle item : items) {
-    const std::string name = TextOf(item);
-    const auto found =
-        std::find_if(all.begin(), all.end(), [&name](Figure f) { return name == SlotOf(f).name; });
-    if (!py::isinstance<py::str>(item) || found == all.end()) {
-      throw py::value_error("cifra sconosciuta " + std::string(py::repr(item)) + ": le cifre di " +
-                            (withTime ? "periodo_ore" : "periodo") + " sono " + names);
-    }
-    if (std::find(figures.begin(), figures.end(), *found) == figures.end()) {
-      figures.push_back(*found);
+  bool elapsed = false;            // ElapsedSeconds
+  bool changes = false;            // LegalTimeChanges
+  std::vector<std::string> order;  // every name, in the result's order
+};
+
+// Raises ValueError for a name the mode has no column for.
+Columns ChosenColumns(const py::object& chosen, bool withTime) {
+  std::vector<std::string> all;
+  for (const Figure f : kDateFigures) all.emplace_back(SlotOf(f).name);
+  if (withTime) {
+    for (const Figure f : kTimeFigures) all.emplace_back(SlotOf(f).name);
+    all.emplace_back(kElapsedName);
+    all.emplace_back(kChangesName);
+  }
+  std::vector<std::string> names = all;
+  if (!chosen.is_none()) {
+    std::string listed;
+    for (const std::string& name : all) listed += (listed.empty() ? "" : ", ") + name;
+    names.clear();
+    const py::object items = py::isinstance<py::str>(chosen) ? py::make_tuple(chosen) : chosen;
+    for (const py::handle item : items) {
+      const std::string name = TextOf(item);
+      if (!py::isinstance<py::str>(item) || std::find(all.begin(), all.end(), name) == all.end()) {
+        throw py::value_error("cifra sconosciuta " + std::string(py::repr(item)) +
+                              ": le cifre di " + (withTime ? "periodo_ore" : "periodo") + " sono " +
+                              listed);
+      }
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
   }
-  return figures;
+  Columns columns;
+  columns.order = names;
+  for (const std::string& name : names) {
+    if (name == kElapsedName) {
+      columns.elapsed = true;
+    } else if (name == kChangesName) {
+      columns.changes = true;
+    } else {
+      for (const FigureSlot& slot : FigureSlots()) {
+        if (name == slot.name) columns.figures.push_back(slot.figure);
+      }
+    }
+  }
+  return columns;
+}
+
+// The official time of Italy, which tells what really passed; raises when the
+// system's time-zone database cannot tell it.
+const WallClockZone& OfficialTime() {
+  const LoadedZone& italy = ItalianTime();
+  if (italy.zone == nullptr) {
+    throw std::runtime_error(std::string("ore effettive non calcolate: ") + italy.reason);
+  }
+  return *italy.zone;
+}
+
+// The changes of legal time of every row as tuples of their ISO texts; the
+// rows without any share the empty tuple.
+py::array ChangesOfRows(const Shape& shape, const std::vector<std::span<const OffsetChange>>& rows,
+                        unsigned threads) {
+  py::array changes = ObjectArray(shape, py::tuple(), threads);
+  auto** out = static_cast<PyObject**>(changes.mutable_data());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].empty()) continue;
+    py::tuple texts(rows[i].size());
+    for (std::size_t k = 0; k < rows[i].size(); ++k) {
+      char text[kOffsetChangeRoom];
+      texts[k] =
+          py::str(text, static_cast<std::size_t>(WriteOffsetChange(text, rows[i][k]) - text));
+    }
+    Py_DECREF(out[i]);
+    out[i] = texts.release().ptr();
+  }
+  return changes;
 }
 
 struct PeriodCall {
@@ -106,7 +170,9 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
                     const py::object& chosen, const py::object& thread) {
   const DateArray start(starts, "inizio"), end(ends, "fine");
   RequireSameShape(start, end);
-  const std::vector<Figure> figures = ChosenFigures(chosen, call.withTime);
+  const Columns columns = ChosenColumns(chosen, call.withTime);
+  const std::vector<Figure>& figures = columns.figures;
+  const WallClockZone* zone = columns.elapsed || columns.changes ? &OfficialTime() : nullptr;
   const unsigned threads = ThreadCount(thread);
   const std::size_t rows = start.size();
   // Working days and the like alone cost a fraction of every figure.
@@ -114,12 +180,16 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
       !call.withTime &&
       std::all_of(figures.begin(), figures.end(), [](Figure f) { return Holds(kCountFigures, f); });
 
-  std::vector<py::array_t<std::int64_t>> columns;
+  std::vector<py::array_t<std::int64_t>> figureColumns;
   std::vector<std::int64_t*> out;
   for (std::size_t k = 0; k < figures.size(); ++k) {
-    columns.push_back(NewArray<std::int64_t>(start.shape()));
-    out.push_back(columns.back().mutable_data());
+    figureColumns.push_back(NewArray<std::int64_t>(start.shape()));
+    out.push_back(figureColumns.back().mutable_data());
   }
+  py::array_t<std::int64_t> elapsedColumn =
+      NewArray<std::int64_t>(columns.elapsed ? start.shape() : Shape{0});
+  std::int64_t* elapsed = columns.elapsed ? elapsedColumn.mutable_data() : nullptr;
+  std::vector<std::span<const OffsetChange>> changes(columns.changes ? rows : 0);
   RowCodes codes(start.shape());
   // A time of day given to a date function, or a part of a second to a
   // date-and-time one, is a mistake in the caller's data, not a row's fault.
@@ -157,6 +227,7 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
       if (code != 0) {
         codes[i] = code;
         for (std::size_t k = 0; k < count; ++k) columnRows[k][i] = 0;
+        if (elapsed != nullptr) elapsed[i] = 0;
         continue;
       }
       const SerialDate dateS(static_cast<double>(dayS)), dateE(static_cast<double>(dayE));
@@ -173,6 +244,11 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
                                         call.calendar)
                    : DateOnlyFigures(dateS, dateE, wholeDay, saturdays, call.calendar);
       for (std::size_t k = 0; k < count; ++k) columnRows[k][i] = row.Value(chosen[k]);
+      if (zone != nullptr) {
+        const ZoneSpan span = zone->Between(*row.wallClock);
+        if (elapsed != nullptr) elapsed[i] = span.elapsedSeconds;
+        if (!changes.empty()) changes[i] = span.changes;
+      }
     }
   });
 
@@ -188,7 +264,17 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
   }
 
   py::dict result;
-  for (std::size_t k = 0; k < figures.size(); ++k) result[SlotOf(figures[k]).name] = columns[k];
+  for (const std::string& name : columns.order) {
+    if (name == kElapsedName) {
+      result[kElapsedName] = elapsedColumn;
+    } else if (name == kChangesName) {
+      result[kChangesName] = ChangesOfRows(start.shape(), changes, threads);
+    } else {
+      for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (name == SlotOf(figures[k]).name) result[name.c_str()] = figureColumns[k];
+      }
+    }
+  }
   static const std::vector<std::string> messages = PeriodMessages();
   PutErrors(result, codes, threads, messages);
   return result;
@@ -229,11 +315,15 @@ inizio, fine: array della stessa forma di datetime64[s] o [ns], a
 secondi interi (anche datetime64[D], a mezzanotte). Una frazione di
 secondo solleva ValueError che ne dice l'indice.
 
-Restituisce un dict di array di interi con le chiavi di quorvane-calc
-batch --datetime --json: Years, Months, Days, TotalDays, Weeks,
+Restituisce un dict di array con le chiavi di quorvane-calc batch
+--data-ora --json: le cifre Years, Months, Days, TotalDays, Weeks,
 WorkingDays, Saturdays, Sundays, Holidays, Hours, Minutes, Seconds,
-TotalHours, TotalMinutes, TotalSeconds; e Errore e Messaggio come in
-periodo.
+TotalHours, TotalMinutes, TotalSeconds, come gli orologi le leggono;
+ElapsedSeconds, i secondi che sono passati davvero secondo l'ora
+ufficiale italiana (un'ora in meno attraverso il passaggio all'ora
+legale); LegalTimeChanges, per ogni riga la tupla dei cambi dell'ora
+attraversati in ISO 8601 ("2027-03-28T02:00:00+01:00"), vuota se non ce
+ne sono; e Errore e Messaggio come in periodo.
 
 sabato_festivo, patrono, festivi, storico, calendario, cifre, thread:
 come in periodo.)";

@@ -56,21 +56,30 @@ RowCodes::RowCodes(const Shape& shape)
     : array_(py::module_::import("numpy").attr("zeros")(py::tuple(py::cast(shape)), "uint8")),
       codes_(static_cast<std::uint8_t*>(array_.mutable_data())) {}
 
+py::array ObjectArray(const Shape& shape, py::handle value, unsigned threads) {
+  // A new array of objects holds null pointers. Filling a million rows with
+  // one object took a good part of a call on many threads when done on one:
+  // the rows get their pointers on the threads, and the object its
+  // references at once.
+  py::array objects(py::dtype("O"), shape);
+  auto** rows = static_cast<PyObject**>(objects.mutable_data());
+  const auto count = static_cast<std::size_t>(objects.size());
+  PyObject* object = value.ptr();
+  ForEachRowRange(count, threads, [rows, object](std::size_t first, std::size_t end) {
+    std::fill(rows + first, rows + end, object);
+  });
+  Py_SET_REFCNT(object, Py_REFCNT(object) + static_cast<Py_ssize_t>(count));
+  return objects;
+}
+
 void PutErrors(py::dict& result, RowCodes& codes, unsigned threads,
                const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage) {
   const py::object numpy = py::module_::import("numpy");
   const py::array& code = codes.array();
-  // A new array of objects holds null pointers. Filling a million rows with
-  // None took a good part of a call on many threads when done on one: the
-  // rows get their pointers on the threads, and None the references at once.
-  py::array texts(py::dtype("O"), Shape(code.shape(), code.shape() + code.ndim()));
+  py::array texts =
+      ObjectArray(Shape(code.shape(), code.shape() + code.ndim()), py::none(), threads);
   auto** textRows = static_cast<PyObject**>(texts.mutable_data());
-  const auto count = static_cast<std::size_t>(texts.size());
-  ForEachRowRange(count, threads, [textRows](std::size_t first, std::size_t end) {
-    std::fill(textRows + first, textRows + end, Py_None);
-  });
-  Py_SET_REFCNT(Py_None, Py_REFCNT(Py_None) + static_cast<Py_ssize_t>(count));
   // The codes become the rows' flags once their messages are set: no array more.
   std::uint8_t* codeRows = codes.data();
   std::vector<py::object> messageObjects;

@@ -62,6 +62,10 @@ class RowCodes {
 // and "Messaggio", an array of the messages (None where there is no error),
 // into result. messages[code] is the message
 // of a code; where it is empty, rowMessage(row) gives the row's own.
+// A new array of objects of the shape, every element `value`, put on
+// `threads` threads.
+py::array ObjectArray(const Shape& shape, py::handle value, unsigned threads);
+
 // The rows' Nones are put on `threads` threads, as the rows were computed.
 void PutErrors(py::dict& result, RowCodes& codes, unsigned threads,
                const std::vector<std::string>& messages,

@@ -163,4 +163,40 @@ std::string ElapsedLine(const ZoneSpan& span, const FormatLocale& locale) {
          Parenthesis(span, Wording::CommandLine, locale);
 }
 
+namespace {
+
+// value in [0, 99] as two digits.
+char* TwoDigits(char* out, int value) {
+  *out++ = static_cast<char>('0' + value / 10);
+  *out++ = static_cast<char>('0' + value % 10);
+  return out;
+}
+
+}  // namespace
+
+char* WriteOffsetChange(char* out, const OffsetChange& change) {
+  const WallClockTime& t = change.at;
+  out = TwoDigits(TwoDigits(out, t.date.year / 100), t.date.year % 100);
+  *out++ = '-';
+  out = TwoDigits(out, t.date.month);
+  *out++ = '-';
+  out = TwoDigits(out, t.date.day);
+  *out++ = 'T';
+  out = TwoDigits(out, t.hour);
+  *out++ = ':';
+  out = TwoDigits(out, t.minute);
+  *out++ = ':';
+  out = TwoDigits(out, t.second);
+  const int offset = change.offsetBefore < 0 ? -change.offsetBefore : change.offsetBefore;
+  *out++ = change.offsetBefore < 0 ? '-' : '+';
+  out = TwoDigits(out, offset / 3600);
+  *out++ = ':';
+  out = TwoDigits(out, offset % 3600 / 60);
+  if (offset % 60 != 0) {
+    *out++ = ':';
+    out = TwoDigits(out, offset % 60);
+  }
+  return out;
+}
+
 }  // namespace quorvane

@@ -15,6 +15,8 @@ CALC = os.environ["QUORVANE_CALC"]
 DATE_KEYS = ["Years", "Months", "Days", "TotalDays", "Weeks", "WorkingDays",
              "Saturdays", "Sundays", "Holidays"]
 TIME_KEYS = ["Hours", "Minutes", "Seconds", "TotalHours", "TotalMinutes", "TotalSeconds"]
+# What really passed across the changes of legal time, after the figures.
+LEGAL_TIME_KEYS = ["ElapsedSeconds", "LegalTimeChanges"]
 
 
 def calc(*args, stdin=None):
@@ -64,5 +66,8 @@ def assert_same_rows(result, rows, keys):
     np.testing.assert_array_equal(result["Errore"], [e is not None for e in errors])
     assert list(result["Messaggio"]) == errors
     for key in keys:
+        if key == "LegalTimeChanges":
+            assert [list(changes) for changes in result[key]] == [row.get(key, []) for row in rows]
+            continue
         expected = [row.get(key, 0) for row in rows]
         np.testing.assert_array_equal(result[key], expected, err_msg=key)

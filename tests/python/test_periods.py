@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import quorvane
-from conftest import DATE_KEYS, TIME_KEYS, assert_same_rows, batch_rows
+from conftest import DATE_KEYS, LEGAL_TIME_KEYS, TIME_KEYS, assert_same_rows, batch_rows
 
 FIRST = np.datetime64("1000-01-01")
 LAST = np.datetime64("2100-12-31")
@@ -83,8 +83,12 @@ def date_time_periods():
     seconds = rng.integers(0, 86400, 4000).astype("timedelta64[s]")
     starts = random_days(rng, 4000).astype("datetime64[s]") + seconds
     ends = starts + rng.integers(-10 ** 9, 10 ** 9, 4000).astype("timedelta64[s]")
-    # Around midnight and noon, where the day figures round, and on one day.
-    moments = np.array(["2009-01-01T00:00:00", "2009-01-01T08:00:00", "2009-01-01T11:59:59",
+    # Around midnight and noon, where the day figures round, and on one day;
+    # the clocks' changes of 2027 and 1893, a time they skipped and one they
+    # showed twice.
+    moments = np.array(["2027-03-28T02:30:00", "2027-03-28T03:00:00", "2027-10-31T02:30:00",
+                        "2027-10-31T01:59:59", "1893-10-31T23:55:00", "1893-11-01T00:00:00",
+                        "2009-01-01T00:00:00", "2009-01-01T08:00:00", "2009-01-01T11:59:59",
                         "2009-01-01T12:00:00", "2009-01-01T12:00:01", "2009-01-01T20:00:00",
                         "2009-01-02T00:00:00", "2009-01-03T16:00:00", "2100-12-31T23:59:59",
                         "1000-01-01T00:00:00", "0999-12-31T23:59:59", "2101-01-01T00:00:00"],
@@ -102,14 +106,14 @@ def test_periodo_ore_gives_the_rows_of_batch_datetime(name, keywords, options, d
     starts, ends = date_time_periods()
     result = quorvane.periodo_ore(starts, ends, **keywords)
     assert_same_rows(result, batch_rows(starts, ends, "--data-ora", *options),
-                     DATE_KEYS + TIME_KEYS)
+                     DATE_KEYS + TIME_KEYS + LEGAL_TIME_KEYS)
 
 
 def test_the_keys_are_those_of_batch_json():
     day = np.array(["2009-01-01"], "datetime64[D]")
     assert list(quorvane.periodo(day, day)) == DATE_KEYS + ["Errore", "Messaggio"]
-    assert list(quorvane.periodo_ore(day, day)) == DATE_KEYS + TIME_KEYS + ["Errore",
-                                                                           "Messaggio"]
+    assert list(quorvane.periodo_ore(day, day)) == (DATE_KEYS + TIME_KEYS + LEGAL_TIME_KEYS +
+                                                    ["Errore", "Messaggio"])
 
 
 # (keywords, figures chosen): the day counts alone, which take their own way,
@@ -140,3 +144,16 @@ def test_a_figure_the_mode_has_not_is_refused():
         quorvane.periodo(day, day, cifre=["WorkingDays", "Hours"])
     assert list(quorvane.periodo_ore(day, day, cifre=["Hours"])) == ["Hours", "Errore",
                                                                      "Messaggio"]
+
+
+def test_periodo_ore_says_what_really_passed_across_legal_time():
+    starts = np.array(["2027-03-27T22:00:00", "2027-10-30T22:00:00", "2027-01-01T00:00:00",
+                       "2027-03-28T02:30:00"], "datetime64[s]")
+    ends = np.array(["2027-03-28T06:00:00", "2027-10-31T06:00:00", "2027-02-01T00:00:00",
+                     "2027-03-28T06:00:00"], "datetime64[s]")
+    result = quorvane.periodo_ore(starts, ends, cifre=["TotalSeconds", "ElapsedSeconds",
+                                                       "LegalTimeChanges"])
+    assert result["TotalSeconds"].tolist() == [28800, 28800, 2678400, 12600]
+    assert result["ElapsedSeconds"].tolist() == [25200, 32400, 2678400, 9000]
+    assert result["LegalTimeChanges"].tolist() == [("2027-03-28T02:00:00+01:00",),
+                                                   ("2027-10-31T03:00:00+02:00",), (), ()]

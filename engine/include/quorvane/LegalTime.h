@@ -97,6 +97,14 @@ struct ZoneSpan {
   }
 };
 
+// A change as ISO 8601 writes it, the clocks' reading before it and the offset
+// it ended, with the offset's seconds where it has any (a mean time of old):
+//   "2027-03-28T02:00:00+01:00"
+// at out, which has room for kOffsetChangeRoom bytes; returns the end. The
+// JSON of the command line and the module for Python both write it.
+inline constexpr std::size_t kOffsetChangeRoom = 28;
+char* WriteOffsetChange(char* out, const OffsetChange& change);
+
 enum class ElapsedUnit { Hours, Minutes, Seconds };
 
 // "Ore effettive: 7 (...)", "Minuti effettivi: 420 (...)", "Secondi effettivi:
