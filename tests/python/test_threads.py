@@ -53,7 +53,7 @@ def test_another_python_thread_runs_during_a_call():
     while True:
         took, _ = longest_pause_of_a_thread_beside(
             lambda: quorvane.periodo(starts, ends, thread=1))
-        if took > 0.3:
+        if took > 0.5:
             break
         starts, ends = np.tile(starts, 2), np.tile(ends, 2)
     took, longest = longest_pause_of_a_thread_beside(
