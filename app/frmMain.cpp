@@ -139,7 +139,8 @@ void frmMain::Form_Load() {
   // 5. The balloon that explains the totals.
   results_->ExplainTotals(
       this, modes_->Frame(), [this] { return modes_->Ticks(); },
-      [this] { return holidays_->Phrase(); }, windowState_);
+      [this] { return holidays_->Phrase(); }, [this] { return holidays_->NationalPhrase(); },
+      windowState_);
 
   // 6. The calendar, hidden, on the current month.
   calendar_ = std::make_unique<quorvane::PerpetualCalendar>(this);

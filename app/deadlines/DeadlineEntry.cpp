@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -30,6 +31,10 @@ constexpr DateRole kDateRoles[] = {
      "'Data udienza'",
      {"giorno data udienza", "mese data udienza", "anno data udienza"}},
 };
+
+// A term before a hearing is asked for by its direction, not by its sign.
+constexpr const char* kBackwardPointer =
+    ": per contare all'indietro scegliere \"a ritroso, prima dell'udienza\"";
 
 // The units in the order of their options.
 constexpr TermUnit kUnits[] = {TermUnit::Days, TermUnit::Months, TermUnit::Years};
@@ -67,6 +72,8 @@ DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<
   txtDurata_ = controls.Get<forms::EntryField>("txtDurata");
   chkSospensione_ = controls.Get<QCheckBox>("chkSospensione");
   chkSabato_ = controls.Get<QCheckBox>("chkSabato");
+  chkRoma_ = controls.Get<QCheckBox>("chkRoma");
+  chkLocali_ = controls.Get<QCheckBox>("chkLocali");
 
   for (const char* name : {"PicData", "picDurata"})
     forms::PlaceInsideBorder(controls.Get<QFrame>(name));
@@ -89,8 +96,26 @@ DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<
   for (QRadioButton* option : optUnita_)
     connect(option, &QRadioButton::toggled, this, [this] { changed_(); });
   connect(optVerso_[1], &QRadioButton::toggled, this, [this] { optVerso_Click(); });
-  for (QCheckBox* check : {chkSospensione_, chkSabato_})
+  for (QCheckBox* check : {chkSospensione_, chkSabato_, chkRoma_, chkLocali_})
     connect(check, &QCheckBox::toggled, this, [this] { changed_(); });
+  txtDurata_->installEventFilter(this);
+}
+
+bool DeadlineEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtDurata_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->text() == QLatin1String("-")) {
+    RefuseNegativeLength();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void DeadlineEntry::RefuseNegativeLength() {
+  CurrentPlatform().ShowMessage(
+      txtDurata_->window(),
+      MessageSentence(std::string(DeadlineErrorMessage(DeadlineError::AmountNegative)) +
+                      kBackwardPointer),
+      MessageIcon::Information);
 }
 
 bool DeadlineEntry::Backward() const {
@@ -143,10 +168,17 @@ void DeadlineEntry::fieldLeft(int index) {
 
 void DeadlineEntry::txtDurata_Change() {
   const QString text = txtDurata_->text();
-  // Pasted text may bring anything; a length is digits alone.
+  // Pasted text may bring anything; a length is digits alone, and a negative
+  // one is a backward term.
   if (!text.isEmpty() && detail::PlainDigits(text.toStdString()) < 0) {
-    CurrentPlatform().Beep();
+    const bool negative =
+        text.startsWith(QLatin1Char('-')) && detail::PlainDigits(text.mid(1).toStdString()) >= 0;
     txtDurata_->clear();
+    if (negative) {
+      RefuseNegativeLength();
+    } else {
+      CurrentPlatform().Beep();
+    }
     return;
   }
   changed_();
@@ -191,7 +223,8 @@ DeadlineEntry::Reading DeadlineEntry::Read() const {
   request.direction = Backward() ? TermDirection::Backward : TermDirection::Forward;
   request.summerSuspension = chkSospensione_->isChecked();
   request.saturdayRule = chkSabato_->isChecked();
-  return {request, {}};
+  request.actInRome = chkRoma_->isChecked();
+  return {request, {}, chkLocali_->isChecked()};
 }
 
 }  // namespace quorvane::deadlines

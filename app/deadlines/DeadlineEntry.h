@@ -1,6 +1,7 @@
 // What the deadline window is asked: the date the term runs from (the hearing,
-// for a term counted back), its length and unit, forward or back, and the two
-// rules a user may switch off.
+// for a term counted back), its length and unit, forward or back, the two
+// rules a user may switch off, and the two kinds of days off a user may add:
+// Rome's 29 June for an act done there, and the main window's local days.
 //
 // The date is typed as the main window's are, into three segmented fields
 // under the same change rules: only digits get in, a value out of range is
@@ -49,13 +50,16 @@ class DeadlineEntry : public QObject {
  public:
   struct Reading {
     std::optional<DeadlineRequest> request;
-    QString message;  // why there is no request; empty when there is one
+    QString message;              // why there is no request; empty when there is one
+    bool countLocalDays = false;  // "Conta anche le festività locali scelte"
   };
 
   DeadlineEntry(const forms::FormControls& controls, std::function<void()> changed);
 
   // The request the fields make, or the message of the first fault: the date
-  // incomplete, not a date, a year before 1000; a length below 1.
+  // incomplete, not a date, a year before 1000; a length below 1. A minus
+  // typed or pasted into the length is refused at once, with a message that
+  // points to "a ritroso".
   Reading Read() const;
 
   void FocusDate();
@@ -68,6 +72,8 @@ class DeadlineEntry : public QObject {
   void fieldEntered(int index);
   void fieldLeft(int index);
   void txtDurata_Change();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void RefuseNegativeLength();
   void optVerso_Click();
   bool Backward() const;
 
@@ -79,6 +85,8 @@ class DeadlineEntry : public QObject {
   std::array<QRadioButton*, 2> optVerso_{};
   QCheckBox* chkSospensione_ = nullptr;
   QCheckBox* chkSabato_ = nullptr;
+  QCheckBox* chkRoma_ = nullptr;
+  QCheckBox* chkLocali_ = nullptr;
 };
 
 }  // namespace deadlines

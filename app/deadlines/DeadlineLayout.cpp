@@ -26,7 +26,7 @@ constexpr const char* kBackground = "#E0E0E0";
 
 // Inner size, twips.
 constexpr int kFormWidth = 7200;
-constexpr int kFormHeight = 6405;
+constexpr int kFormHeight = 7005;
 
 constexpr unsigned kSeparator = kAutoSize | kOpaque;
 constexpr unsigned kResultBox = kAlignCenter | kBorder | kOpaque | kValueLabel;
@@ -34,9 +34,9 @@ constexpr unsigned kResultBox = kAlignCenter | kBorder | kOpaque | kValueLabel;
 // clang-format off
 constexpr DeadlineRow kControls[] = {
     // Beneath everything: the frame of the result and the band of the buttons.
-    {Part::Window, {.name = "imgCornice", .kind = ControlKind::Picture, .left = 0, .top = 1995, .width = 7215, .height = 3525,
+    {Part::Window, {.name = "imgCornice", .kind = ControlKind::Picture, .left = 0, .top = 2595, .width = 7215, .height = 3525,
      .flags = kBorder, .picture = ":/pictures/main/gradient_frame.svg"}},
-    {Part::Window, {.name = "imgGradiente", .kind = ControlKind::Picture, .left = -15, .top = 5580, .width = 7230, .height = 840,
+    {Part::Window, {.name = "imgGradiente", .kind = ControlKind::Picture, .left = -15, .top = 6180, .width = 7230, .height = 840,
      .flags = kBorder, .picture = ":/pictures/minicalc/gradient.svg"}},
 
     // The date the term runs from, or the hearing it is counted back from.
@@ -82,37 +82,49 @@ constexpr DeadlineRow kControls[] = {
     // The two rules a user may switch off.
     {Part::Entry, {.name = "chkSospensione", .kind = ControlKind::Check, .left = 240, .top = 1320, .width = 5300, .height = 270,
      .caption = "Sospensione feriale dei termini",
-     .tooltip = "Dal 1° al 31 agosto (fino al 2014 dal 1° agosto al 15 settembre) i termini non decorrono; "
-                "da togliere per le materie escluse, come le cause di lavoro e i procedimenti urgenti",
+     .tooltip = "I termini non decorrono dal 1° al 31 agosto dal 2015, dal 1° agosto al 15 settembre dal "
+                "1970 al 2014, mai fino al 1964 (dal 1965 al 1969 il periodo non è noto); da togliere per "
+                "le materie escluse, come le cause di lavoro e i procedimenti urgenti",
      .flags = kChecked}},
     {Part::Entry, {.name = "chkSabato", .kind = ControlKind::Check, .left = 240, .top = 1620, .width = 5300, .height = 270,
      .caption = "Proroga del termine che scade di sabato",
      .tooltip = "Dal 1° marzo 2006 il termine che scade di sabato passa al primo giorno seguente non festivo "
-                "(a ritroso, al giorno lavorativo precedente); vale per gli atti fuori udienza",
+                "(a ritroso, al giorno lavorativo precedente); vale per gli atti fuori udienza, e fino al 3 "
+                "luglio 2009 per i soli procedimenti iniziati dopo il 1° marzo 2006",
      .flags = kChecked}},
+
+    // The days off beyond the national ones, both off unless asked for.
+    {Part::Entry, {.name = "chkRoma", .kind = ControlKind::Check, .left = 240, .top = 1920, .width = 5300, .height = 270,
+     .caption = "Atto da compiere a Roma (29 giugno festivo)",
+     .tooltip = "Il 29 giugno, SS. Pietro e Paolo, proroga il termine di un atto da compiere a Roma "
+                "negli anni in cui la legge lo fa festivo lì: fino al 1976 e dal 1986"}},
+    {Part::Entry, {.name = "chkLocali", .kind = ControlKind::Check, .left = 240, .top = 2220, .width = 5300, .height = 270,
+     .caption = "Conta anche le festività locali scelte",
+     .tooltip = "Conta anche le festività locali della finestra principale; le feste patronali e i "
+                "giorni di riposo propri non prorogano i termini processuali (Cass. 17079/2007)"}},
 
     {Part::Window, {.name = "cmdCalcola", .kind = ControlKind::Button, .left = 5925, .top = 1080, .width = 1125, .height = 600,
      .caption = "Calcola", .tooltip = "Calcola la scadenza del termine"}},
 
     // The result: the deadline in large type, its weekday, the note, the steps.
-    {Part::Result, {.name = "lblLabel(2)", .kind = ControlKind::Label, .left = 240, .top = 2100, .width = 2700, .height = 255,
+    {Part::Result, {.name = "lblLabel(2)", .kind = ControlKind::Label, .left = 240, .top = 2700, .width = 2700, .height = 255,
      .caption = "Scadenza", .flags = kBold}},
-    {Part::Result, {.name = "lblScadenza", .kind = ControlKind::Label, .left = 240, .top = 2355, .width = 2700, .height = 555,
+    {Part::Result, {.name = "lblScadenza", .kind = ControlKind::Label, .left = 240, .top = 2955, .width = 2700, .height = 555,
      .fontPoints = 18, .flags = kResultBox | kBold, .background = "#FFFFFF", .accessibleDescription = "scadenza"}},
-    {Part::Result, {.name = "lblGiorno", .kind = ControlKind::Label, .left = 240, .top = 2940, .width = 2700, .height = 255,
+    {Part::Result, {.name = "lblGiorno", .kind = ControlKind::Label, .left = 240, .top = 3540, .width = 2700, .height = 255,
      .fontPoints = 9.75, .flags = kAlignCenter | kValueLabel,
      .accessibleDescription = "giorno della settimana della scadenza"}},
-    {Part::Result, {.name = "lblNota", .kind = ControlKind::Label, .left = 3150, .top = 2355, .width = 3840, .height = 900,
+    {Part::Result, {.name = "lblNota", .kind = ControlKind::Label, .left = 3150, .top = 2955, .width = 3840, .height = 900,
      .caption = quorvane::kDeadlineNote.data(), .fontPoints = 8.25, .flags = kItalic | kWordWrap}},
-    {Part::Result, {.name = "lblLabel(3)", .kind = ControlKind::Label, .left = 240, .top = 3300, .width = 3000, .height = 255,
+    {Part::Result, {.name = "lblLabel(3)", .kind = ControlKind::Label, .left = 240, .top = 3900, .width = 3000, .height = 255,
      .caption = "Passaggi del calcolo", .flags = kBold}},
-    {Part::Result, {.name = "lblPassi", .kind = ControlKind::Label, .left = 240, .top = 3555, .width = 6735, .height = 1830,
+    {Part::Result, {.name = "lblPassi", .kind = ControlKind::Label, .left = 240, .top = 4155, .width = 6735, .height = 1830,
      .flags = kBorder | kOpaque | kWordWrap | kValueLabel, .background = "#FFFFFF",
      .accessibleDescription = "passaggi del calcolo"}},
 
-    {Part::Result, {.name = "cmdCopia", .kind = ControlKind::Button, .left = 4350, .top = 5760, .width = 1200, .height = 480,
+    {Part::Result, {.name = "cmdCopia", .kind = ControlKind::Button, .left = 4350, .top = 6360, .width = 1200, .height = 480,
      .caption = "Copia", .tooltip = "Copia la scadenza e i passaggi del calcolo", .flags = kDisabled}},
-    {Part::Window, {.name = "cmdChiudi", .kind = ControlKind::Button, .left = 5850, .top = 5760, .width = 1200, .height = 480,
+    {Part::Window, {.name = "cmdChiudi", .kind = ControlKind::Button, .left = 5850, .top = 6360, .width = 1200, .height = 480,
      .caption = "Chiudi"}},
 };
 // clang-format on

@@ -75,8 +75,12 @@ void frmScadenze::cmdCalcola_Click() {
   const DeadlineEntry::Reading reading = entry_->Read();
   QString message = reading.message;
   if (reading.request) {
-    const quorvane::DeadlineOutcome outcome = quorvane::ComputeDeadline(
-        *reading.request, calendar_ ? calendar_() : quorvane::HolidayCalendar());
+    // The main window's local days only when asked for: they do not move
+    // procedural terms, and the count says so in a step of its own.
+    const quorvane::HolidayCalendar localDays =
+        reading.countLocalDays && calendar_ ? calendar_() : quorvane::HolidayCalendar();
+    const quorvane::DeadlineOutcome outcome =
+        quorvane::ComputeDeadline(*reading.request, localDays);
     if (outcome.deadline) {
       result_->Show(*outcome.deadline);
       return;

@@ -5,15 +5,17 @@
 //   frmScadenze window(mainWindow, windowState, [] { return HolidayCalendar(); });
 //   window.show();
 //   // 15/07/2025, 30 giorni, "Calcola"  ->  15/09/2025, Lunedì, and the steps:
-//   //   termine naturale 14/09/2025
+//   //   termine naturale 14/08/2025
 //   //   sospensione feriale 01/08–31/08: +31 giorni
 //   //   14/09/2025 è domenica: prorogato al 15/09/2025
 //
 // Enter calculates, from the fields too, and Esc or "Chiudi" closes the
-// window. The holidays are those of the calendar the supplier gives at each "Calcola",
-// so that local days set while the window is open count at once; the owner
-// calls HolidaysChanged() when they change, and the deadline counted on the
-// old ones goes. Faulty data
+// window. The holidays are the national ones by the law of each year; Rome's
+// 29 June counts with "Atto da compiere a Roma (29 giugno festivo)", and the
+// local days of the calendar the supplier gives at each "Calcola" only with
+// "Conta anche le festività locali scelte", so that local days set while the
+// window is open count at once; the owner calls HolidaysChanged() when they
+// change, and the deadline counted on the old ones goes. Faulty data
 // are answered as the main window answers them, with a message box, and leave
 // the result blank. Controls are named as in the layout (DeadlineLayout.cpp),
 // which is also their objectName.

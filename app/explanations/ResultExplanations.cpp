@@ -47,7 +47,7 @@ QString ExplanationTitle(int index) {
 }
 
 QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked, const QString& localDays,
-                        const QString& elapsed) {
+                        const QString& elapsed, const QString& nationalNote) {
   if (index < 0 || index >= kTotals) return {};
   const Explanation& entry = kExplanations[index];
   QString first = QString::fromUtf8(entry.firstLine ? entry.firstLine : "");
@@ -76,14 +76,17 @@ QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked, const 
   if (index == 5 && !localDays.isEmpty())
     second +=
         QLatin1String(kLineBreak) + QStringLiteral("contando i festivi nazionali e ") + localDays;
+  if (index == 5 && !nationalNote.isEmpty()) second += QLatin1String(kLineBreak) + nationalNote;
   if (index >= kFirstTimeTotal && !elapsed.isEmpty()) second += QLatin1String(kLineBreak) + elapsed;
   return first + QLatin1String(kLineBreak) + second;
 }
 
 QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
-                          const QString& localDays, const QString& elapsed) {
+                          const QString& localDays, const QString& elapsed,
+                          const QString& nationalNote) {
   if (index < 0 || index >= kTotals) return {};
-  QString text = ExplanationText(index, dayIntTicked, workSatTicked, localDays, elapsed);
+  QString text =
+      ExplanationText(index, dayIntTicked, workSatTicked, localDays, elapsed, nationalNote);
   text.replace(QLatin1String(kLineBreak), QStringLiteral("\n"));
   return ExplanationTitle(index) + QStringLiteral("\n") + text;
 }
@@ -115,18 +118,21 @@ void ResultExplanations::Watch(std::array<QLabel*, kTotals> totals, QWidget* img
   }
 }
 
-void ResultExplanations::NameLocalDays(std::function<QString()> localDays) {
+void ResultExplanations::NameLocalDays(std::function<QString()> localDays,
+                                       std::function<QString()> nationalNote) {
   localDays_ = std::move(localDays);
+  nationalNote_ = std::move(nationalNote);
 }
 
 void ResultExplanations::DescribeTotals() {
   const DateOptions ticked = options_ ? options_() : DateOptions{};
   const QString localDays = localDays_ ? localDays_() : QString();
+  const QString nationalNote = nationalNote_ ? nationalNote_() : QString();
   for (int i = 0; i < kTotals; ++i) {
     QLabel* box = totals_[static_cast<std::size_t>(i)];
     if (box)
-      box->setAccessibleDescription(
-          SpokenExplanation(i, ticked.wholeDay, ticked.saturdayIsHoliday, localDays, Elapsed(i)));
+      box->setAccessibleDescription(SpokenExplanation(i, ticked.wholeDay, ticked.saturdayIsHoliday,
+                                                      localDays, Elapsed(i), nationalNote));
   }
 }
 
@@ -148,8 +154,9 @@ void ResultExplanations::lblTotali_MouseMove(int index) {
   tooltip_->SetTitle(ExplanationTitle(index));
   const DateOptions ticked = options_ ? options_() : DateOptions{};
   const QString localDays = localDays_ ? localDays_() : QString();
-  tooltip_->SetTipText(
-      ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays, Elapsed(index)));
+  const QString nationalNote = nationalNote_ ? nationalNote_() : QString();
+  tooltip_->SetTipText(ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays,
+                                       Elapsed(index), nationalNote));
   tooltip_->Create(form_, state_.onTop);
 }
 

@@ -45,13 +45,18 @@ struct DateOptions {
 // The totals of hours, minutes and seconds end, when the official time
 // changed in the period, with what really passed (CalcResult::elapsed):
 //   "Ore effettive: 7 (alle 02:00 del 28/03/2027 l'ora è passata all'ora legale)"
+// With a note on the national list, the holidays' text ends with a line that
+// is the note:
+//   "festività nazionali secondo la legge di ogni anno (dal 1949)"
 QString ExplanationTitle(int index);
 QString ExplanationText(int index, bool dayIntTicked, bool workSatTicked,
-                        const QString& localDays = {}, const QString& elapsed = {});
+                        const QString& localDays = {}, const QString& elapsed = {},
+                        const QString& nationalNote = {});
 // The balloon of box index as a screen reader reads it: the title, then the
 // text, one line each.
 QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
-                          const QString& localDays = {}, const QString& elapsed = {});
+                          const QString& localDays = {}, const QString& elapsed = {},
+                          const QString& nationalNote = {});
 
 class ResultExplanations : public QObject {
   Q_OBJECT
@@ -65,9 +70,11 @@ class ResultExplanations : public QObject {
   // Each box's accessible description holds its explanation from now on.
   void Watch(std::array<QLabel*, kTotals> totals, QWidget* imgBorder);
 
-  // The local holidays the counts take, as ExplanationText names them, read
-  // when a balloon or the descriptions are built; none until this is called.
-  void NameLocalDays(std::function<QString()> localDays);
+  // The local holidays the counts take, and the note on their national list,
+  // as ExplanationText gives them, read when a balloon or the descriptions
+  // are built; none until this is called.
+  void NameLocalDays(std::function<QString()> localDays,
+                     std::function<QString()> nationalNote = {});
 
   // Writes every box's explanation, as the options are ticked now, into its
   // accessible description: a screen reader reads what the balloon would show.
@@ -95,6 +102,7 @@ class ResultExplanations : public QObject {
   CTooltip* tooltip_;
   std::function<DateOptions()> options_;
   std::function<QString()> localDays_;
+  std::function<QString()> nationalNote_;
   const WindowState& state_;
   std::array<QLabel*, kTotals> totals_{};
   QWidget* imgBorder_ = nullptr;

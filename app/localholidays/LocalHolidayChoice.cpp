@@ -104,7 +104,10 @@ ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice, DaysOffReading days)
   if (!days.Ok()) return {{}, Utf8(days.error)};
   rules.insert(rules.end(), std::make_move_iterator(days.rules.begin()),
                std::make_move_iterator(days.rules.end()));
-  return {HolidayCalendar(std::move(rules), std::move(days.dates)), {}};
+  return {HolidayCalendar(
+              std::move(rules), std::move(days.dates),
+              choice.holidaysByLaw ? NationalHolidays::ByLaw : NationalHolidays::TodaysList),
+          {}};
 }
 
 qsizetype DaysOffTextLength(const QStringList& daysOff) {

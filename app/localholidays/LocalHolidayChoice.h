@@ -5,10 +5,13 @@
 //   {.ownPatronDay = "16/08"}               -> national days and 16/08, "festa patronale"
 //   {.daysOff = {"14/08/2027 # ponte"}}     -> national days and 14/08/2027, "ponte"
 //   {}                                      -> the national days alone
+//   {.holidaysByLaw = true}                 -> the national days in force in each year
 //
 // The patron is either a comune of the table or a day of the user's own,
 // never both. Each further day off is one line of the days-off format
-// (DaysOff.h): a date or a yearly rule, its comment being its name.
+// (DaysOff.h): a date or a yearly rule, its comment being its name. The
+// national days are today's list in every year unless holidaysByLaw asks for
+// those in force in each year, by the laws from 1949 (quorvane/Holidays.h).
 #pragma once
 
 #include <QString>
@@ -27,11 +30,18 @@ namespace quorvane {
 inline constexpr qsizetype kMaxDaysOff = 100000;
 inline constexpr qsizetype kMaxDaysOffText = qsizetype{4} << 20;  // 4 MiB of text
 
-struct LocalHolidayChoice {
-  QString comune{};        // a comune of the patron table; empty for none
-  QString ownPatronDay{};  // a rule of HolidayRule.h ("16/08"); empty for none
-  QStringList daysOff{};   // "24/12", "14/08/2027 # ponte di Ferragosto"
+// What the holidays' balloon and the copied summary add while the national
+// days are those in force in each year.
+inline constexpr const char* kHolidaysByLawPhrase =
+    "festività nazionali secondo la legge di ogni anno (dal 1949)";
 
+struct LocalHolidayChoice {
+  QString comune{};            // a comune of the patron table; empty for none
+  QString ownPatronDay{};      // a rule of HolidayRule.h ("16/08"); empty for none
+  QStringList daysOff{};       // "24/12", "14/08/2027 # ponte di Ferragosto"
+  bool holidaysByLaw = false;  // the national days in force in each year, not today's list
+
+  // No local days, whichever the national list.
   bool IsEmpty() const { return comune.isEmpty() && ownPatronDay.isEmpty() && daysOff.isEmpty(); }
   friend bool operator==(const LocalHolidayChoice&, const LocalHolidayChoice&) = default;
 };

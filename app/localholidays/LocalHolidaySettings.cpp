@@ -14,6 +14,9 @@ constexpr const char* kGroup = "FestivitaLocali";
 constexpr const char* kComune = "Comune";
 constexpr const char* kOwnPatronDay = "GiornoProprio";
 constexpr const char* kDaysOff = "GiorniDiRiposo";
+constexpr const char* kNational = "FestivitaNazionali";
+constexpr const char* kTodaysList = "oggi";
+constexpr const char* kByLaw = "legge";
 
 struct Text {
   QString value;
@@ -50,14 +53,21 @@ SavedChoice ReadLocalHolidays(QSettings& settings) {
   const Text comune = ReadText(settings, kComune);
   const Text own = ReadText(settings, kOwnPatronDay);
   const Text days = ReadText(settings, kDaysOff);
+  const Text national = ReadText(settings, kNational);
   settings.endGroup();
-  if (!comune.ok || !own.ok || !days.ok)
+  if (!comune.ok || !own.ok || !days.ok || !national.ok)
     return {{}, {}, QStringLiteral("un valore non è un testo")};
+  const bool byLaw = national.value == QLatin1String(kByLaw);
+  if (!byLaw && !national.value.isEmpty() && national.value != QLatin1String(kTodaysList))
+    return {{},
+            {},
+            QStringLiteral("le festività nazionali sono '%1', né '%2' né '%3'")
+                .arg(Excerpt(national.value), QLatin1String(kTodaysList), QLatin1String(kByLaw))};
   // Before anything is made of it: a list no dialog saves may be of any size.
   if (days.value.size() > kMaxDaysOffText)
     return {{}, {}, QStringLiteral("l'elenco dei giorni di riposo supera i 4 MiB")};
 
-  LocalHolidayChoice choice{comune.value, own.value, {}};
+  LocalHolidayChoice choice{comune.value, own.value, {}, byLaw};
   choice.daysOff = days.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   if (choice.daysOff.size() > kMaxDaysOff)
     return {{}, {}, QStringLiteral("l'elenco dei giorni di riposo ha più di 100.000 giorni")};
@@ -84,6 +94,8 @@ bool WriteLocalHolidays(QSettings& settings, const LocalHolidayChoice& choice) {
   settings.setValue(QLatin1String(kComune), choice.comune);
   settings.setValue(QLatin1String(kOwnPatronDay), choice.ownPatronDay);
   settings.setValue(QLatin1String(kDaysOff), choice.daysOff.join(QLatin1Char('\n')));
+  settings.setValue(QLatin1String(kNational),
+                    QLatin1String(choice.holidaysByLaw ? kByLaw : kTodaysList));
   settings.endGroup();
   settings.sync();
   return settings.status() == QSettings::NoError;

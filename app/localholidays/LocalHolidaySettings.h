@@ -3,12 +3,15 @@
 //   Comune=Roma                 a comune of the patron table, or empty
 //   GiornoProprio=              a patron day of the user's own, or empty
 //   GiorniDiRiposo=24/12\n...   the further days off, one a line, as a file of them reads
+//   FestivitaNazionali=oggi     today's list of national holidays in every year, or
+//                               "legge": those in force in each year
 //
-// Nothing stored means no local days. A value of the wrong kind (a list, a
+// Nothing stored means no local days and today's list. A value of the wrong kind (a list, a
 // value of a type no text is), one that makes no calendar (a comune not in
 // the table, a bad day, a line that holds no day or two, a patron given both
-// ways), or a list of days off past its limits (LocalHolidayChoice.h)
-// damages the whole choice: it is read as no local days.
+// ways), a national list other than the two, or a list of days off past its
+// limits (LocalHolidayChoice.h) damages the whole choice: it is read as no
+// local days and today's list.
 #pragma once
 
 #include <QString>

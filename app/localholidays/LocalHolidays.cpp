@@ -70,6 +70,10 @@ void LocalHolidays::Edit(QWidget* owner, std::function<void()> changed) {
   dialog->open();
 }
 
+QString LocalHolidays::NationalPhrase() const {
+  return choice_.holidaysByLaw ? QString::fromUtf8(kHolidaysByLawPhrase) : QString();
+}
+
 void LocalHolidays::Apply(const LocalHolidayChoice& choice, const HolidayCalendar& calendar) {
   choice_ = choice;
   calendar_ = calendar;

@@ -91,6 +91,9 @@ class LocalHolidays {
   const HolidayCalendar& Calendar() const { return calendar_; }
   // The chosen local days as a sentence names them; empty when there are none.
   const QString& Phrase() const { return phrase_; }
+  // kHolidaysByLawPhrase while the national days are those in force in each
+  // year; empty for today's list.
+  QString NationalPhrase() const;
 
  private:
   void Apply(const LocalHolidayChoice& choice, const HolidayCalendar& calendar);

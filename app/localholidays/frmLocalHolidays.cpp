@@ -31,11 +31,17 @@ constexpr const char* kCaption = "Festività locali";
 
 // Inner size, twips: a small fixed form like the program's other windows.
 constexpr int kFormWidth = 4800;
-constexpr int kFormHeight = 4560;
+constexpr int kFormHeight = 5640;
 
 constexpr const char* kOwnDayHint = "gg/mm, oppure una regola: 1:mar:05, 2:dom:05+4, pasqua+50";
 constexpr const char* kNewDayHint =
     "Una data (gg/mm/aaaa) o un giorno di ogni anno (gg/mm); dopo # il nome";
+
+constexpr const char* kTodaysListHint =
+    "Ogni anno conta le festività nazionali di oggi (il 4 ottobre dal 2026)";
+constexpr const char* kByLawHint =
+    "Ogni anno conta le festività nazionali che la legge gli dava, dalla legge 260/1949: prima del "
+    "1° giugno 1949 quelle del 1949";
 
 constexpr const char* kImportTitle = "Importa giorni di riposo";
 constexpr const char* kImportFilter = "File di testo (*.txt);;Tutti i file (*)";
@@ -69,9 +75,20 @@ constexpr ControlSpec kControls[] = {
     {.name = "cmdImporta", .kind = ControlKind::Button, .left = 3240, .top = 2100, .width = 1440, .height = 360,
      .caption = "Importa…", .tooltip = "Aggiunge i giorni di un file di testo, uno per riga"},
 
-    {.name = "cmdOK", .kind = ControlKind::Button, .left = 1920, .top = 4020, .width = 1260, .height = 390,
+    {.name = "lblLabel(2)", .kind = ControlKind::Label, .left = 120, .top = 3960, .width = 4560, .height = 255,
+     .caption = "Festività nazionali", .flags = forms::kBold},
+    {.name = "picNazionali", .kind = ControlKind::Panel, .left = 120, .top = 4260, .width = 4560, .height = 600,
+     .accessibleName = "festività nazionali"},
+    {.name = "optNazionali(0)", .kind = ControlKind::Option, .parent = "picNazionali", .left = 0, .top = 0, .width = 4560, .height = 300,
+     .caption = "l'elenco di oggi per ogni anno", .tooltip = kTodaysListHint, .flags = forms::kChecked,
+     .background = kFormBackground, .accessibleDescription = kTodaysListHint},
+    {.name = "optNazionali(1)", .kind = ControlKind::Option, .parent = "picNazionali", .left = 0, .top = 300, .width = 4560, .height = 300,
+     .caption = "quelle in vigore in ogni anno, dal 1949", .tooltip = kByLawHint,
+     .background = kFormBackground, .accessibleDescription = kByLawHint},
+
+    {.name = "cmdOK", .kind = ControlKind::Button, .left = 1920, .top = 5100, .width = 1260, .height = 390,
      .caption = "OK"},
-    {.name = "cmdAnnulla", .kind = ControlKind::Button, .left = 3420, .top = 4020, .width = 1260, .height = 390,
+    {.name = "cmdAnnulla", .kind = ControlKind::Button, .left = 3420, .top = 5100, .width = 1260, .height = 390,
      .caption = "Annulla"},
 };
 // clang-format on
@@ -99,6 +116,7 @@ frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* ow
   days_ = controls_.Get<QListWidget>("lstGiorni");
   newDay_ = controls_.Get<QLineEdit>("txtNuovoGiorno");
   remove_ = controls_.Get<QPushButton>("cmdRimuovi");
+  byLaw_ = controls_.Get<QRadioButton>("optNazionali", 1);
   newDay_->setPlaceholderText(QStringLiteral("gg/mm/aaaa o gg/mm"));
   ownDay_->setPlaceholderText(QStringLiteral("gg/mm"));
 
@@ -151,6 +169,7 @@ void frmLocalHolidays::Show(const LocalHolidayChoice& choice) {
   ownDay_->setText(choice.ownPatronDay);
   days_->clear();
   days_->addItems(choice.daysOff);
+  controls_.Get<QRadioButton>("optNazionali", choice.holidaysByLaw ? 1 : 0)->setChecked(true);
 }
 
 void frmLocalHolidays::ShowPatronWay(bool ownDay) {
@@ -323,6 +342,7 @@ std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
     choice.comune = *comune;
   }
   choice.daysOff = Days();
+  choice.holidaysByLaw = byLaw_->isChecked();
   return choice;
 }
 

@@ -1,6 +1,7 @@
 // The dialog "Festività locali": the patron saint's day the user's counts
-// take, from a comune of the table or a day of their own, and further days
-// off, added one by one or imported from a text file.
+// take, from a comune of the table or a day of their own, further days off,
+// added one by one or imported from a text file, and the national holidays
+// every count takes: today's list in every year, or those in force in each.
 //
 //   Santo patrono
 //   (o) Comune          [Nessuno          v]   searchable: "forli" finds Forlì, "RM" Roma
@@ -9,6 +10,9 @@
 //   [24/12 # vigilia         ]  [Rimuovi ]
 //   [14/08/2027              ]  [Importa…]
 //   [gg/mm/aaaa o gg/mm      ]  [Aggiungi]
+//   Festività nazionali
+//   (o) l'elenco di oggi per ogni anno
+//   ( ) quelle in vigore in ogni anno, dal 1949
 //                         [OK]  [Annulla ]
 //
 // A bad day, an unknown comune, a bad line of an imported file, a file that
@@ -81,6 +85,7 @@ class frmLocalHolidays : public QDialog {
   QListWidget* days_ = nullptr;
   QLineEdit* newDay_ = nullptr;
   QPushButton* remove_ = nullptr;
+  QRadioButton* byLaw_ = nullptr;
 };
 
 }  // namespace quorvane

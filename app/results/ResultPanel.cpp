@@ -120,7 +120,8 @@ void ResultPanel::ShowSaturdayAsHoliday(bool holiday) {
 }
 
 void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
-                                std::function<QString()> localDays, const WindowState& state) {
+                                std::function<QString()> localDays,
+                                std::function<QString()> nationalNote, const WindowState& state) {
   tooltip_ = std::make_unique<CTooltip>();
   tooltip_->SetStyle(1);
   tooltip_->SetIcon(1);
@@ -128,7 +129,7 @@ void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<Dat
   explanations_ =
       std::make_unique<ResultExplanations>(form, tooltip_.get(), std::move(options), state);
   // Named before the watch begins, which writes the descriptions once.
-  explanations_->NameLocalDays(std::move(localDays));
+  explanations_->NameLocalDays(std::move(localDays), std::move(nationalNote));
   explanations_->Watch(lblTotali_, frame);
 }
 

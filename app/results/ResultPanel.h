@@ -72,7 +72,8 @@ class ResultPanel : public QObject {
   // away. The date options, and the local holidays the balloon of the
   // holidays names, are read when a balloon is built.
   void ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
-                     std::function<QString()> localDays, const WindowState& state);
+                     std::function<QString()> localDays, std::function<QString()> nationalNote,
+                     const WindowState& state);
   // The options changed: each total's accessible description explains it anew.
   void DescribeTotals();
   // Releases the balloons and the tooltip.

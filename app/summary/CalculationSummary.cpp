@@ -75,6 +75,9 @@ QString CalculationSummary::SummaryText() const {
   lines << Line(QStringLiteral("Fine"), value(1));
   for (const QString& option : modes_.AppliedOptions())
     lines << Line(QStringLiteral("Opzione"), option);
+  // The national list is an option of the day counts, as the local days are.
+  if (mode != CalcMode::TimeOnly && !holidays_.NationalPhrase().isEmpty())
+    lines << Line(QStringLiteral("Opzione"), holidays_.NationalPhrase());
   if (mode != CalcMode::TimeOnly && !holidays_.Phrase().isEmpty())
     lines << Line(QStringLiteral("Festività locali"), holidays_.Phrase());
   lines << figures;

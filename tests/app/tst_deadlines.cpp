@@ -36,7 +36,8 @@ namespace {
 enum Unit { Giorni, Mesi, Anni };
 
 // A term as a user gives it: the date's digits as typed, the length, the
-// unit, the direction and the two switches.
+// unit, the direction, the two switches and the two kinds of days off
+// asked for.
 struct Term {
   QString date;
   QString amount;
@@ -44,6 +45,8 @@ struct Term {
   bool backward = false;
   bool suspension = true;
   bool saturday = true;
+  bool inRome = false;
+  bool localDays = false;
 };
 
 QString Lines(const QStringList& lines) {
@@ -111,6 +114,8 @@ class DeadlineWindow {
     Get<QRadioButton>(term.backward ? "optVerso(1)" : "optVerso(0)")->click();
     SetTicked(Get<QCheckBox>("chkSospensione"), term.suspension);
     SetTicked(Get<QCheckBox>("chkSabato"), term.saturday);
+    SetTicked(Get<QCheckBox>("chkRoma"), term.inRome);
+    SetTicked(Get<QCheckBox>("chkLocali"), term.localDays);
     Get<QPushButton>("cmdCalcola")->click();
   }
 
@@ -144,7 +149,8 @@ class DeadlinesTest : public QObject {
   void countsTheTerm_data();
   void countsTheTerm();
   void enterCalculatesFromTheFields();
-  void patronDayOfTheCalendarGiven();
+  void localDaysOnlyWhenAsked();
+  void negativeLengthPointsBackward();
   void copyPutsTheDateAndTheSteps();
   void anyChangeBlanksTheResult();
   void faultyDataAreAnswered_data();
@@ -190,6 +196,24 @@ void DeadlinesTest::countsTheTerm_data() {
       << Term{"10092025", "1", Anni} << "12/10/2026" << "Lunedì"
       << Lines({"termine naturale 10/09/2026", "sospensione feriale 01/08–31/08: +31 giorni",
                 "11/10/2026 è domenica: prorogato al 12/10/2026"});
+  QTest::newRow("6 mesi dal 26/08/2016, from inside August")
+      << Term{"26082016", "6", Mesi} << "01/03/2017" << "Mercoledì"
+      << Lines({"26/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+                "termine naturale 01/03/2017"});
+  QTest::newRow("30 giorni dal 03/05/1999, 2 June no holiday then")
+      << Term{"03051999", "30"} << "02/06/1999" << "Mercoledì"
+      << Lines({"termine naturale 02/06/1999"});
+  QTest::newRow("30 giorni dal 30/05/2027, an act done in Rome")
+      << Term{"30052027", "30", Giorni, false, true, true, true} << "30/06/2027" << "Mercoledì"
+      << Lines({"termine naturale 29/06/2027",
+                "29/06/2027 è festivo (SS. Pietro e Paolo, per il comune di Roma): prorogato "
+                "al 30/06/2027"});
+  QTest::newRow("the same elsewhere")
+      << Term{"30052027", "30"} << "29/06/2027" << "Martedì"
+      << Lines({"termine naturale 29/06/2027"});
+  QTest::newRow("30 giorni dal 30/05/1983, Rome without 29 June then")
+      << Term{"30051983", "30", Giorni, false, true, true, true} << "29/06/1983" << "Mercoledì"
+      << Lines({"termine naturale 29/06/1983"});
   // clang-format on
 }
 
@@ -217,24 +241,58 @@ void DeadlinesTest::enterCalculatesFromTheFields() {
   QCOMPARE(w.Deadline(), QString("15/09/2025"));
 }
 
-void DeadlinesTest::patronDayOfTheCalendarGiven() {
+void DeadlinesTest::localDaysOnlyWhenAsked() {
   // The window asks for the calendar at each "Calcola": local days set while
-  // it is open count from the next one.
-  HolidayCalendar calendar;
+  // it is open count from the next one, and only while asked for.
+  HolidayCalendar calendar(quorvane::PatronRules("Milano"), {});
   DeadlineWindow w([&calendar] { return calendar; });
-  const Term term{"30052027", "30"};
-  w.Ask(term);
-  QCOMPARE(w.Deadline(), QString("29/06/2027"));
-  QCOMPARE(w.Weekday(), QString("Martedì"));
+  QVERIFY(!w.Get<QCheckBox>("chkLocali")->isChecked());
+  QVERIFY(!w.Get<QCheckBox>("chkRoma")->isChecked());
+  // Saturday 05/12/2015, Sunday 06: Sant'Ambrogio moves nothing by itself.
+  w.Ask(Term{"06102015", "60"});
+  QCOMPARE(w.Deadline(), QString("07/12/2015"));
+  QCOMPARE(w.Steps(), Lines({"termine naturale 05/12/2015",
+                             "05/12/2015 è sabato, 06/12 domenica: prorogato al 07/12/2015"}));
 
+  w.Ask(Term{"06102015", "60", Giorni, false, true, true, false, true});
+  QCOMPARE(w.Deadline(), QString("09/12/2015"));
+  QCOMPARE(w.Steps(),
+           Lines({"termine naturale 05/12/2015",
+                  "05/12/2015 è sabato, 06/12 domenica, 07/12 festa patronale di Milano "
+                  "(Sant'Ambrogio), 08/12 festivo (Immacolata Concezione): prorogato al 09/12/2015",
+                  "la festa patronale di Milano (07/12) non proroga i termini processuali (Cass. "
+                  "17079/2007): contata su richiesta"}));
+
+  // Roma among the local days is the act done in Rome, by the years of its law.
   calendar = Roma();
-  w.Get<QPushButton>("cmdCalcola")->click();
+  w.Ask(Term{"30052027", "30", Giorni, false, true, true, false, true});
   QCOMPARE(w.Deadline(), QString("30/06/2027"));
   QCOMPARE(w.Weekday(), QString("Mercoledì"));
   QCOMPARE(w.Steps(),
            Lines({"termine naturale 29/06/2027",
                   "29/06/2027 è festivo (SS. Pietro e Paolo, per il comune di Roma): prorogato "
                   "al 30/06/2027"}));
+  w.Ask(Term{"30051983", "30", Giorni, false, true, true, false, true});
+  QCOMPARE(w.Deadline(), QString("29/06/1983"));
+}
+
+void DeadlinesTest::negativeLengthPointsBackward() {
+  const QString message =
+      "La durata del termine non può essere negativa: per contare all'indietro scegliere \"a "
+      "ritroso, prima dell'udienza\".";
+  DeadlineWindow w;
+  w.Focus("txtDurata");
+  DeadlineWindow::Type("-");
+  QCOMPARE(w.platform->messages.size(), 1);
+  QCOMPARE(w.platform->messages[0].text, message);
+  QCOMPARE(w.platform->messages[0].icon, quorvane::MessageIcon::Information);
+  QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
+  // A negative length pasted goes too, with the same words.
+  w.Get<QLineEdit>("txtDurata")->setText("-30");
+  QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
+  QCOMPARE(w.platform->messages.size(), 2);
+  QCOMPARE(w.platform->messages[1].text, message);
+  QCOMPARE(w.platform->beeps, 0);
 }
 
 void DeadlinesTest::copyPutsTheDateAndTheSteps() {
@@ -272,6 +330,8 @@ void DeadlinesTest::anyChangeBlanksTheResult() {
       {"backward", [](DeadlineWindow& w) { w.Get<QRadioButton>("optVerso(1)")->click(); }},
       {"no suspension", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkSospensione")->click(); }},
       {"no Saturday rule", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkSabato")->click(); }},
+      {"in Rome", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkRoma")->click(); }},
+      {"local days", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkLocali")->click(); }},
   };
   for (const Change& change : changes) {
     DeadlineWindow w;
@@ -399,8 +459,11 @@ void DeadlinesTest::everyControlHasAName() {
     QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
     ++reached;
   }
-  // The three date fields, the length, five options, two switches, three buttons.
-  QCOMPARE(reached, 14);
+  // The three date fields, the length, five options, four switches, three buttons.
+  QCOMPARE(reached, 16);
+  QCOMPARE(w.Get("chkRoma")->accessibleName(),
+           QString("Atto da compiere a Roma (29 giugno festivo)"));
+  QCOMPARE(w.Get("chkLocali")->accessibleName(), QString("Conta anche le festività locali scelte"));
   // The result labels read what they show and tell what it means.
   const struct {
     const char* label;
@@ -464,13 +527,16 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   QCOMPARE(f.window->findChildren<frmScadenze*>().size(), 1);
 
   // It counts on the local holidays the user has chosen, as they stand at
-  // each "Calcola".
+  // each "Calcola", when asked to.
   QTRY_VERIFY(window->isActiveWindow());
   DeadlineWindow::Type("30052027");
   DeadlineWindow::Type("30\r");
   auto* deadline = window->findChild<QLabel*>("lblScadenza");
   QCOMPARE(deadline->text(), QString("29/06/2027"));
   QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}));
+  window->findChild<QPushButton*>("cmdCalcola")->click();
+  QCOMPARE(deadline->text(), QString("29/06/2027"));
+  window->findChild<QCheckBox*>("chkLocali")->click();
   window->findChild<QPushButton*>("cmdCalcola")->click();
   QCOMPARE(deadline->text(), QString("30/06/2027"));
 

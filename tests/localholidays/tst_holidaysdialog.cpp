@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -80,6 +81,7 @@ class HolidaysDialogTest : public QObject {
   void importOnlyRegularFiles();
   void listKeptWithinItsLimits();
   void cancelKeepsTheChoice();
+  void nationalHolidaysChosen();
   void everyControlIsNamed();
   void phraseNamesTheDays_data();
   void phraseNamesTheDays();
@@ -417,6 +419,32 @@ void HolidaysDialogTest::cancelKeepsTheChoice() {
   QVERIFY(!d.window->isVisible());
   QCOMPARE(d.window->result(), int(QDialog::Rejected));
   QCOMPARE(d.window->Choice(), before);
+}
+
+void HolidaysDialogTest::nationalHolidaysChosen() {
+  Dialog fresh;
+  auto* today = fresh.Get<QRadioButton>("optNazionali(0)");
+  auto* byLaw = fresh.Get<QRadioButton>("optNazionali(1)");
+  QVERIFY(today->isChecked());
+  QCOMPARE(today->text(), QString("l'elenco di oggi per ogni anno"));
+  QCOMPARE(byLaw->text(), QString("quelle in vigore in ogni anno, dal 1949"));
+  QCOMPARE(fresh.Get<QLabel>("lblLabel(2)")->text(), QString("Festività nazionali"));
+  // Said wherever the choice is: before 1 June 1949 the list of 1949.
+  QVERIFY(byLaw->accessibleDescription().contains("prima del 1° giugno 1949 quelle del 1949"));
+  QCOMPARE(byLaw->toolTip(), byLaw->accessibleDescription());
+  QCOMPARE(byLaw->accessibleName(), byLaw->text());
+  // Apart from the patron's two ways.
+  fresh.Click("optNazionali(1)");
+  QVERIFY(byLaw->isChecked() && !today->isChecked());
+  QVERIFY(fresh.Get<QRadioButton>("optPatrono(0)")->isChecked());
+  QVERIFY(fresh.Accept());
+  QCOMPARE(fresh.window->Choice(), LocalHolidayChoice{.holidaysByLaw = true});
+
+  Dialog chosen({.comune = "Roma", .holidaysByLaw = true});
+  QVERIFY(chosen.Get<QRadioButton>("optNazionali(1)")->isChecked());
+  chosen.Click("optNazionali(0)");
+  QVERIFY(chosen.Accept());
+  QCOMPARE(chosen.window->Choice(), LocalHolidayChoice{.comune = "Roma"});
 }
 
 void HolidaysDialogTest::everyControlIsNamed() {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 
@@ -34,13 +35,17 @@ using quorvane::test::MainWindowFixture;
 
 namespace {
 
-// The whole of 2027, its last day counted as a whole day.
-void Calculate2027(MainWindowFixture& f) {
+// A whole year, its last day counted as a whole day.
+void CalculateYear(MainWindowFixture& f, const QString& year) {
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.window->Modes().TickWholeDay(true);
   f.Focus(f.Get("txtData(0)"));
-  f.Type("0101202731122027");
+  f.Type("0101" + year + "3112" + year);
   f.window->cmdCalcola_Click();
+}
+
+void Calculate2027(MainWindowFixture& f) {
+  CalculateYear(f, "2027");
 }
 
 void RightClick(QWidget* control) {
@@ -97,6 +102,7 @@ class HolidaysWindowTest : public QObject {
   void localDaysCountInEveryFigure();
   void calendarDrawsLocalDaysRed();
   void balloonAndSummaryNameTheLocalDays();
+  void lawOfEachYearCountedDrawnAndSaid();
   void nothingChosenChangesNoText();
   void choiceKeptAcrossARestart();
   void settingsThatCannotBeWrittenAreReported();
@@ -177,7 +183,7 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   calendar.cmdNowData_Click(0, f.Get("PicData(0)"));
   QCOMPARE(calendar.CaptionText(), QString(" GIU 2027"));
   QVERIFY(DayCell(calendar, 29));
-  QVERIFY(!DrawnAsHoliday(DayCell(calendar, 29)));
+  QVERIFY(!DrawnAsHoliday(DayCell(calendar, 5)));  // Corpus Domini, none from 1977
   QVERIFY(!f.Get("lblTotali(5)")->accessibleDescription().contains("festa patronale"));
   QVERIFY(DrawnAsHoliday(DayCell(calendar, 27)));  // a Sunday
 
@@ -229,6 +235,61 @@ void HolidaysWindowTest::balloonAndSummaryNameTheLocalDays() {
   QVERIFY(!f.window->Summary().SummaryText().contains("Festività locali"));
 }
 
+void HolidaysWindowTest::lawOfEachYearCountedDrawnAndSaid() {
+  MainWindowFixture f;
+  const QString phrase = QString::fromUtf8(quorvane::kHolidaysByLawPhrase);
+  // 1976 by its law: San Giuseppe, Ascension, Corpus Domini, 29 June and
+  // 4 November on weekdays beside today's 8.
+  CalculateYear(f, "1976");
+  QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("366|52|306|52|52|08"));
+  // Chosen in the dialog, as a user chooses it.
+  f.window->findChild<QAction*>("mnuFestivitaLocali")->trigger();
+  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  QVERIFY(dialog);
+  QTest::mouseClick(dialog->findChild<QRadioButton*>("optNazionali(1)"), Qt::LeftButton);
+  dialog->accept();
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.holidaysByLaw = true});
+  QCOMPARE(f.window->Holidays().NationalPhrase(), phrase);
+  QVERIFY(f.window->Results().Text(quorvane::Figure::Holidays).isEmpty());  // counted anew
+  f.window->cmdCalcola_Click();
+  QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("366|52|301|52|52|13"));
+
+  Hover(f.Get("lblTotali(5)"));
+  QCOMPARE(BalloonText(), quorvane::ExplanationText(5, true, false, {}, {}, phrase));
+  QVERIFY(BalloonText().endsWith("\r\n" + phrase));
+  QVERIFY(f.Get("lblTotali(5)")->accessibleDescription().contains(phrase));
+  const QString summary = f.window->Summary().SummaryText();
+  QVERIFY2(summary.contains("Opzione\t" + phrase + "\n"), qPrintable(summary));
+  QVERIFY(!summary.contains("Festività locali"));
+
+  // The calendar draws each year's holidays by its law.
+  quorvane::PerpetualCalendar& calendar = *f.window->Calendar();
+  calendar.DrawCalendar(6, 1976);
+  for (const int day : {2, 17, 29})
+    QVERIFY2(DrawnAsHoliday(DayCell(calendar, day)), qPrintable(QString::number(day)));
+  calendar.DrawCalendar(6, 1980);
+  QVERIFY(!DrawnAsHoliday(DayCell(calendar, 2)));
+  QVERIFY(!DrawnAsHoliday(DayCell(calendar, 5)));  // Corpus Domini, none from 1977
+
+  // With local days too, each is said on its own line.
+  QVERIFY(f.window->Holidays().Choose({.comune = "Roma", .holidaysByLaw = true}));
+  CalculateYear(f, "1976");
+  Hover(f.window.get());  // off the totals, the balloon goes
+  Hover(f.Get("lblTotali(5)"));
+  QVERIFY2(BalloonText().endsWith("\r\ncontando i festivi nazionali e la festa patronale di Roma "
+                                  "(29/06)\r\n" +
+                                  phrase),
+           qPrintable(BalloonText()));
+
+  // Back to today's list, nothing is said.
+  QVERIFY(f.window->Holidays().Choose({}));
+  QCOMPARE(f.window->Holidays().NationalPhrase(), QString());
+  CalculateYear(f, "1976");
+  QVERIFY(!f.window->Summary().SummaryText().contains(phrase));
+  calendar.DrawCalendar(6, 1980);
+  QVERIFY(DrawnAsHoliday(DayCell(calendar, 2)));
+}
+
 void HolidaysWindowTest::nothingChosenChangesNoText() {
   MainWindowFixture f;
   QCOMPARE(f.window->Holidays().Phrase(), QString());
@@ -267,6 +328,14 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   QVERIFY(DrawnAsHoliday(DayCell(*f.window->Calendar(), 29)));
   QCOMPARE(f.platform->messages.size(), 0);
 
+  // The national days by the law of each year are kept with the rest.
+  QVERIFY(f.window->Holidays().Choose({.holidaysByLaw = true}));
+  QCOMPARE(QSettings(settings, QSettings::IniFormat).value("FestivitaLocali/FestivitaNazionali"),
+           QVariant("legge"));
+  f.window = std::make_unique<frmMain>();
+  QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.holidaysByLaw = true});
+  QCOMPARE(f.window->holidayCalendar().National(), quorvane::NationalHolidays::ByLaw);
+
   // "Nessuno" and an empty list are kept too: the next run counts the
   // national days alone.
   QVERIFY(f.window->Holidays().Choose({}));
@@ -274,6 +343,7 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   f.window->Holidays().WaitForSaved();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
   QVERIFY(!f.window->holidayCalendar().HasLocalDays());
+  QCOMPARE(f.window->holidayCalendar().National(), quorvane::NationalHolidays::TodaysList);
 }
 
 void HolidaysWindowTest::settingsThatCannotBeWrittenAreReported() {
@@ -308,6 +378,9 @@ void HolidaysWindowTest::damagedSettingReportedOnce_data() {
   QTest::newRow("a value of a type this Qt does not know")
       << QByteArray("[FestivitaLocali]\nComune=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQFooBar\\0)\n")
       << "un valore non è un testo";
+  QTest::newRow("a national list of neither kind")
+      << QByteArray("[FestivitaLocali]\nComune=Roma\nFestivitaNazionali=storico\n")
+      << "le festività nazionali sono 'storico', né 'oggi' né 'legge'";
   QTest::newRow("a rectangle where a text belongs")
       << QByteArray("[FestivitaLocali]\nGiornoProprio=@Rect(1 2 3 4)\n")
       << "un valore non è un testo";

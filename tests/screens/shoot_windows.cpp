@@ -157,6 +157,35 @@ void ShootHoursBalloon(Shooter& shooter, frmMain& main, const QString& name) {
   Shooter::Settle();
 }
 
+// The window an entry of the main window's menus opens, made active so that
+// keys go to it; nullptr, with the picture that was to show it failed, when
+// there is no such entry or window.
+QWidget* OpenFromMenu(Shooter& shooter, frmMain& main, const char* entryName,
+                      const char* windowClass, const QString& firstShot) {
+  auto* entry = main.findChild<QAction*>(QString::fromLatin1(entryName));
+  QWidget* window = nullptr;
+  if (entry) {
+    entry->trigger();
+    Shooter::Settle();
+    window = TopLevelNamed(windowClass);
+  }
+  if (!window) {
+    shooter.Shoot(firstShot, nullptr);
+    return nullptr;
+  }
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window))
+    std::fprintf(stderr, "shoot_windows: %s did not become active\n", windowClass);
+  return window;
+}
+
+// The main window active again once a window over it has gone.
+void BackToMain(frmMain& main) {
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main))
+    std::fprintf(stderr, "shoot_windows: the main window did not become active again\n");
+}
+
 void ShootMainWindow(Shooter& shooter, frmMain& main) {
   shooter.Shoot(QStringLiteral("main-01-start"), &main);
 
@@ -261,20 +290,9 @@ void ShootMiniCalc(Shooter& shooter, frmMain& main) {
 }
 
 void ShootDeadlines(Shooter& shooter, frmMain& main) {
-  auto* open = main.findChild<QAction*>(QStringLiteral("mnuScadenze"));
-  if (!open) {
-    shooter.Shoot(QStringLiteral("deadlines-01-forward"), nullptr);
-    return;
-  }
-  open->trigger();
-  QWidget* window = TopLevelNamed("frmScadenze");
-  if (!window) {
-    shooter.Shoot(QStringLiteral("deadlines-01-forward"), nullptr);
-    return;
-  }
-  window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window))
-    std::fprintf(stderr, "shoot_windows: the deadline window did not become active\n");
+  QWidget* window = OpenFromMenu(shooter, main, "mnuScadenze", "frmScadenze",
+                                 QStringLiteral("deadlines-01-forward"));
+  if (!window) return;
   FocusAndType(window, "txtData(0)", QStringLiteral("15072025"));
   Type(QStringLiteral("30"));
   Click(window, "cmdCalcola");
@@ -291,21 +309,9 @@ void ShootDeadlines(Shooter& shooter, frmMain& main) {
 // user's own, then the calendar of June 2027 with Roma's day in red. Shot
 // last, so that every other picture shows the national holidays alone.
 void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
-  auto* entry = main.findChild<QAction*>(QStringLiteral("mnuFestivitaLocali"));
-  if (!entry) {
-    shooter.Shoot(QStringLiteral("holidays-01-dialog"), nullptr);
-    return;
-  }
-  entry->trigger();
-  Shooter::Settle();
-  QWidget* dialog = TopLevelNamed("quorvane::frmLocalHolidays");
-  if (!dialog) {
-    shooter.Shoot(QStringLiteral("holidays-01-dialog"), nullptr);
-    return;
-  }
-  dialog->activateWindow();
-  if (!QTest::qWaitForWindowActive(dialog))
-    std::fprintf(stderr, "shoot_windows: the dialog did not become active\n");
+  QWidget* dialog = OpenFromMenu(shooter, main, "mnuFestivitaLocali", "quorvane::frmLocalHolidays",
+                                 QStringLiteral("holidays-01-dialog"));
+  if (!dialog) return;
   if (auto* comune = Find<QComboBox>(dialog, "cboComune"))
     comune->setEditText(QStringLiteral("Roma"));
   for (const char* day : {"24/12 # vigilia di Natale", "14/08/2027 # ponte di Ferragosto"}) {
@@ -320,9 +326,7 @@ void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
   Click(dialog, "cmdOK");
 
   // Keys go to the active window again once the dialog has gone.
-  main.activateWindow();
-  if (!QTest::qWaitForWindowActive(&main))
-    std::fprintf(stderr, "shoot_windows: the main window did not become active again\n");
+  BackToMain(main);
   FocusAndType(&main, "txtData(0)", QStringLiteral("01062027"));
   FocusAndType(&main, "txtData(3)", QStringLiteral("30062027"));
   Click(&main, "cmdCalcola");
@@ -335,9 +339,7 @@ void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
 // date boxes are off, with the window around it as the screen shows them.
 // Shot last, so that it changes no other picture.
 void ShootMenuFromModeBar(Shooter& shooter, frmMain& main) {
-  main.activateWindow();
-  if (!QTest::qWaitForWindowActive(&main))
-    std::fprintf(stderr, "shoot_windows: the main window did not become active again\n");
+  BackToMain(main);
   Click(&main, "optDataTime(0)");
   FocusAndType(&main, "txtTime(0)", QStringLiteral("083015"));
   FocusAndType(&main, "txtTime(3)", QStringLiteral("171005"));
@@ -353,6 +355,51 @@ void ShootMenuFromModeBar(Shooter& shooter, frmMain& main) {
   const QPoint at = bar->mapTo(&main, QPoint(bar->width() / 2 - 40, bar->height() / 2));
   QTest::mouseClick(main.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
   QTest::qWait(400);
+}
+
+// "Festività nazionali: quelle in vigore in ogni anno, dal 1949" chosen in
+// the dialog: the calendar of June 1976, Corpus Domini and 29 June in red,
+// and the holidays' balloon that says so; then the deadline window with
+// Rome's 29 June and the local days asked for. Shot last of all, so that
+// every other picture shows today's list and the deadline window's options
+// off.
+void ShootHolidaysByLaw(Shooter& shooter, frmMain& main) {
+  QWidget* dialog = OpenFromMenu(shooter, main, "mnuFestivitaLocali", "quorvane::frmLocalHolidays",
+                                 QStringLiteral("holidays-03-dialog-by-law"));
+  if (!dialog) return;
+  Click(dialog, "optNazionali(1)");
+  shooter.Shoot(QStringLiteral("holidays-03-dialog-by-law"), dialog);
+  Click(dialog, "cmdOK");
+
+  BackToMain(main);
+  Click(&main, "optDataTime(2)");
+  FocusAndType(&main, "txtData(0)", QStringLiteral("01061976"));
+  FocusAndType(&main, "txtData(3)", QStringLiteral("30061976"));
+  Click(&main, "cmdCalcola");
+  Click(&main, "cmdNowData(0)");
+  shooter.Shoot(QStringLiteral("holidays-04-calendar-june-1976-by-law"), &main);
+  Click(&main, "cmdNowData(0)");
+  // Over the background first, which takes away a balloon left from before.
+  if (QWidget* holidays = Find(&main, "lblTotali(5)")) {
+    QTest::mouseMove(&main, Background(main));
+    Shooter::Settle();
+    QTest::mouseMove(holidays, holidays->rect().center());
+    QTest::qWait(600);
+    shooter.Shoot(QStringLiteral("holidays-05-balloon-by-law"), VisibleTip());
+    QTest::mouseMove(&main, QPoint(30, 100));
+    Shooter::Settle();
+  }
+
+  QWidget* window = OpenFromMenu(shooter, main, "mnuScadenze", "frmScadenze",
+                                 QStringLiteral("deadlines-03-rome-and-local-days"));
+  if (!window) return;
+  FocusAndType(window, "txtData(0)", QStringLiteral("30052027"));
+  Type(QStringLiteral("30"));
+  Click(window, "chkRoma");
+  Click(window, "chkLocali");
+  Click(window, "cmdCalcola");
+  shooter.Shoot(QStringLiteral("deadlines-03-rome-and-local-days"), window);
+  Click(window, "cmdChiudi");
 }
 
 int CompareFolders(const QString& first, const QString& second) {
@@ -415,6 +462,7 @@ int main(int argc, char* argv[]) {
   ShootDeadlines(shooter, *main);
   ShootLocalHolidays(shooter, *main);
   ShootMenuFromModeBar(shooter, *main);
+  ShootHolidaysByLaw(shooter, *main);
   main->close();
   main.reset();
   return shooter.Failures() == 0 ? 0 : 1;
