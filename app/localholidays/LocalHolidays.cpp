@@ -38,7 +38,9 @@ void LocalHolidays::WaitForSaved() {
   if (!saved_.valid()) return;
   // Taken before anything runs, so that what runs finds it applied.
   const SavedReading saved = saved_.get();
-  if (saved.calendar && saved.calendar->HasLocalDays()) {
+  // Only a choice that differs from the defaults has anything to change.
+  if (saved.calendar && (saved.calendar->HasLocalDays() ||
+                         saved.calendar->National() != NationalHolidays::TodaysList)) {
     Apply(saved.choice, *saved.calendar);
     if (savedChanged_) savedChanged_();
   }

@@ -64,7 +64,8 @@ class LocalHolidays {
   // its own: the longest list takes tens of milliseconds to read, which the
   // window's start does not wait for. The national days alone count until it
   // is applied, from the event loop once it is read, or at once by
-  // WaitForSaved(). Then `changed` runs if it holds local days, and a refused
+  // WaitForSaved(). Then `changed` runs if it holds local days or the
+  // national days by the law of each year, and a refused
   // one is reported in one message box owned by `owner` and replaced in the
   // settings by the defaults, which apply (ReadSavedChoice in
   // LocalHolidaySettings.h).

@@ -333,6 +333,7 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   QCOMPARE(QSettings(settings, QSettings::IniFormat).value("FestivitaLocali/FestivitaNazionali"),
            QVariant("legge"));
   f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.holidaysByLaw = true});
   QCOMPARE(f.window->holidayCalendar().National(), quorvane::NationalHolidays::ByLaw);
 
