@@ -469,7 +469,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<JsonValue> members = ReadJsonObject(objects[r]);
     const std::vector<std::string>& cells = rows[r];
     const bool good = cells.back().empty();
-    FUZZ_CHECK(members.size() == (good ? 3 + figures + 1 : 4));
+    // A date-and-time row with figures also says what really passed; with no
+    // zone given, as here, both members are null.
+    const std::size_t elapsed = good && options.dateTime ? 2 : 0;
+    FUZZ_CHECK(members.size() == (good ? 3 + figures + elapsed + 1 : 4));
     FUZZ_CHECK(members[0].key == "line" && !members[0].isString && members[0].text == cells[0]);
     FUZZ_CHECK(members[1].key == "start" && members[1].isString &&
                members[1].text == AsUtf8(cells[1]));
@@ -479,6 +482,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (std::size_t i = 0; i < figures; ++i) {
         FUZZ_CHECK(members[3 + i].key == kFigureNames[i] && !members[3 + i].isString);
         FUZZ_CHECK(members[3 + i].text == cells[3 + i]);
+      }
+      if (elapsed > 0) {
+        const JsonValue& seconds = members[3 + figures];
+        const JsonValue& changes = members[4 + figures];
+        FUZZ_CHECK(seconds.key == "ElapsedSeconds" && !seconds.isString && seconds.text == "null");
+        FUZZ_CHECK(changes.key == "LegalTimeChanges" && !changes.isString &&
+                   changes.text == "null");
       }
     }
     const JsonValue& error = members.back();
