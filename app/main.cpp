@@ -6,6 +6,7 @@
 
 #include "InfoOptions.h"
 #include "ProgramIcon.h"
+#include "ScreenOpening.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "WarmUp.h"
@@ -15,7 +16,11 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = quorvane::AnswerInfoOption(argc, argv)) return *status;
   // Beside connecting to the display, which takes about as long.
   quorvane::FontWarmUp fonts;
+  quorvane::ScreenOpening opening(argc, argv);
   QApplication app(argc, argv);
+  opening.Opened();
+  // The application object has taken Qt's own options off the command line.
+  if (const std::optional<int> status = quorvane::RefuseLeftArguments(argc, argv)) return *status;
   fonts.ApplicationReady();
   // The program speaks Italian, and writes its dates and numbers as Italian
   // does, whatever the system's language.
