@@ -566,7 +566,7 @@ void MainSession::OpenCalculator() {
 
 namespace {
 
-enum FadeAct { kChiudi, kEsc, kCloseBox, kPressChiudi, kClickAgain, kPressAgain, kFadeActs };
+enum FadeActKind { kChiudi, kEsc, kCloseBox, kPressChiudi, kClickAgain, kPressAgain, kFadeActs };
 const char* const kFadeActNames[kFadeActs] = {
     "click cmdChiudi",       "Esc",
     "the close box",         "assistive press on cmdChiudi",
@@ -577,13 +577,21 @@ const char* const kFadeActNames[kFadeActs] = {
 void MainSession::ActWithinTheFade() {
   const int act = random_.Below(kFadeActs);
   const int delay = random_.Between(0, 600);
-  const auto done = std::make_shared<bool>(false);
-  QTimer::singleShot(delay, this, [this, act, done] { ActOnCalculator(act, 1000, done); });
+  FadeAct state;
+  state.act = act;
+  for (frmMiniCalc* calculator : window_->findChildren<frmMiniCalc*>()) state.before << calculator;
+  state.done = std::make_shared<bool>(false);
+  state.clicked = std::make_shared<bool>(false);
+  const QMetaObject::Connection watch =
+      connect(Get<quorvane::forms::Picture>("picToolBarra(3)"), &quorvane::forms::Picture::clicked,
+              this, [clicked = state.clicked] { *clicked = true; });
+  QTimer::singleShot(delay, this, [this, state] { ActOnCalculator(state, 1000); });
   OpenCalculator();
   journal_.Note(
       QStringLiteral("then %1 %2 ms later").arg(QLatin1String(kFadeActNames[act])).arg(delay));
-  if (!QTest::qWaitFor([&] { return *done; }, 5000))
+  if (!QTest::qWaitFor([&] { return *state.done; }, 5000))
     journal_.Fail(QStringLiteral("the time to act on the calculator never came"));
+  disconnect(watch);
   // What the act queued: the close event, the press, a button's release.
   QTest::qWait(150);
   const bool closes = act <= kPressChiudi;
@@ -591,24 +599,29 @@ void MainSession::ActWithinTheFade() {
   calculatorClosedExpected_ = closes;
 }
 
-void MainSession::ActOnCalculator(int act, int triesLeft, std::shared_ptr<bool> done) {
+void MainSession::ActOnCalculator(const FadeAct& state, int triesLeft) {
   // Looked for among the main window's children: while it is being built the
-  // toolbar does not know it yet. An assistive press opens it only once the
-  // queued press has run: until then, the act waits.
+  // toolbar does not know it yet. The one the picture brings up is a new one,
+  // or the one open before once the picture has only raised it; an assistive
+  // press brings it up once the queued press has run, and until then the act
+  // waits.
   frmMiniCalc* calculator = nullptr;
-  for (frmMiniCalc* each : window_->findChildren<frmMiniCalc*>())
-    if (each->isVisible()) calculator = each;
+  for (frmMiniCalc* each : window_->findChildren<frmMiniCalc*>()) {
+    if (!each->isVisible()) continue;
+    if (*state.clicked || !state.before.contains(each)) calculator = each;
+  }
   if (!calculator) {
     if (triesLeft > 0) {
-      QTimer::singleShot(
-          1, this, [this, act, triesLeft, done] { ActOnCalculator(act, triesLeft - 1, done); });
+      QTimer::singleShot(1, this,
+                         [this, state, triesLeft] { ActOnCalculator(state, triesLeft - 1); });
       return;
     }
     journal_.Fail(QStringLiteral("no calculator came up to act on"));
-    *done = true;
+    *state.done = true;
     return;
   }
-  *done = true;
+  *state.done = true;
+  const int act = state.act;
   auto* chiudi = calculator->findChild<QPushButton*>(QStringLiteral("cmdChiudi"));
   QWidget* picture = Get("picToolBarra(3)");
   switch (act) {
@@ -617,6 +630,7 @@ void MainSession::ActOnCalculator(int act, int triesLeft, std::shared_ptr<bool> 
       break;
     case kEsc: {
       QWidget* focus = calculator->focusWidget();
+      journal_.Note(QStringLiteral("Esc into %1").arg(NameOf(focus ? focus : calculator)));
       QTest::keyClick(focus ? focus : calculator, Qt::Key_Escape);
       break;
     }

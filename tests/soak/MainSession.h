@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,7 @@
 #include "quorvane/SerialDate.h"
 
 class frmMain;
+class frmMiniCalc;
 class QWidget;
 
 namespace soak {
@@ -93,9 +95,15 @@ class MainSession : public QObject {
   // The calculator opened, and within its fade-in closed or its picture
   // clicked or pressed once more.
   void ActWithinTheFade();
-  // Once a calculator is up (tried again every millisecond until then), one
-  // of the acts of ActWithinTheFade; `done` is set when it has been done.
-  void ActOnCalculator(int act, int triesLeft, std::shared_ptr<bool> done);
+  struct FadeAct {
+    int act = 0;
+    QList<QPointer<frmMiniCalc>> before;  // the calculators there before the opening
+    std::shared_ptr<bool> clicked;        // the picture's click has been handled
+    std::shared_ptr<bool> done;           // the act has been done
+  };
+  // Once the calculator the opening brings up is there (looked for again
+  // every millisecond until then), one of the acts of ActWithinTheFade.
+  void ActOnCalculator(const FadeAct& state, int triesLeft);
   void PressForAssistiveTool();
   void Click(QWidget* control);
   // Space or Enter on a control that acts as a button presses it.
