@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and waits for its main
-# window to appear with the caption "Quorvane 2.0".
+# window to appear with the caption "Quorvane 2.0", or for a window with the
+# caption given.
 #
-#   window_appears.sh PATH_TO_QUORVANE
+#   window_appears.sh PATH_TO_QUORVANE [CAPTION]
 #
 # Exit status: 0 when the window appeared, 1 when it did not, 77 (skipped)
 # when xvfb-run or xwininfo is missing.
 set -uo pipefail
 
-readonly caption="Quorvane 2.0"
+readonly caption=${2:-Quorvane 2.0}
 readonly wait_seconds=30
 
-if (($# != 1)); then
-  echo "usage: window_appears.sh PATH_TO_QUORVANE" >&2
+if (($# < 1 || $# > 2)); then
+  echo "usage: window_appears.sh PATH_TO_QUORVANE [CAPTION]" >&2
   exit 2
 fi
 for tool in xvfb-run xwininfo; do

@@ -83,6 +83,13 @@ QString LargestList() {
   return days.join('\n');
 }
 
+// A new run on the same settings: the window made afresh, and what its last
+// run saved read and applied.
+void StartAgain(MainWindowFixture& f) {
+  f.window = std::make_unique<frmMain>();
+  f.window->Holidays().WaitForSaved();
+}
+
 void WriteSettings(const QString& path, const QByteArray& text) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -340,8 +347,7 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   // "Nessuno" and an empty list are kept too: the next run counts the
   // national days alone.
   QVERIFY(f.window->Holidays().Choose({}));
-  f.window = std::make_unique<frmMain>();
-  f.window->Holidays().WaitForSaved();
+  StartAgain(f);
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
   QVERIFY(!f.window->holidayCalendar().HasLocalDays());
   QCOMPARE(f.window->holidayCalendar().National(), quorvane::NationalHolidays::TodaysList);
@@ -427,8 +433,7 @@ void HolidaysWindowTest::damagedSettingReportedOnce() {
   WriteSettings(path, ini);
   f.platform->messages.clear();
 
-  f.window = std::make_unique<frmMain>();
-  f.window->Holidays().WaitForSaved();
+  StartAgain(f);
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.platform->messages[0].text,
            QString::fromUtf8(quorvane::kDamagedSettingsMessage).arg(reason));
@@ -437,8 +442,7 @@ void HolidaysWindowTest::damagedSettingReportedOnce() {
   QVERIFY(!f.window->holidayCalendar().HasLocalDays());
 
   // Replaced by the defaults: the next start says nothing.
-  f.window = std::make_unique<frmMain>();
-  f.window->Holidays().WaitForSaved();
+  StartAgain(f);
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
 }
@@ -452,8 +456,7 @@ void HolidaysWindowTest::largestSavedListIsRead() {
   QSettings(path, QSettings::IniFormat).setValue("FestivitaLocali/GiorniDiRiposo", largest);
   f.platform->messages.clear();
 
-  f.window = std::make_unique<frmMain>();
-  f.window->Holidays().WaitForSaved();
+  StartAgain(f);
   QCOMPARE(f.platform->messages.size(), 0);
   QCOMPARE(f.window->Holidays().Choice().daysOff, largest.split('\n'));
   QCOMPARE(f.window->holidayCalendar().Dates().size(), std::size_t{quorvane::kMaxDaysOff});
@@ -502,8 +505,7 @@ void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart() {
   f.platform->messages.clear();
 
   // A pipe held the start for ever: now it is looked at, said, and left.
-  f.window = std::make_unique<frmMain>();
-  f.window->Holidays().WaitForSaved();
+  StartAgain(f);
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.platform->messages[0].text, message);
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
@@ -514,8 +516,7 @@ void HolidaysWindowTest::settingsThatAreNoFileAreSaidAtEachStart() {
   QVERIFY(!QFileInfo(path).isFile());
 
   // Nothing could take its place: the next start says so again.
-  f.window = std::make_unique<frmMain>();
-  f.window->Holidays().WaitForSaved();
+  StartAgain(f);
   QCOMPARE(f.platform->messages.size(), 3);
   QCOMPARE(f.platform->messages[2].text, message);
 }
@@ -536,8 +537,7 @@ void HolidaysWindowTest::defaultsThatCannotBeSavedAreSaidInTheSameMessage() {
                                 .arg("il comune 'Atlantide' non è nell'elenco") +
                             " " + QString::fromUtf8(quorvane::kDefaultsNotSavedMessage);
     f.platform->messages.clear();
-    f.window = std::make_unique<frmMain>();
-    f.window->Holidays().WaitForSaved();
+    StartAgain(f);
     QCOMPARE(f.platform->messages.size(), 1);
     QCOMPARE(f.platform->messages[0].text, message);
     QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{});
