@@ -10,13 +10,15 @@ namespace quorvane::cli {
 namespace {
 
 // One row per option. A switch sets its flag; an option with a value names
-// the value in the usage text and keeps it as typed, for its command to check.
+// the value in the usage text and keeps it as typed, for its command to check:
+// the last one given, or with a list every one.
 struct OptionSpec {
   std::string_view name;
   std::string_view formerName;  // the English name it had first, still taken; empty for none
   std::string_view valueName;   // empty for a switch
   bool Arguments::*flag;
   std::optional<std::string> Arguments::*value;
+  std::vector<std::string> Arguments::*list;
   std::string_view help;
 };
 
@@ -34,6 +36,9 @@ enum OptionBit : unsigned {
   kDaysOff = 1u << 10,
   kJobs = 1u << 11,
   kLawOfEachYear = 1u << 12,
+  kQuiet = 1u << 13,
+  kColumns = 1u << 14,
+  kOrder = 1u << 15,
 };
 
 // The options that bring local holidays into a count.
@@ -42,32 +47,40 @@ constexpr unsigned kLocalHolidays = kPatron | kDaysOff;
 constexpr unsigned kHolidays = kLocalHolidays | kLawOfEachYear;
 
 // In the order of the bits above, which is also the order of the usage texts.
-constexpr std::array<OptionSpec, 13> kOptions = {{
-    {"--giorno-intero", "--whole-day", "", &Arguments::wholeDay, nullptr,
+constexpr std::array<OptionSpec, 16> kOptions = {{
+    {"--giorno-intero", "--whole-day", "", &Arguments::wholeDay, nullptr, nullptr,
      "conta la data di fine come giorno intero"},
-    {"--sabato-festivo", "--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr,
+    {"--sabato-festivo", "--saturday-holiday", "", &Arguments::saturdayIsHoliday, nullptr, nullptr,
      "conta il sabato come festivo"},
-    {"--data-ora", "--datetime", "", &Arguments::dateTime, nullptr,
+    {"--data-ora", "--datetime", "", &Arguments::dateTime, nullptr, nullptr,
      "righe di date e ore (modalità \"Data+Ora\")"},
-    {"--separatore", "--delimiter", "CAR", nullptr, &Arguments::delimiter,
+    {"--separatore", "--delimiter", "CAR", nullptr, &Arguments::delimiter, nullptr,
      "separatore: , ; oppure tab; senza, quello della prima riga"},
-    {"--json", "", "", &Arguments::json, nullptr,
+    {"--json", "", "", &Arguments::json, nullptr, nullptr,
      "JSON, date aaaa-mm-gg; per batch un oggetto per riga"},
-    {"--iso", "", "", &Arguments::iso, nullptr, "date dei risultati come aaaa-mm-gg"},
-    {"--ritroso", "", "", &Arguments::backward, nullptr,
+    {"--iso", "", "", &Arguments::iso, nullptr, nullptr, "date dei risultati come aaaa-mm-gg"},
+    {"--ritroso", "", "", &Arguments::backward, nullptr, nullptr,
      "termine a ritroso, prima di un'udienza (la DATA)"},
-    {"--senza-sospensione", "", "", &Arguments::withoutSuspension, nullptr,
+    {"--senza-sospensione", "", "", &Arguments::withoutSuspension, nullptr, nullptr,
      "senza la sospensione feriale dei termini"},
-    {"--senza-sabato", "", "", &Arguments::withoutSaturdayRule, nullptr,
+    {"--senza-sabato", "", "", &Arguments::withoutSaturdayRule, nullptr, nullptr,
      "un termine che cade di sabato non si sposta"},
-    {"--patrono", "", "COMUNE", nullptr, &Arguments::patron,
-     "conta la festa patronale del comune (nome o sigla)"},
-    {"--festivi", "", "FILE", nullptr, &Arguments::daysOff,
-     "conta i giorni del file (date o giorni di ogni anno, uno per riga)"},
-    {"--paralleli", "--jobs", "N", nullptr, &Arguments::jobs,
+    {"--patrono", "", "COMUNE", nullptr, nullptr, &Arguments::patrons,
+     "conta la festa patronale del comune (nome o sigla); si può ripetere"},
+    {"--festivi", "", "FILE", nullptr, nullptr, &Arguments::daysOff,
+     "conta i giorni del file (date o giorni di ogni anno, uno per riga; - lo "
+     "standard input); si può ripetere"},
+    {"--paralleli", "--jobs", "N", nullptr, &Arguments::jobs, nullptr,
      "calcola su N thread (da 1 a 256); senza, uno per CPU disponibile, al massimo 16"},
-    {"--storico", "", "", &Arguments::lawOfEachYear, nullptr,
+    {"--storico", "", "", &Arguments::lawOfEachYear, nullptr, nullptr,
      "festività nazionali secondo la legge di ogni anno (dal 1949)"},
+    {"--silenzioso", "", "", &Arguments::quiet, nullptr, nullptr,
+     "senza la percentuale letta del FILE sul terminale"},
+    {"--colonne", "", "A,B", nullptr, &Arguments::columns, nullptr,
+     "le colonne di inizio e fine, per numero (da 1) o per nome dell'intestazione; "
+     "le altre restano al loro posto"},
+    {"--ordine", "", "ORDINE", nullptr, &Arguments::order, nullptr,
+     "gma, mga oppure amg: l'ordine di giorno, mese e anno delle date con /; senza, gma"},
 }};
 
 struct CommandSpec {
@@ -145,7 +158,8 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      1,
      "[FILE]",
      {"FILE"},
-     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kJson | kHolidays | kJobs,
+     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kColumns | kOrder | kJson |
+         kHolidays | kJobs | kQuiet,
      "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
     {"scadenza",
      "",
@@ -177,14 +191,19 @@ constexpr std::string_view kForms =
     "batch legge righe INIZIO,FINE: il separatore (, ; oppure tab) è quello\n"
     "della prima riga, i campi possono stare tra virgolette, una prima riga\n"
     "senza cifre è un'intestazione e viene saltata, le righe finiscono con\n"
-    "CR LF, LF oppure CR. Ogni riga in uscita ha il numero della riga letta,\n"
-    "i due campi, le cifre e l'eventuale errore.\n"
+    "CR LF, LF oppure CR. Con più colonne, --colonne sceglie inizio e fine e\n"
+    "le altre restano al loro posto; --ordine dice come sono scritte le date\n"
+    "con / (gma 31/01/2009, mga 01/31/2009, amg 2009/01/31). Ogni riga in\n"
+    "uscita ha il numero della riga letta, i campi letti, le cifre e\n"
+    "l'eventuale errore.\n"
     "\n"
     "--festivi legge un giorno per riga: una data (gg/mm/aaaa oppure aaaa-mm-gg)\n"
     "o una regola di ogni anno (gg/mm, N:gg:mm, N:gg:mm+K, pasqua+K, con gg\n"
     "lun mar mer gio ven sab dom); # inizia un commento, che dà il nome al giorno.\n"
     "--patrono prende il nome di un capoluogo di provincia (maiuscole e accenti\n"
-    "non contano) o la sigla della provincia; l'elenco: quorvane-calc patroni.\n"
+    "non contano), un suo nome ufficiale o bilingue o la sigla della provincia;\n"
+    "l'elenco: quorvane-calc patroni. Ripetute, --patrono e --festivi contano\n"
+    "ogni comune e ogni file.\n"
     "\n"
     "Senza --storico ogni anno ha l'elenco di oggi delle festività nazionali (il\n"
     "4 ottobre dal 2026). Con --storico ogni anno ha quelle in vigore quell'anno,\n"
@@ -248,15 +267,36 @@ std::string Synopsis(const CommandSpec& spec) {
   return text;
 }
 
+// A paragraph broken at blanks into lines of at most 78 columns: the first
+// after its own start, the others after indent.
+void AppendWrapped(std::string& text, std::string_view paragraph, std::string_view first,
+                   std::string_view indent) {
+  constexpr std::size_t kWidth = 78;
+  std::string line(first);
+  std::size_t start = first.size();
+  while (!paragraph.empty()) {
+    const std::size_t blank = paragraph.find(' ');
+    const std::string_view word = paragraph.substr(0, blank);
+    if (line.size() > start && line.size() + 1 + word.size() > kWidth) {
+      text += line + '\n';
+      line = indent;
+      start = indent.size();
+    }
+    if (line.size() > start) line += ' ';
+    line += word;
+    paragraph.remove_prefix(blank == std::string_view::npos ? paragraph.size() : blank + 1);
+  }
+  text += line + '\n';
+}
+
 // "  --separatore CAR     separatore: ..." — the column clears the longest
 // option, "--senza-sospensione", by two blanks.
 void AppendHelpLine(std::string& text, std::string_view name, std::string_view help) {
+  constexpr std::size_t kHelpColumn = 23;
   std::string line = "  ";
   line += name;
-  line.resize(std::max<std::size_t>(line.size() + 2, 23), ' ');
-  text += line;
-  text += help;
-  text += '\n';
+  line.resize(std::max<std::size_t>(line.size() + 2, kHelpColumn), ' ');
+  AppendWrapped(text, help, line, std::string(kHelpColumn, ' '));
 }
 
 void AppendOptionHelp(std::string& text, unsigned options) {
@@ -272,31 +312,21 @@ void AppendSummary(std::string& text, std::string_view summary) {
   text += '\n';
 }
 
-// A paragraph broken at blanks into lines of at most 78 columns, each indented.
-void AppendWrapped(std::string& text, std::string_view paragraph, std::string_view indent) {
-  constexpr std::size_t kWidth = 78;
-  std::string line(indent);
-  while (!paragraph.empty()) {
-    const std::size_t blank = paragraph.find(' ');
-    const std::string_view word = paragraph.substr(0, blank);
-    if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
-      text += line + '\n';
-      line = indent;
-    }
-    if (line.size() > indent.size()) line += ' ';
-    line += word;
-    paragraph.remove_prefix(blank == std::string_view::npos ? paragraph.size() : blank + 1);
-  }
-  text += line + '\n';
-}
-
 void AppendNoteOf(std::string& text, std::string_view command, std::string_view indent) {
   for (const auto& [name, note] : kCommandNotes) {
-    if (name == command) AppendWrapped(text, note, indent);
+    if (name == command) AppendWrapped(text, note, indent, indent);
   }
 }
 
 constexpr std::string_view kUsagePrefix = "uso: quorvane-calc ";
+
+// An option is "--" and a name, or "-" and a letter; "-5", "-01:00:00" and
+// "-" alone are arguments.
+bool IsOption(std::string_view text) {
+  if (text.starts_with("--")) return true;
+  return text.size() >= 2 && text[0] == '-' &&
+         ((text[1] >= 'a' && text[1] <= 'z') || (text[1] >= 'A' && text[1] <= 'Z'));
+}
 
 ArgumentsOrError Refuse(std::string error, std::string_view command) {
   ArgumentsOrError result;
@@ -323,7 +353,7 @@ std::string HelpText() {
   text += "\nOpzioni:\n";
   AppendOptionHelp(text, all);
   AppendHelpLine(text, "--aiuto, -h", "questo aiuto; dopo un comando, quello del comando");
-  AppendHelpLine(text, "--versione", "la versione");
+  AppendHelpLine(text, "--versione", "la versione, il copyright e la licenza");
   text += '\n';
   text += kExitStatus;
   return text;
@@ -361,7 +391,12 @@ std::string_view ArgumentName(std::string_view command, std::size_t index) {
 }
 
 std::string VersionText() {
-  return "quorvane-calc (Quorvane) " QUORVANE_VERSION "\n";
+  return "quorvane-calc (Quorvane) " QUORVANE_VERSION
+         "\n"
+         "Copyright (C) 2009-2026 gli autori di Quorvane.\n"
+         "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
+         "Questo è software libero: si è liberi di modificarlo e ridistribuirlo.\n"
+         "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 }
 
 ArgumentsOrError ParseArguments(std::span<const char* const> args) {
@@ -393,7 +428,7 @@ ArgumentsOrError ParseArguments(std::span<const char* const> args) {
   bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view text(args[i]);
-    if (optionsEnded || !text.starts_with("--")) {
+    if (optionsEnded || !IsOption(text)) {
       parsed.positionals.emplace_back(text);
       continue;
     }
@@ -401,11 +436,14 @@ ArgumentsOrError ParseArguments(std::span<const char* const> args) {
       optionsEnded = true;
       continue;
     }
-    const std::size_t equals = text.find('=');
+    const std::size_t equals = text.starts_with("--") ? text.find('=') : std::string_view::npos;
     const std::string_view optionName = text.substr(0, equals);
     unsigned bit = 0;
     const OptionSpec* option = FindOption(optionName, bit);
-    if (option == nullptr || (spec->options & bit) == 0) {
+    if (option == nullptr) {
+      return Refuse("opzione sconosciuta: " + std::string(optionName), name);
+    }
+    if ((spec->options & bit) == 0) {
       return Refuse(
           "opzione non valida per il comando " + std::string(name) + ": " + std::string(optionName),
           name);
@@ -415,12 +453,20 @@ ArgumentsOrError ParseArguments(std::span<const char* const> args) {
         return Refuse("l'opzione " + std::string(optionName) + " non vuole un valore", name);
       }
       parsed.*(option->flag) = true;
-    } else if (equals != std::string_view::npos) {
-      parsed.*(option->value) = std::string(text.substr(equals + 1));
-    } else if (i + 1 < args.size()) {
-      parsed.*(option->value) = std::string(args[++i]);
     } else {
-      return Refuse("manca il valore dell'opzione " + std::string(optionName), name);
+      std::string value;
+      if (equals != std::string_view::npos) {
+        value = text.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return Refuse("manca il valore dell'opzione " + std::string(optionName), name);
+      }
+      if (option->list != nullptr) {
+        (parsed.*(option->list)).push_back(std::move(value));
+      } else {
+        parsed.*(option->value) = std::move(value);
+      }
     }
     seen |= bit;
   }

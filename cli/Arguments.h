@@ -10,10 +10,12 @@
 // are still taken, so that scripts written for them keep working, and are
 // turned into the Italian ones here ("date" -> "periodo", "--whole-day" ->
 // the flag of "--giorno-intero"). Options start with "--" and may stand
-// anywhere after the command, so that negative numbers ("-5", "-01:00:00")
-// stay positional; after "--" every argument is positional. Each option is one
-// row of the option table and each command one row of the command table,
-// which also give the usage texts.
+// anywhere after the command; "-h" is the one short option, and any other "-"
+// and a letter is an unknown option, while "-5" and "-01:00:00" stay
+// positional, as numbers. After "--" every argument is positional. An option
+// given twice keeps its last value, except --patrono and --festivi, whose
+// values add up. Each option is one row of the option table and each command
+// one row of the command table, which also give the usage texts.
 #pragma once
 
 #include <optional>
@@ -33,14 +35,17 @@ struct Arguments {
   bool saturdayIsHoliday = false;
   bool dateTime = false;                 // batch only
   std::optional<std::string> delimiter;  // batch only, as typed
-  std::optional<std::string> patron;     // --patrono: a comune's name or province code, as typed
-  std::optional<std::string> daysOff;    // --festivi: the path of a file of days off
-  bool backward = false;                 // scadenza: --ritroso
-  bool withoutSuspension = false;        // scadenza: --senza-sospensione
-  bool withoutSaturdayRule = false;      // scadenza: --senza-sabato
-  std::optional<std::string> jobs;       // batch only, as typed
-  bool lawOfEachYear = false;            // --storico: the national holidays in force in each year
-  bool help = false;     // --aiuto (--help, -h) anywhere: print the usage and succeed
+  std::vector<std::string> patrons;  // --patrono, each time given: a comune's name or code
+  std::vector<std::string> daysOff;  // --festivi, each time given: a file of days off, "-" stdin
+  bool backward = false;             // scadenza: --ritroso
+  bool withoutSuspension = false;    // scadenza: --senza-sospensione
+  bool withoutSaturdayRule = false;  // scadenza: --senza-sabato
+  std::optional<std::string> jobs;   // batch only, as typed
+  bool lawOfEachYear = false;        // --storico: the national holidays in force in each year
+  bool quiet = false;                // batch only: --silenzioso, no progress display
+  std::optional<std::string> columns;  // batch only: --colonne A,B, as typed
+  std::optional<std::string> order;    // batch only: --ordine, as typed
+  bool help = false;                 // --aiuto (--help, -h) anywhere: print the usage and succeed
   bool version = false;  // --versione (--version) anywhere: print the version and succeed
 };
 
@@ -70,7 +75,8 @@ std::string HelpTextOf(std::string_view command);
 // of commands for an unknown one.
 std::string UsageTextOf(std::string_view command);
 
-// "quorvane-calc (Quorvane) 2.0.0".
+// "quorvane-calc (Quorvane) 2.0.0", then the copyright and the licence, as
+// command-line tools print them.
 std::string VersionText();
 
 }  // namespace quorvane::cli

@@ -11,16 +11,6 @@ constexpr std::size_t kFlushAt = std::size_t{1} << 18;
 
 }  // namespace
 
-std::optional<BatchOpening> OpenBatch(std::string_view line, bool tooLong,
-                                      std::optional<char> chosen) {
-  if (!tooLong && TrimBlanks(line).empty()) return std::nullopt;
-  // Of a line too long only its start is sure to be kept, whatever the chunks.
-  BatchOpening opening;
-  opening.delimiter = chosen.value_or(DetectDelimiter(line.substr(0, kMaxLineLength)));
-  opening.headerLine = !tooLong && IsHeaderLine(line, opening.delimiter);
-  return opening;
-}
-
 std::string OpeningBytes(const RowMaker& rows, bool json, bool byteOrderMark) {
   if (json) return {};
   std::string bytes = byteOrderMark ? std::string(kByteOrderMark) : std::string();
@@ -34,26 +24,26 @@ BatchProcessor::BatchProcessor(const BatchOptions& options, std::optional<char> 
 }
 
 bool BatchProcessor::Feed(std::string_view bytes) {
-  if (sinkFailed_) return false;
+  if (Stopped()) return false;
   lines_.Feed(bytes, [this](std::uint64_t number, std::string_view line, bool tooLong) {
     return TakeLine(number, line, tooLong);
   });
-  return !sinkFailed_;
+  return !Stopped();
 }
 
 bool BatchProcessor::Flush() {
-  if (!sinkFailed_ && buffer_.size() > 0) sinkFailed_ = !sink_.Write(buffer_.View());
+  if (!Stopped() && buffer_.size() > 0) sinkFailed_ = !sink_.Write(buffer_.View());
   buffer_.Clear();
-  return !sinkFailed_;
+  return !Stopped();
 }
 
 bool BatchProcessor::Finish() {
-  if (!sinkFailed_) {
+  if (!Stopped()) {
     lines_.Finish([this](std::uint64_t number, std::string_view line, bool tooLong) {
       return TakeLine(number, line, tooLong);
     });
   }
-  if (!rows_) Begin(chosenDelimiter_.value_or(DetectDelimiter({})));
+  if (!rows_ && !Stopped()) Begin(EmptyBatchLayout(chosenDelimiter_));
   return Flush();
 }
 
@@ -61,16 +51,21 @@ bool BatchProcessor::FinishAfterReadError() {
   return Flush();
 }
 
-void BatchProcessor::Begin(char delimiter) {
-  rows_.emplace(options_, delimiter, now_);
+void BatchProcessor::Begin(const BatchLayout& layout) {
+  rows_.emplace(options_, layout, now_);
   buffer_.Append(OpeningBytes(*rows_, options_.json, lines_.HadByteOrderMark()));
 }
 
 bool BatchProcessor::TakeLine(std::uint64_t number, std::string_view line, bool tooLong) {
   if (!rows_) {
-    const std::optional<BatchOpening> opening = OpenBatch(line, tooLong, chosenDelimiter_);
+    const std::optional<BatchOpening> opening =
+        OpenBatch(line, tooLong, chosenDelimiter_, options_.columns);
     if (!opening) return true;
-    Begin(opening->delimiter);
+    if (!opening->error.empty()) {
+      openingError_ = opening->error;
+      return false;
+    }
+    Begin(opening->layout);
     if (opening->headerLine) return true;
   }
   const RowKind kind = rows_->Append(number, line, tooLong, buffer_);

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "BatchLayout.h"
 #include "BatchRows.h"
 #include "FieldInput.h"
 #include "LineSplitter.h"
@@ -35,18 +36,6 @@ class ByteSink {
   virtual ~ByteSink() = default;
   virtual bool Write(std::string_view bytes) = 0;
 };
-
-// What the first line that is not blank settles: the delimiter of the whole
-// batch, and whether that line is a header, which gets no row.
-struct BatchOpening {
-  char delimiter = ',';
-  bool headerLine = false;
-};
-
-// The opening for line, or nullopt while the lines are blank and settle
-// nothing. chosen: the delimiter of --delimiter, if any.
-std::optional<BatchOpening> OpenBatch(std::string_view line, bool tooLong,
-                                      std::optional<char> chosen);
 
 // What precedes the rows: the CSV header, after a byte-order mark when the
 // input had one (so that the spreadsheet that wrote the file reads the
@@ -78,6 +67,11 @@ class BatchRun {
 
   virtual std::uint64_t PeriodLines() const = 0;
   virtual std::uint64_t FailedLines() const = 0;
+
+  // Why the first line that is not blank cannot settle the batch (a column of
+  // --colonne that is not there), a usage error; empty while it is none.
+  // Feed stops at such a line, and nothing at all has been handed to the sink.
+  virtual const std::string& OpeningError() const = 0;
 };
 
 // The batch on the caller's thread alone.
@@ -96,11 +90,13 @@ class BatchProcessor final : public BatchRun {
 
   std::uint64_t PeriodLines() const override { return periodLines_; }
   std::uint64_t FailedLines() const override { return failedLines_; }
+  const std::string& OpeningError() const override { return openingError_; }
 
  private:
   bool TakeLine(std::uint64_t number, std::string_view line, bool tooLong);
   // Makes the rows' maker and writes what precedes the rows.
-  void Begin(char delimiter);
+  void Begin(const BatchLayout& layout);
+  bool Stopped() const { return sinkFailed_ || !openingError_.empty(); }
 
   BatchOptions options_;
   std::optional<char> chosenDelimiter_;
@@ -112,6 +108,7 @@ class BatchProcessor final : public BatchRun {
   std::uint64_t periodLines_ = 0;
   std::uint64_t failedLines_ = 0;
   bool sinkFailed_ = false;
+  std::string openingError_;
 };
 
 }  // namespace quorvane::cli

@@ -48,12 +48,8 @@ class DescriptorSink final : public ByteSink {
 // The percentage of the file read, redrawn in place on the terminal.
 class Progress {
  public:
-  Progress(std::FILE* err, int fd) : err_(err) {
-    struct stat info {};
-    if (isatty(fileno(err)) && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-      total_ = static_cast<std::uint64_t>(info.st_size);
-    }
-  }
+  // total: the size of the file, as ProgressTotal gives it.
+  Progress(std::FILE* err, std::uint64_t total) : err_(err), total_(total) {}
 
   void Advance(std::size_t bytes) {
     if (total_ == 0) return;
@@ -138,6 +134,30 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     }
   }
 
+  std::optional<std::array<ColumnRef, 2>> columns;
+  if (args.columns) {
+    columns = ParseColumns(*args.columns);
+    if (!columns) {
+      const CommandOutcome usage = UsageError(
+          args.command, "colonne non valide '" + *args.columns +
+                            "' (due numeri da 1 o due nomi dell'intestazione, come 2,4 o "
+                            "inizio,fine)");
+      std::fputs(usage.err.c_str(), streams.err);
+      return usage.exitCode;
+    }
+  }
+  DateOrder order = DateOrder::DayMonthYear;
+  if (args.order) {
+    const std::optional<DateOrder> chosen = DateOrderOf(*args.order);
+    if (!chosen) {
+      const CommandOutcome usage =
+          UsageError(args.command, "ordine non valido '" + *args.order + "' (gma, mga oppure amg)");
+      std::fputs(usage.err.c_str(), streams.err);
+      return usage.exitCode;
+    }
+    order = *chosen;
+  }
+
   unsigned jobs = 0;
   if (args.jobs) {
     const std::optional<unsigned> typed = JobsOf(*args.jobs);
@@ -153,14 +173,21 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     jobs = DefaultJobs();
   }
 
+  const bool fromFile = !args.positionals.empty() && args.positionals.front() != "-";
+  const std::string path = fromFile ? args.positionals.front() : std::string();
+  if ((!fromFile || NamesStandardInput(path)) && DaysOffReadStandardInput(args)) {
+    const CommandOutcome usage = UsageError(
+        args.command, "--festivi non può leggere lo standard input, da cui batch legge i periodi");
+    std::fputs(usage.err.c_str(), streams.err);
+    return usage.exitCode;
+  }
   const CalendarOrFailure holidays = LocalCalendar(args);
+  std::fputs(holidays.warnings.c_str(), streams.err);
   if (!holidays.calendar) {
     std::fputs(holidays.failure.err.c_str(), streams.err);
     return holidays.failure.exitCode;
   }
 
-  const bool fromFile = !args.positionals.empty() && args.positionals.front() != "-";
-  const std::string path = fromFile ? args.positionals.front() : std::string();
   std::optional<Descriptor> opened;
   int in = streams.in;
   if (fromFile) {
@@ -184,6 +211,8 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
     options.zone = OfficialTime(warning);
     std::fputs(warning.c_str(), streams.err);
   }
+  options.order = order;
+  options.columns = columns;
   const NowTexts nowTexts = NowTextsOf(now);
   DescriptorSink sink(streams.out);
   std::unique_ptr<BatchRun> run;
@@ -205,7 +234,12 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   bool written = true;
   {
     std::optional<Progress> progress;
-    if (fromFile) progress.emplace(streams.err, in);
+    if (fromFile && !args.quiet) {
+      if (const std::optional<std::uint64_t> total =
+              ProgressTotal(in, streams.out, fileno(streams.err))) {
+        progress.emplace(streams.err, *total);
+      }
+    }
     for (;;) {
       const ReadResult got = ReadSomeUnlessStopped(in, stopFd, block.get(), kReadSize);
       if (got.error != 0) {
@@ -223,6 +257,11 @@ int RunBatchCommand(const Arguments& args, SerialDate now, const BatchStreams& s
   }
   // Rows made before a read failure still go out.
   if (written) written = readError != 0 ? run->FinishAfterReadError() : run->Finish();
+  if (!run->OpeningError().empty()) {
+    const CommandOutcome usage = UsageError(args.command, run->OpeningError());
+    std::fputs(usage.err.c_str(), streams.err);
+    return usage.exitCode;
+  }
 
   if (!written) {
     const std::string place = StreamPlace(streams.out, "su ", "sullo standard output");

@@ -79,9 +79,9 @@ std::uint64_t CountLines(std::string_view whole) {
 struct alignas(64) BatchPipeline::Chunk {
   std::uint64_t index = 0;  // in input order
   SlotState state = SlotState::Free;
-  std::uint64_t firstLine = 0;    // the number of the first line packed
-  std::optional<char> delimiter;  // unset while no line has settled it
-  std::string opening;            // what precedes the rows, in the chunk that settled it
+  std::uint64_t firstLine = 0;  // the number of the first line packed
+  bool opened = false;          // a line had settled the batch when it was handed over
+  std::string opening;          // what precedes the rows, in the chunk that settled it
   ByteBuffer lines;
   ByteBuffer rows;
   std::uint64_t periodLines = 0;
@@ -173,9 +173,9 @@ bool BatchPipeline::Finish() {
       return TakeLine(number, line, tooLong);
     });
   }
-  if (!opening_) {
+  if (!opening_ && !Stopped()) {
     // No line settled anything: the header alone, in the delimiter of no line.
-    const RowMaker rows(options_, chosenDelimiter_.value_or(DetectDelimiter({})), now_);
+    const RowMaker rows(options_, EmptyBatchLayout(chosenDelimiter_), now_);
     current_->opening = OpeningBytes(rows, options_.json, lines_.HadByteOrderMark());
   }
   return EndInput();
@@ -191,10 +191,18 @@ bool BatchPipeline::TakeLine(std::uint64_t number, std::string_view line, bool t
   if (!opening_) {
     // Lines before the opening, and a header, are packed empty: no row, and
     // the numbers of the lines after them stay right.
-    opening_ = OpenBatch(line, tooLong, chosenDelimiter_);
+    std::optional<BatchOpening> opening =
+        OpenBatch(line, tooLong, chosenDelimiter_, options_.columns);
+    if (opening && !opening->error.empty()) {
+      const std::lock_guard lock(mutex_);
+      openingError_ = std::move(opening->error);
+      Stop();
+      return false;
+    }
+    opening_ = std::move(opening);
     const bool rowless = !opening_ || opening_->headerLine;
     if (opening_) {
-      const RowMaker rows(options_, opening_->delimiter, now_);
+      const RowMaker rows(options_, opening_->layout, now_);
       current_->opening = OpeningBytes(rows, options_.json, lines_.HadByteOrderMark());
     }
     if (rowless) {
@@ -230,8 +238,7 @@ bool BatchPipeline::Submit() {
 
 void BatchPipeline::HandOver() {
   current_->index = submitted_++;
-  current_->delimiter.reset();
-  if (opening_) current_->delimiter = opening_->delimiter;
+  current_->opened = opening_.has_value();
   current_->state = SlotState::Filled;
   // Idle workers already woken still count as idle until they run.
   if (submitted_ - taken_ > idleWorkers_ && workers_.size() < jobs_) {
@@ -286,9 +293,10 @@ void BatchPipeline::Compute(Chunk& chunk, std::optional<RowMaker>& rows) const {
   chunk.rows.Append(chunk.opening);
   chunk.periodLines = 0;
   chunk.failedLines = 0;
-  if (!chunk.delimiter) return;  // blank lines only
-  // The delimiter is settled once for the whole batch.
-  if (!rows) rows.emplace(options_, *chunk.delimiter, now_);
+  if (!chunk.opened) return;  // blank lines only
+  // The layout is settled once for the whole batch, before this chunk was
+  // handed over (under the lock the worker took it with).
+  if (!rows) rows.emplace(options_, opening_->layout, now_);
   const std::string_view lines = chunk.lines.View();
   const char* p = lines.data();
   const char* const end = p + lines.size();

@@ -1,8 +1,8 @@
 // The batch on several threads, for --jobs N above 1: the same rows, byte for
 // byte, as BatchProcessor gives on one.
 //
-// The caller's thread reads: it settles the delimiter and the header on the
-// first line that is not blank, and packs the lines into chunks of about
+// The caller's thread reads: it settles the layout (BatchLayout.h) and the
+// header on the first line that is not blank, and packs the lines into chunks of about
 // kChunkBytes. The lines a read holds whole go in with one copy, their line
 // ends and all, and are counted; the first lines, and a line that reads cut,
 // go through the one LineSplitter, so that numbers, line ends and overlong
@@ -63,6 +63,8 @@ class BatchPipeline final : public BatchRun {
   // Valid once Finish or FinishAfterReadError has returned.
   std::uint64_t PeriodLines() const override { return periodLines_; }
   std::uint64_t FailedLines() const override { return failedLines_; }
+  // Set by the reader, on the caller's thread.
+  const std::string& OpeningError() const override { return openingError_; }
 
   // A descriptor that turns readable once the sink has refused output, for a
   // reader to wait on beside its input; -1 when the system gave none.
@@ -112,6 +114,7 @@ class BatchPipeline final : public BatchRun {
   bool stopped_ = false;  // the sink refused output
   std::uint64_t periodLines_ = 0;
   std::uint64_t failedLines_ = 0;
+  std::string openingError_;
 
   std::vector<std::thread> workers_;
   int stopFd_ = -1;

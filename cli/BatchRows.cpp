@@ -190,11 +190,25 @@ char* Put(char* out, std::string_view bytes) {
 
 }  // namespace
 
-std::string FieldCountMessage(char delimiter) {
+std::string FieldCountMessage(const BatchLayout& layout) {
+  const char delimiter = layout.delimiter;
   const std::string_view name = delimiter == ';'    ? "un punto e virgola"
                                 : delimiter == '\t' ? "una tabulazione"
                                                     : "una virgola";
-  return "La riga deve contenere due campi, inizio e fine, separati da " + std::string(name) + ".";
+  if (layout.plain) {
+    return "La riga deve contenere due campi, inizio e fine, separati da " + std::string(name) +
+           ".";
+  }
+  return "La riga deve contenere " + std::to_string(layout.width) + " campi, separati da " +
+         std::string(name) + ", come la prima.";
+}
+
+std::string OtherOrderMessage(DateOrder order) {
+  const std::string_view parts = order == DateOrder::MonthDayYear   ? "mese/giorno/anno"
+                                 : order == DateOrder::YearMonthDay ? "anno/mese/giorno"
+                                                                    : "giorno/mese/anno";
+  return "La data sembra scritta in un altro ordine: con --ordine " +
+         std::string(DateOrderName(order)) + " si legge come " + std::string(parts) + ".";
 }
 
 void ByteBuffer::Append(std::string_view bytes) {
@@ -209,19 +223,8 @@ void ByteBuffer::Grow(std::size_t n) {
   capacity_ = capacity;
 }
 
-bool IsHeaderLine(std::string_view line, char delimiter) {
-  for (char c : line) {
-    if (c >= '0' && c <= '9') return false;
-  }
-  // A line whose quotes do not close holds no values, so no clock word either.
-  std::string scratch[2];
-  const CsvLine fields = SplitCsvLine(line, delimiter, scratch[0], scratch[1]);
-  return fields.quotingError ||
-         (!IsClockWord(TrimBlanks(fields.first)) && !IsClockWord(TrimBlanks(fields.second)));
-}
-
-RowMaker::RowMaker(const BatchOptions& options, char delimiter, const NowTexts& now)
-    : options_(options), delimiter_(delimiter), now_(now) {
+RowMaker::RowMaker(const BatchOptions& options, const BatchLayout& layout, const NowTexts& now)
+    : options_(options), layout_(layout), delimiter_(layout.delimiter), now_(now) {
   input_.mode = options.dateTime ? CalcMode::DateAndTime : CalcMode::DateOnly;
   input_.wholeDay = options.wholeDay && !options.dateTime;
   input_.saturdayIsHoliday = options.saturdayIsHoliday;
@@ -229,9 +232,13 @@ RowMaker::RowMaker(const BatchOptions& options, char delimiter, const NowTexts& 
   for (std::size_t i = 1; i < calcErrorTails_.size(); ++i) {
     calcErrorTails_[i] = ErrorTail(CalcErrorMessage(static_cast<CalcError>(i)));
   }
-  fieldCountTail_ = ErrorTail(FieldCountMessage(delimiter));
+  fieldCountTail_ = ErrorTail(FieldCountMessage(layout));
   longLineTail_ = ErrorTail(kLongLineMessage);
   quotingTail_ = ErrorTail(kQuotingMessage);
+  for (const DateOrder order :
+       {DateOrder::DayMonthYear, DateOrder::MonthDayYear, DateOrder::YearMonthDay}) {
+    otherOrderTails_[static_cast<std::size_t>(order)] = ErrorTail(OtherOrderMessage(order));
+  }
   goodTail_ = options.json ? ",\"error\":null}\n" : "\n";
 }
 
@@ -251,8 +258,16 @@ std::string RowMaker::ErrorTail(std::string_view message) const {
 
 std::string RowMaker::Header() const {
   if (options_.json) return {};
-  std::string header;
-  for (std::string_view name : {"line", "start", "end"}) (header += name) += delimiter_;
+  std::string header = "line";
+  header += delimiter_;
+  if (layout_.plain) {
+    for (std::string_view name : {"start", "end"}) (header += name) += delimiter_;
+  } else {
+    for (const std::string& name : layout_.names) {
+      AppendCsvField(header, name, delimiter_);
+      header += delimiter_;
+    }
+  }
   for (const Column& c : kDateColumns) (header += SlotOf(c.figure).name) += delimiter_;
   if (options_.dateTime) {
     for (const Column& c : kTimeColumns) (header += SlotOf(c.figure).name) += delimiter_;
@@ -261,20 +276,35 @@ std::string RowMaker::Header() const {
   return header;
 }
 
+const std::string& RowMaker::RefusedTail(CalcError error, std::string_view start,
+                                         std::string_view end) {
+  for (const std::string_view value : {start, end}) {
+    const std::string_view date =
+        options_.dateTime ? SplitDateAndTime(value, now_).date : TrimBlanks(value);
+    if (const std::optional<DateOrder> order = OrderThatReads(date, options_.order)) {
+      return otherOrderTails_[static_cast<std::size_t>(*order)];
+    }
+  }
+  return calcErrorTails_[static_cast<std::size_t>(error)];
+}
+
 RowKind RowMaker::Append(std::uint64_t number, std::string_view line, bool tooLong,
                          ByteBuffer& out) {
+  if (!layout_.plain) return AppendWide(number, line, tooLong, out);
   if (tooLong) return WriteFailed(number, {}, {}, false, longLineTail_, out);
 
   // Nearly every line of a real file is two fields with every digit in place
   // and nothing to quote: they go to the fields where they lie.
+  const DateOrder order = options_.order;
   const std::size_t half = options_.dateTime ? 19 : 10;
   std::string_view start = line.substr(0, half);
   std::string_view end = line.size() > half ? line.substr(half + 1) : std::string_view();
-  const bool fullShape = line.size() == 2 * half + 1 && line[half] == delimiter_ &&
-                         (options_.dateTime ? PutFullShapeDateAndTime(start, input_, 0) &&
-                                                  PutFullShapeDateAndTime(end, input_, 3)
-                                            : PutFullShapeDate(start, input_.dateFields, 0) &&
-                                                  PutFullShapeDate(end, input_.dateFields, 3));
+  const bool fullShape =
+      line.size() == 2 * half + 1 && line[half] == delimiter_ &&
+      (options_.dateTime ? PutFullShapeDateAndTime(start, input_, 0, order) &&
+                               PutFullShapeDateAndTime(end, input_, 3, order)
+                         : PutFullShapeDate(start, input_.dateFields, 0, order) &&
+                               PutFullShapeDate(end, input_.dateFields, 3, order));
   if (!fullShape) {
     const CsvLine fields = SplitCsvLine(line, delimiter_, scratch_[0], scratch_[1]);
     if (fields.allEmpty) return RowKind::Blank;
@@ -282,13 +312,12 @@ RowKind RowMaker::Append(std::uint64_t number, std::string_view line, bool tooLo
     start = fields.first;
     end = fields.second;
     if (fields.count != 2) return WriteFailed(number, start, end, false, fieldCountTail_, out);
-    PutPeriodFields(start, end, options_.dateTime, input_, now_);
+    PutPeriodFields(start, end, options_.dateTime, input_, now_, order);
   }
 
   const CalcFigures figures = CalculateFigures(input_);
   if (!figures.Ok()) {
-    return WriteFailed(number, start, end, fullShape,
-                       calcErrorTails_[static_cast<std::size_t>(figures.error)], out);
+    return WriteFailed(number, start, end, fullShape, RefusedTail(figures.error, start, end), out);
   }
   WriteStart(number, start, end, fullShape, out);
   WriteFigures(figures, out);
@@ -355,6 +384,59 @@ RowKind RowMaker::WriteFailed(std::uint64_t number, std::string_view start, std:
   WriteStart(number, start, end, fullShape, out);
   out.Append(tail);
   return RowKind::Failed;
+}
+
+RowKind RowMaker::AppendWide(std::uint64_t number, std::string_view line, bool tooLong,
+                             ByteBuffer& out) {
+  const std::vector<std::string_view> none;
+  const auto failed = [&](const std::vector<std::string_view>& values, const std::string& tail) {
+    WriteWideStart(number, values, out);
+    out.Append(tail);
+    return RowKind::Failed;
+  };
+  if (tooLong) return failed(none, longLineTail_);
+  SplitCsvFields(line, delimiter_, wide_, wideScratch_);
+  if (wide_.allEmpty) return RowKind::Blank;
+  if (wide_.quotingError) return failed(none, quotingTail_);
+  const std::vector<std::string_view>& values = wide_.values;
+  if (values.size() != layout_.width) return failed(values, fieldCountTail_);
+  const std::string_view start = values[layout_.start];
+  const std::string_view end = values[layout_.end];
+  PutPeriodFields(start, end, options_.dateTime, input_, now_, options_.order);
+  const CalcFigures figures = CalculateFigures(input_);
+  if (!figures.Ok()) return failed(values, RefusedTail(figures.error, start, end));
+  WriteWideStart(number, values, out);
+  WriteFigures(figures, out);
+  return RowKind::Good;
+}
+
+void RowMaker::WriteWideStart(std::uint64_t number, const std::vector<std::string_view>& values,
+                              ByteBuffer& out) {
+  const auto value = [&values](std::size_t i) {
+    return i < values.size() ? values[i] : std::string_view();
+  };
+  std::string text;
+  if (options_.json) {
+    text = "{\"line\":" + std::to_string(number) +
+           ",\"start\":" + JsonString(value(layout_.start)) +
+           ",\"end\":" + JsonString(value(layout_.end)) + ",\"fields\":{";
+    bool first = true;
+    for (std::size_t i = 0; i < layout_.width; ++i) {
+      if (i == layout_.start || i == layout_.end) continue;
+      if (!first) text += ',';
+      first = false;
+      text += JsonString(layout_.names[i]) + ':' + JsonString(value(i));
+    }
+    text += '}';
+  } else {
+    text = std::to_string(number);
+    text += delimiter_;
+    for (std::size_t i = 0; i < layout_.width; ++i) {
+      AppendCsvField(text, value(i), delimiter_);
+      text += delimiter_;
+    }
+  }
+  out.Append(text);
 }
 
 void RowMaker::WriteFigures(const CalcFigures& figures, ByteBuffer& out) {

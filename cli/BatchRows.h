@@ -14,17 +14,28 @@
 // ElapsedSeconds and LegalTimeChanges (Output.h), follow Holidays in every row
 // that has figures).
 //
+// A file of more columns (BatchLayout.h) keeps every one in its place, the
+// header naming the input's own columns, and in JSON the others go into
+// "fields", under their names, so that none can clash with a key of the row:
+//   line;id;inizio;x;fine;nota;Years;...;Holidays;error
+//   2;7;01/01/2009;;02/01/2009;ferie;0;0;1;...
+//   {"line":2,"start":"01/01/2009","end":"02/01/2009","fields":{"id":"7","x":"","nota":"ferie"},...}
+//
 // The start and end are the input's fields as given (quotes undone); the
 // error is the window's message on one line, or the batch's own for a line
-// that is no period at all.
+// that is no period at all, or whose date looks written in another order.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "BatchLayout.h"
+#include "CsvFields.h"
 #include "FieldInput.h"
 #include "WallClockZone.h"
 #include "quorvane/CalcCommand.h"
@@ -40,6 +51,8 @@ struct BatchOptions {
   // JSON Lines of date-and-time periods: the zone that tells what really
   // passed, looked up once for the batch; without it those members are null.
   const WallClockZone* zone = nullptr;
+  DateOrder order = DateOrder::DayMonthYear;          // --ordine
+  std::optional<std::array<ColumnRef, 2>> columns{};  // --colonne: start, end
 };
 
 // The batch's own messages, for lines that are not a period at all.
@@ -48,8 +61,13 @@ inline constexpr std::string_view kLongLineMessage =
 inline constexpr std::string_view kQuotingMessage =
     "Un campo tra virgolette non è chiuso correttamente.";
 // "La riga deve contenere due campi, inizio e fine, separati da una virgola."
-// with the name of the delimiter.
-std::string FieldCountMessage(char delimiter);
+// with the name of the delimiter; for a file of more columns, "La riga deve
+// contenere 5 campi, separati da una virgola, come la prima."
+std::string FieldCountMessage(const BatchLayout& layout);
+
+// "La data sembra scritta in un altro ordine: con --ordine mga si legge come
+// mese/giorno/anno."
+std::string OtherOrderMessage(DateOrder order);
 
 // A growing block of output bytes.
 class ByteBuffer {
@@ -78,13 +96,9 @@ enum class RowKind {
   Failed,
 };
 
-// True for a line that names the columns rather than holding a period: no
-// digit in it, and neither field is "oggi" or "adesso".
-bool IsHeaderLine(std::string_view line, char delimiter);
-
 class RowMaker {
  public:
-  RowMaker(const BatchOptions& options, char delimiter, const NowTexts& now);
+  RowMaker(const BatchOptions& options, const BatchLayout& layout, const NowTexts& now);
   RowMaker(const RowMaker&) = delete;
   RowMaker& operator=(const RowMaker&) = delete;
 
@@ -105,19 +119,33 @@ class RowMaker {
   void WriteFigures(const CalcFigures& figures, ByteBuffer& out);
   void WriteJsonFigures(const CalcFigures& figures, ByteBuffer& out);
   std::string ErrorTail(std::string_view message) const;
+  // The tail of a period the calculation refused: another order's message
+  // when a date reads in it, else the calculation's.
+  const std::string& RefusedTail(CalcError error, std::string_view start, std::string_view end);
+
+  // A line of a file of more columns: every field in its place.
+  RowKind AppendWide(std::uint64_t number, std::string_view line, bool tooLong, ByteBuffer& out);
+  // The line number and the input's fields (missing ones empty), or in JSON
+  // the start, the end and the others as "fields".
+  void WriteWideStart(std::uint64_t number, const std::vector<std::string_view>& values,
+                      ByteBuffer& out);
 
   BatchOptions options_;
+  BatchLayout layout_;
   char delimiter_;
   const NowTexts& now_;
   CalcInput input_;
   std::string scratch_[2];
+  CsvFieldList wide_;        // the fields of a line of a wider file
+  std::string wideScratch_;  // and their values with doubled quotes undone
   // What follows the start and end of a failed row, made once for each
   // message: a bad line costs no more than a good one. Indexed by CalcError.
   std::array<std::string, 6> calcErrorTails_;
   std::string fieldCountTail_;
   std::string longLineTail_;
   std::string quotingTail_;
-  std::string goodTail_;  // after the figures of a good row
+  std::array<std::string, 3> otherOrderTails_;  // indexed by DateOrder
+  std::string goodTail_;                        // after the figures of a good row
 };
 
 }  // namespace quorvane::cli

@@ -26,6 +26,11 @@ const WallClockZone* OfficialTime(std::string& warning) {
   return italy.zone;
 }
 
+CommandOutcome AfterWarnings(std::string_view warnings, CommandOutcome outcome) {
+  outcome.err.insert(0, warnings);
+  return outcome;
+}
+
 CommandOutcome RunCommand(const Arguments& args, SerialDate now) {
   const std::string& c = args.command;
   if (c == "periodo" || c == "periodo-ore" || c == "ore") return RunPeriodCommand(args, now);

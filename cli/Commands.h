@@ -37,6 +37,9 @@ CommandOutcome UsageError(std::string_view command, std::string_view reason);
 // that says why those figures are missing.
 const WallClockZone* OfficialTime(std::string& warning);
 
+// outcome with warnings (whole lines for standard error) before its own messages.
+CommandOutcome AfterWarnings(std::string_view warnings, CommandOutcome outcome);
+
 // periodo, periodo-ore and ore.
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now);
 

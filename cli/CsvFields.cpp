@@ -84,6 +84,45 @@ CsvLine SplitCsvLine(std::string_view line, char delimiter, std::string& scratch
   }
 }
 
+void SplitCsvFields(std::string_view line, char delimiter, CsvFieldList& fields,
+                    std::string& scratch) {
+  fields.values.clear();
+  fields.quotingError = false;
+  fields.allEmpty = true;
+  scratch.clear();
+  // Where each value lies: in the line, or (undone) in the scratch, which may
+  // grow while the line is read, so the views are made at the end.
+  struct Piece {
+    bool undone;
+    std::size_t at, size;
+  };
+  std::vector<Piece> pieces;
+  std::string undone;
+  std::size_t at = 0;
+  for (;;) {
+    std::string_view value;
+    const FieldEnd end = ReadField(line, at, delimiter, value, undone);
+    if (end.quotingError) {
+      fields.quotingError = true;
+      fields.allEmpty = false;
+      return;
+    }
+    if (value.data() == undone.data() && !undone.empty()) {
+      pieces.push_back({true, scratch.size(), value.size()});
+      scratch += value;
+    } else {
+      pieces.push_back({false, static_cast<std::size_t>(value.data() - line.data()), value.size()});
+    }
+    fields.allEmpty = fields.allEmpty && end.blank;
+    if (end.next == std::string_view::npos) break;
+    at = end.next;
+  }
+  for (const Piece& piece : pieces) {
+    const std::string_view from = piece.undone ? std::string_view(scratch) : line;
+    fields.values.push_back(from.substr(piece.at, piece.size));
+  }
+}
+
 char DetectDelimiter(std::string_view line) {
   bool quoted = false;
   for (char c : line) {

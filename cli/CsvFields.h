@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane::cli {
 
@@ -32,6 +33,18 @@ struct CsvLine {
 // scratchFirst or scratchSecond, which the views then point into.
 CsvLine SplitCsvLine(std::string_view line, char delimiter, std::string& scratchFirst,
                      std::string& scratchSecond);
+
+// Every field of a line, for files of more than two columns.
+struct CsvFieldList {
+  std::vector<std::string_view> values;  // quotes undone; views into the line or the scratch
+  bool quotingError = false;             // then values is empty
+  bool allEmpty = true;
+};
+
+// The fields of line, all of them. A value with doubled quotes is undone into
+// scratch, which the views then point into; both are reused from line to line.
+void SplitCsvFields(std::string_view line, char delimiter, CsvFieldList& fields,
+                    std::string& scratch);
 
 // The leftmost of ",", ";" and tab outside quotes, or "," when there is none.
 char DetectDelimiter(std::string_view line);

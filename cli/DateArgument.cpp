@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "FieldInput.h"
+#include "InputCause.h"
 #include "quorvane/CalcCommand.h"
 #include "quorvane/Messages.h"
 #include "quorvane/TextConversions.h"
@@ -18,14 +19,21 @@ DayOrFailure ReadDateArgument(const Arguments& args, std::size_t index, SerialDa
   const std::string_view name = ArgumentName(args.command, index);
   // The date goes through the start date's fields and the date check; the end
   // date's fields get the same texts so that only the start is reported.
+  const std::string& typed = args.positionals.at(index);
+  const NowTexts nowTexts = NowTextsOf(now);
+  // The argument's name, and what is wrong with it when that is known.
+  const auto fault = [&] {
+    const std::string cause = DateCause(typed, nowTexts);
+    return cause.empty() ? std::string(name) : std::string(name) + ": " + cause;
+  };
   FieldTexts fields;
-  PutDateFields(args.positionals.at(index), fields, 0, NowTextsOf(now));
+  PutDateFields(typed, fields, 0, nowTexts);
   for (int i = 0; i < 3; ++i) {
-    if (fields[i].empty()) return {std::nullopt, InputError(kIncompleteDataMessage, name)};
+    if (fields[i].empty()) return {std::nullopt, InputError(kIncompleteDataMessage, fault())};
     fields[i + 3] = fields[i];
   }
   if (const CalcError error = ValidateDates(fields); error != CalcError::None) {
-    return {std::nullopt, InputError(CalcErrorMessage(error), name)};
+    return {std::nullopt, InputError(CalcErrorMessage(error), fault())};
   }
   return {DayNumberOf(*ToInteger(fields[2]), *ToInteger(fields[1]), *ToInteger(fields[0])), {}};
 }

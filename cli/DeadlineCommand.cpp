@@ -9,6 +9,7 @@
 // JSON: {"Result":"2025-09-15","Steps":["termine naturale 14/09/2025",...]}
 #include "Commands.h"
 #include "DateArgument.h"
+#include "Diagnostics.h"
 #include "FieldInput.h"
 #include "LocalHolidays.h"
 #include "Output.h"
@@ -18,9 +19,11 @@ namespace quorvane::cli {
 
 namespace {
 
+// The steps may name a day off by the comment of a --festivi file, written
+// by the user: bytes a terminal would act on are shown escaped.
 std::string StepsText(const Deadline& deadline, bool iso) {
   std::string out = DateResultText(CivilOf(SerialDate(deadline.day)), iso, false);
-  for (const DeadlineStep& step : deadline.steps) out += step.text + '\n';
+  for (const DeadlineStep& step : deadline.steps) out += EscapedControls(step.text) + '\n';
   return out;
 }
 
@@ -56,7 +59,7 @@ CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
   const CalendarOrFailure holidays = LocalCalendar(args);
   if (!holidays.calendar) return holidays.failure;
   const DayOrFailure start = ReadDateArgument(args, 0, now);
-  if (!start.day) return start.failure;
+  if (!start.day) return AfterWarnings(holidays.warnings, start.failure);
 
   request.start = *start.day;
   request.amount = *amount;
@@ -70,11 +73,13 @@ CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
     // A term before a hearing is asked for by its direction, not by its sign.
     if (outcome.error == DeadlineError::AmountNegative)
       message += ": per un termine a ritroso usare --ritroso";
-    return InputError(message, ArgumentName(args.command, atFault));
+    return AfterWarnings(holidays.warnings,
+                         InputError(message, ArgumentName(args.command, atFault)));
   }
-  return {kExitOk,
-          args.json ? StepsJson(*outcome.deadline) : StepsText(*outcome.deadline, args.iso),
-          {}};
+  return AfterWarnings(holidays.warnings, {kExitOk,
+                                           args.json ? StepsJson(*outcome.deadline)
+                                                     : StepsText(*outcome.deadline, args.iso),
+                                           {}});
 }
 
 }  // namespace quorvane::cli

@@ -1,14 +1,22 @@
 // What quorvane-calc says on standard error, in the form command-line tools
-// use: the program's name first, one plain LF at the end.
+// use: the program's name first, the message on one line, one plain LF at the
+// end.
 //
-//   Diagnostic(InvalidDateMessage(kEndDateBox), "fine")
-//     -> "quorvane-calc: Nella casella 'Data fine' è stata immessa una data non valida!\n"
-//        "Verificare i dati e riprovare. (fine)\n"
+//   Diagnostic(kIncompleteDataMessage, "inizio: il mese 13 non esiste")
+//     -> "quorvane-calc: - Impossibile eseguire il calcolo: dati incompleti - Verificare di "
+//        "aver inserito le date e/o le ore dove richiesto e riprovare. (inizio: il mese 13 "
+//        "non esiste)\n"
 //   SystemError("impossibile leggere il file 'periodi'", EISDIR)
 //     -> "quorvane-calc: impossibile leggere il file 'periodi': Is a directory\n"
+//   Warning("nel file 'f', riga 3: ...")
+//     -> "quorvane-calc: avviso: nel file 'f', riga 3: ...\n"
 //
-// The window's messages keep their words; only the CR LF of the message box
-// becomes a plain line break.
+// The window's messages keep every word; the lines of the message box are
+// joined by one blank, each without the blanks that padded it
+// (OneLineMessage of quorvane/Messages.h). Bytes of the
+// user's own (a file name, a field, a comment) that a terminal would act on
+// are shown escaped, \x1b for ESC, so that a message never moves the cursor,
+// changes colours or rings the bell.
 #pragma once
 
 #include <string>
@@ -18,9 +26,17 @@ namespace quorvane::cli {
 
 inline constexpr std::string_view kProgramName = "quorvane-calc";
 
+// text with the bytes a terminal acts on escaped as \xHH: the controls below
+// 0x20, DEL, the C1 controls written in UTF-8 (U+0080 to U+009F) and bytes
+// that are not UTF-8. Other UTF-8 ("Forlì") passes through.
+std::string EscapedControls(std::string_view text);
+
 // message after the program's name; argument, when given, names the argument
-// at fault in parentheses after it.
+// at fault (and the cause, when it is known) in parentheses after it.
 std::string Diagnostic(std::string_view message, std::string_view argument = {});
+
+// A note that does not stop the command: after the program's name, "avviso: ".
+std::string Warning(std::string_view message);
 
 // what failed, a colon, and the system's reason for the error number.
 std::string SystemError(std::string_view what, int errorNumber);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "quorvane/Format.h"
+#include "quorvane/TextConversions.h"
 
 namespace quorvane::cli {
 
@@ -99,6 +100,8 @@ bool Matches(const char* c, Shape shape) {
 // "hh:mm:ss" alike.
 constexpr Shape kDayFirstHead = ShapeOf("00/00/00");
 constexpr Shape kDayFirstTail = ShapeOf("/00/0000");
+constexpr Shape kSlashYearFirstHead = ShapeOf("0000/00/");
+constexpr Shape kSlashYearFirstTail = ShapeOf("00/00/00");
 constexpr Shape kYearFirstHead = ShapeOf("0000-00-");
 constexpr Shape kYearFirstTail = ShapeOf("00-00-00");
 constexpr Shape kClock = ShapeOf("00:00:00");
@@ -108,6 +111,56 @@ void ClearThree(FieldTexts& fields, int first) {
 }
 
 }  // namespace
+
+std::optional<DateOrder> DateOrderOf(std::string_view name) {
+  for (const DateOrder order :
+       {DateOrder::DayMonthYear, DateOrder::MonthDayYear, DateOrder::YearMonthDay}) {
+    if (name == DateOrderName(order)) return order;
+  }
+  return std::nullopt;
+}
+
+std::string_view DateOrderName(DateOrder order) {
+  switch (order) {
+    case DateOrder::MonthDayYear:
+      return "mga";
+    case DateOrder::YearMonthDay:
+      return "amg";
+    case DateOrder::DayMonthYear:
+      break;
+  }
+  return "gma";
+}
+
+std::optional<DateOrder> OrderThatReads(std::string_view date, DateOrder chosen) {
+  const std::optional<ThreeParts> parts = SplitThree(TrimBlanks(date), '/');
+  if (!parts) return std::nullopt;
+  const std::string_view p[3] = {parts->first, parts->second, parts->third};
+  for (const std::string_view part : p) {
+    if (!IsTypableDigits(part, 4)) return std::nullopt;
+  }
+  const auto value = [&p](int i) { return *ToInteger(p[i]); };
+  const bool yearFirst = p[0].size() == 4 && p[2].size() <= 2;
+  const bool yearLast = p[2].size() == 4 && p[0].size() <= 2;
+  if (yearFirst)
+    return chosen == DateOrder::YearMonthDay ? std::nullopt
+                                             : std::optional(DateOrder::YearMonthDay);
+  if (!yearLast) return std::nullopt;
+  // Day and month before the year: the one over 12 is the day.
+  const bool firstIsDay = value(0) > 12 && value(1) <= 12;
+  const bool secondIsDay = value(1) > 12 && value(0) <= 12;
+  switch (chosen) {
+    case DateOrder::DayMonthYear:
+      if (secondIsDay) return DateOrder::MonthDayYear;
+      break;
+    case DateOrder::MonthDayYear:
+      if (firstIsDay) return DateOrder::DayMonthYear;
+      break;
+    case DateOrder::YearMonthDay:
+      return secondIsDay ? DateOrder::MonthDayYear : DateOrder::DayMonthYear;
+  }
+  return std::nullopt;
+}
 
 bool IsClockWord(std::string_view text) {
   return IsWord(text, kToday) || IsWord(text, kNow);
@@ -135,9 +188,12 @@ void PutFieldText(EntryField field, std::string_view text, std::string& fieldTex
   PutTypedText(field, text, fieldText);
 }
 
-std::optional<DateParts> SplitDate(std::string_view text, const NowTexts& now) {
+std::optional<DateParts> SplitDate(std::string_view text, const NowTexts& now, DateOrder order) {
   text = TrimBlanks(text);
-  if (IsClockWord(text)) text = now.date;
+  if (IsClockWord(text)) {
+    text = now.date;
+    order = DateOrder::DayMonthYear;  // the clock's date is written dd/mm/yyyy
+  }
   if (text.find('/') == std::string_view::npos && text.find('-') != std::string_view::npos) {
     const std::optional<ThreeParts> parts = SplitThree(text, '-');
     if (!parts) return std::nullopt;
@@ -145,16 +201,38 @@ std::optional<DateParts> SplitDate(std::string_view text, const NowTexts& now) {
   }
   const std::optional<ThreeParts> parts = SplitThree(text, '/');
   if (!parts) return std::nullopt;
+  switch (order) {
+    case DateOrder::MonthDayYear:
+      return DateParts{parts->second, parts->first, parts->third};
+    case DateOrder::YearMonthDay:
+      return DateParts{parts->third, parts->second, parts->first};
+    case DateOrder::DayMonthYear:
+      break;
+  }
   return DateParts{parts->first, parts->second, parts->third};
 }
 
-bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first) {
+namespace {
+
+// The full shapes of one order, the order known at compile time: the shape of
+// nearly every line of a batch costs no test of the order.
+template <DateOrder Order>
+bool PutFullShapeDateIn(std::string_view text, FieldTexts& fields, int first) {
   if (text.size() != 10) return false;
   const char* c = text.data();
-  if (c[2] == '/') {
+  if constexpr (Order == DateOrder::YearMonthDay) {
+    if (c[4] == '/') {
+      if (!Matches(c, kSlashYearFirstHead) || !Matches(c + 2, kSlashYearFirstTail)) return false;
+      KeepIfAllowed<2>(EntryField::Day, c + 8, fields[first]);
+      KeepIfAllowed<2>(EntryField::Month, c + 5, fields[first + 1]);
+      KeepIfAllowed<4>(EntryField::Year, c, fields[first + 2]);
+      return true;
+    }
+  } else if (c[2] == '/') {
     if (!Matches(c, kDayFirstHead) || !Matches(c + 2, kDayFirstTail)) return false;
-    KeepIfAllowed<2>(EntryField::Day, c, fields[first]);
-    KeepIfAllowed<2>(EntryField::Month, c + 3, fields[first + 1]);
+    constexpr int kDay = Order == DateOrder::DayMonthYear ? 0 : 3;
+    KeepIfAllowed<2>(EntryField::Day, c + kDay, fields[first]);
+    KeepIfAllowed<2>(EntryField::Month, c + 3 - kDay, fields[first + 1]);
     KeepIfAllowed<4>(EntryField::Year, c + 6, fields[first + 2]);
     return true;
   }
@@ -165,10 +243,25 @@ bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first) {
   return true;
 }
 
-void PutDateFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now) {
+}  // namespace
+
+bool PutFullShapeDate(std::string_view text, FieldTexts& fields, int first, DateOrder order) {
+  switch (order) {
+    case DateOrder::MonthDayYear:
+      return PutFullShapeDateIn<DateOrder::MonthDayYear>(text, fields, first);
+    case DateOrder::YearMonthDay:
+      return PutFullShapeDateIn<DateOrder::YearMonthDay>(text, fields, first);
+    case DateOrder::DayMonthYear:
+      break;
+  }
+  return PutFullShapeDateIn<DateOrder::DayMonthYear>(text, fields, first);
+}
+
+void PutDateFields(std::string_view text, FieldTexts& fields, int first, const NowTexts& now,
+                   DateOrder order) {
   text = TrimBlanks(text);
-  if (PutFullShapeDate(text, fields, first)) return;
-  const std::optional<DateParts> parts = SplitDate(text, now);
+  if (PutFullShapeDate(text, fields, first, order)) return;
+  const std::optional<DateParts> parts = SplitDate(text, now, order);
   if (!parts) return ClearThree(fields, first);
   PutTypedText(EntryField::Day, parts->day, fields[first]);
   PutTypedText(EntryField::Month, parts->month, fields[first + 1]);
@@ -183,9 +276,9 @@ bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first) {
   return true;
 }
 
-bool PutFullShapeDateAndTime(std::string_view text, CalcInput& input, int first) {
+bool PutFullShapeDateAndTime(std::string_view text, CalcInput& input, int first, DateOrder order) {
   return text.size() == 19 && (text[10] == ' ' || text[10] == 'T') &&
-         PutFullShapeDate(text.substr(0, 10), input.dateFields, first) &&
+         PutFullShapeDate(text.substr(0, 10), input.dateFields, first, order) &&
          PutFullShapeTime(text.substr(11), input.timeFields, first);
 }
 
@@ -233,16 +326,16 @@ std::optional<ThreeParts> SplitThree(std::string_view text, char separator) {
 }
 
 void PutPeriodFields(std::string_view start, std::string_view end, bool withTime, CalcInput& input,
-                     const NowTexts& now) {
+                     const NowTexts& now, DateOrder order) {
   if (!withTime) {
-    PutDateFields(start, input.dateFields, 0, now);
-    PutDateFields(end, input.dateFields, 3, now);
+    PutDateFields(start, input.dateFields, 0, now, order);
+    PutDateFields(end, input.dateFields, 3, now, order);
     return;
   }
   const DateAndTimeText s = SplitDateAndTime(start, now);
   const DateAndTimeText e = SplitDateAndTime(end, now);
-  PutDateFields(s.date, input.dateFields, 0, now);
-  PutDateFields(e.date, input.dateFields, 3, now);
+  PutDateFields(s.date, input.dateFields, 0, now, order);
+  PutDateFields(e.date, input.dateFields, 3, now, order);
   PutTimeFields(s.time, input.timeFields, 0, now);
   PutTimeFields(e.time, input.timeFields, 3, now);
 }

@@ -145,11 +145,6 @@ std::string ResultText(std::string_view result, bool json) {
   return out;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at text[i], or 0 when the bytes
-// there are none (a stray continuation byte, an overlong form, a surrogate,
-// beyond U+10FFFF, cut short).
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
   const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned lead = at(i);
@@ -174,8 +169,6 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
   }
   return length;
 }
-
-}  // namespace
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";

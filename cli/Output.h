@@ -66,4 +66,9 @@ std::string ResultText(std::string_view result, bool json);
 // become U+FFFD, one for each byte.
 std::string JsonString(std::string_view text);
 
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when the bytes
+// there are none (a stray continuation byte, an overlong form, a surrogate,
+// beyond U+10FFFF, cut short).
+std::size_t Utf8Length(std::string_view text, std::size_t i);
+
 }  // namespace quorvane::cli

@@ -1,45 +1,12 @@
 // periodo, periodo-ore and ore: the three modes of "Calcola".
 #include "Commands.h"
 #include "FieldInput.h"
+#include "InputCause.h"
 #include "LocalHolidays.h"
 #include "Output.h"
 #include "quorvane/CalcCommand.h"
 
 namespace quorvane::cli {
-
-namespace {
-
-bool AnyEmpty(const FieldTexts& fields, int first) {
-  return fields[first].empty() || fields[first + 1].empty() || fields[first + 2].empty();
-}
-
-// The argument whose fields hold the fault: the start, the end, or both when
-// both are incomplete.
-std::string FaultyArgument(const CalcInput& input, CalcError error) {
-  switch (error) {
-    case CalcError::InvalidStartDate:
-    case CalcError::InvalidStartYear:
-      return "inizio";
-    case CalcError::InvalidEndDate:
-    case CalcError::InvalidEndYear:
-      return "fine";
-    case CalcError::IncompleteData: {
-      const bool dates = input.mode != CalcMode::TimeOnly;
-      const bool times = input.mode != CalcMode::DateOnly;
-      const bool start =
-          (dates && AnyEmpty(input.dateFields, 0)) || (times && AnyEmpty(input.timeFields, 0));
-      const bool end =
-          (dates && AnyEmpty(input.dateFields, 3)) || (times && AnyEmpty(input.timeFields, 3));
-      if (start && end) return "inizio e fine";
-      return start ? "inizio" : "fine";
-    }
-    case CalcError::None:
-      break;
-  }
-  return {};
-}
-
-}  // namespace
 
 CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
   const CalendarOrFailure holidays = LocalCalendar(args);
@@ -66,7 +33,9 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
 
   const CalcFigures figures = CalculateFigures(input);
   if (!figures.Ok()) {
-    return InputError(CalcErrorMessage(figures.error), FaultyArgument(input, figures.error));
+    return AfterWarnings(holidays.warnings,
+                         InputError(CalcErrorMessage(figures.error),
+                                    FaultOf(input, figures.error, start, end, nowTexts)));
   }
   CommandOutcome printed;
   // What really passed in a "Data+Ora" period, from the time-zone database.
@@ -74,11 +43,11 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
   if (figures.wallClock) zone = SpanOf(OfficialTime(printed.err), figures);
   if (args.json) {
     printed.out = JsonFigures(figures, zone ? &*zone : nullptr);
-    return printed;
+    return AfterWarnings(holidays.warnings, std::move(printed));
   }
   printed.out = ReadableFigures(FormatFigures(figures).result);
   if (zone && zone->Noteworthy()) printed.out += ElapsedLine(*zone) + '\n';
-  return printed;
+  return AfterWarnings(holidays.warnings, std::move(printed));
 }
 
 }  // namespace quorvane::cli

@@ -9,6 +9,27 @@
 
 namespace quorvane::cli {
 
+namespace {
+
+// Which of the three standard descriptors were closed at start.
+bool closedAtStart[3] = {false, false, false};
+
+}  // namespace
+
+void ReserveStandardDescriptors() {
+  for (int fd = 0; fd < 3; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // open() takes the lowest free number, which is fd: those below it are open.
+    const int opened = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+    if (opened != fd && opened >= 0) ::close(opened);
+    closedAtStart[fd] = opened == fd;
+  }
+}
+
+bool ClosedAtStart(int fd) {
+  return fd >= 0 && fd < 3 && closedAtStart[fd];
+}
+
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -48,11 +69,25 @@ void WidenPipe(int fd) {
   if (::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) ::fcntl(fd, F_SETPIPE_SZ, kPipeBytes);
 }
 
+std::optional<std::uint64_t> ProgressTotal(int in, int out, int err) {
+  struct stat file {
+  }, terminal{}, rows{};
+  if (err < 0 || !::isatty(err) || ::fstat(in, &file) != 0 || !S_ISREG(file.st_mode) ||
+      file.st_size <= 0 || ::fstat(err, &terminal) != 0) {
+    return std::nullopt;
+  }
+  if (::isatty(out) && ::fstat(out, &rows) == 0 && rows.st_rdev == terminal.st_rdev) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(file.st_size);
+}
+
 std::string StreamPlace(int fd, std::string_view filePrefix, std::string_view fallback) {
   // Only files and devices have a path worth naming; a pipe's "pipe:[1234]"
   // tells the user nothing.
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+  if (ClosedAtStart(fd) || ::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) ||
+      S_ISSOCK(info.st_mode)) {
     return std::string(fallback);
   }
   char path[4096];

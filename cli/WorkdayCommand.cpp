@@ -18,15 +18,18 @@ CommandOutcome RunWorkdayCommand(const Arguments& args, SerialDate now) {
   const CalendarOrFailure holidays = LocalCalendar(args);
   if (!holidays.calendar) return holidays.failure;
   const DayOrFailure from = ReadDateArgument(args, 0, now);
-  if (!from.day) return from.failure;
+  if (!from.day) return AfterWarnings(holidays.warnings, from.failure);
 
   const std::optional<DayNumber> reached =
       StepWorkingDays(*from.day, *count, args.saturdayIsHoliday, DayNumberOf(kFirstDateYear, 1, 1),
                       DayNumberOf(kLastDateYear, 12, 31), *holidays.calendar);
   if (!reached) {
-    return InputError(kReachedDayOutOfRangeMessage, ArgumentName(args.command, 1));
+    return AfterWarnings(holidays.warnings,
+                         InputError(kReachedDayOutOfRangeMessage, ArgumentName(args.command, 1)));
   }
-  return {kExitOk, DateResultText(CivilOf(SerialDate(*reached)), args.iso, args.json), {}};
+  return AfterWarnings(
+      holidays.warnings,
+      {kExitOk, DateResultText(CivilOf(SerialDate(*reached)), args.iso, args.json), {}});
 }
 
 }  // namespace quorvane::cli

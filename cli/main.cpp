@@ -27,6 +27,7 @@ int WriteResults(const std::string& out, int exitCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReserveStandardDescriptors();
   const ArgumentsOrError parsed =
       ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
   if (!parsed.arguments) {

@@ -1,5 +1,6 @@
 #include "LocalHolidayChoice.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -138,7 +139,22 @@ DayOffLine ReadDayOffLine(const QString& text) {
   if (!reading.Ok()) return {{}, ErrorQuoting(reading.error, text)};
   const QStringList lines = DayOffLines(reading.rules, reading.dates);
   if (lines.size() != 1) return {{}, QStringLiteral("scrivere una data o un giorno dell'anno")};
-  return {lines.front(), {}};
+  return {lines.front(), {}, reading.notes.empty() ? QString() : Utf8(reading.notes.front().text)};
+}
+
+QString ImportNotes(std::span<const DaysOffNote> notes) {
+  if (notes.empty()) return {};
+  // The first few lines, so that the box stays on the screen.
+  constexpr std::size_t kNamedNotes = 5;
+  QString message = QStringLiteral("I giorni sono stati importati.");
+  for (std::size_t i = 0; i < std::min(notes.size(), kNamedNotes); ++i) {
+    message += QStringLiteral("\nRiga %1: %2.").arg(notes[i].line).arg(Utf8(notes[i].text));
+  }
+  if (notes.size() > kNamedNotes) {
+    message += QStringLiteral("\nE altre %1 righe come queste.")
+                   .arg(static_cast<qsizetype>(notes.size() - kNamedNotes));
+  }
+  return message;
 }
 
 QStringList DayOffLines(std::span<const LocalRule> rules, std::span<const LocalDate> dates) {

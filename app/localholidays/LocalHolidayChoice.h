@@ -74,8 +74,14 @@ QString ErrorQuoting(const std::string& error, const QString& text);
 struct DayOffLine {
   QString line;  // empty when refused
   QString error;
+  QString note{};  // for a day kept that no count reaches: why (DaysOff.h)
 };
 DayOffLine ReadDayOffLine(const QString& text);
+
+// What an import says of the days it took that no count reaches, naming the
+// first few lines ("I giorni sono stati importati.\nRiga 3: la data ...");
+// empty when there are none.
+QString ImportNotes(std::span<const DaysOffNote> notes);
 
 // The days of a reading of the days-off format, one line each, in the order
 // of the lines of each kind: the yearly ones first, then the dates.

@@ -121,10 +121,17 @@ frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* ow
   ownDay_->setPlaceholderText(QStringLiteral("gg/mm"));
 
   comune_->addItem(QLatin1String(kNoComune));
-  for (const std::string_view name : Comuni()) comune_->addItem(Utf8(name));
+  QStringList names;
+  for (const std::string_view name : Comuni()) {
+    comune_->addItem(Utf8(name));
+    names << Utf8(name);
+  }
   comune_->setMaxVisibleItems(12);
-  // Typing finds a comune by any part of its name.
-  QCompleter* finder = comune_->completer();
+  // Typing finds a comune by any part of its name, or of another name it
+  // goes by ("Bozen"), which OK then takes for the comune.
+  for (const ComuneName& other : OtherComuneNames()) names << Utf8(other.name);
+  auto* finder = new QCompleter(names, comune_);
+  comune_->setCompleter(finder);
   finder->setCompletionMode(QCompleter::PopupCompletion);
   finder->setFilterMode(Qt::MatchContains);
   finder->setCaseSensitivity(Qt::CaseInsensitive);
@@ -216,6 +223,11 @@ void frmLocalHolidays::AddDay() {
     return;
   }
   newDay_->clear();
+  if (!day.note.isEmpty()) {
+    CurrentPlatform().ShowMessage(
+        this, QStringLiteral("Il giorno è stato aggiunto, ma %1.").arg(day.note),
+        MessageIcon::Information);
+  }
 }
 
 void frmLocalHolidays::RemoveSelectedDays() {
@@ -295,8 +307,15 @@ void frmLocalHolidays::ImportDays() {
     Refuse(QStringLiteral("Il file non contiene giorni di riposo."), nullptr);
     return;
   }
-  if (const QString full = AppendDays(lines); !full.isEmpty())
+  const int listed = days_->count();
+  if (const QString full = AppendDays(lines); !full.isEmpty()) {
     Refuse(QStringLiteral("Il file non è stato importato: %1.").arg(full), nullptr);
+    return;
+  }
+  // A file of days listed already brings nothing new to note.
+  const QString notes = ImportNotes(reading.notes);
+  if (days_->count() > listed && !notes.isEmpty())
+    CurrentPlatform().ShowMessage(this, notes, MessageIcon::Information);
 }
 
 std::optional<QString> frmLocalHolidays::ReadComune() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "civil.h"
+#include "quorvane/CalcCommand.h"
 
 namespace quorvane {
 
@@ -56,6 +57,7 @@ struct LineReading {
   std::optional<LocalRule> rule;
   std::optional<LocalDate> date;
   std::string error;
+  std::string note{};
 };
 
 LineReading ReadLine(std::string_view day, std::string name) {
@@ -63,13 +65,22 @@ LineReading ReadLine(std::string_view day, std::string name) {
     if (!parts->day || !parts->month || !parts->year) {
       return {{}, {}, Quoted("", day, " non è una data gg/mm/aaaa né aaaa-mm-gg")};
     }
-    if (*parts->year < kMinYear || *parts->month < 1 || *parts->month > 12 || *parts->day < 1 ||
+    // Four digits always give a year up to 9999; below 100 no date exists.
+    if (*parts->year < kMinYear) {
+      return {{}, {}, Quoted("la data ", day, " cade fuori dagli anni da 100 a 9999")};
+    }
+    if (*parts->month < 1 || *parts->month > 12 || *parts->day < 1 ||
         *parts->day > detail::DaysInMonth(*parts->year, *parts->month)) {
       return {{}, {}, Quoted("la data ", day, " non esiste")};
     }
     const auto number = static_cast<DayNumber>(
         detail::SerialDayFromCivil(*parts->year, *parts->month, *parts->day));
-    return {{}, LocalDate{number, std::move(name)}, {}};
+    std::string note;
+    if (*parts->year < kFirstEntryYear || *parts->year > kLastEntryYear) {
+      note = Quoted("la data ", day,
+                    " cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge");
+    }
+    return {{}, LocalDate{number, std::move(name)}, {}, std::move(note)};
   }
   RuleReading reading = ReadHolidayRule(day);
   if (!reading.rule) return {{}, {}, std::move(reading.error)};
@@ -112,18 +123,31 @@ DaysOffReading ReadDaysOff(std::string_view text) {
     }
     if (reading.rule) out.rules.push_back(std::move(*reading.rule));
     if (reading.date) out.dates.push_back(std::move(*reading.date));
+    if (!reading.note.empty()) out.notes.push_back({number, std::move(reading.note)});
   }
   return out;
 }
 
+std::string DaysOffLineMessage(std::string_view where, int line, std::string_view text) {
+  std::string message(where);
+  message += ", riga ";
+  message += std::to_string(line);
+  message += ": ";
+  message += text;
+  return message;
+}
+
 std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading) {
-  return "nel file '" + std::string(path) + "', riga " + std::to_string(reading.errorLine) + ": " +
-         reading.error;
+  return DaysOffLineMessage("nel file '" + std::string(path) + "'", reading.errorLine,
+                            reading.error);
+}
+
+std::string DaysOffTooLargeMessage(std::string_view what) {
+  return std::string(what) + " è troppo grande per un elenco di giorni festivi (più di 1 MiB)";
 }
 
 std::string DaysOffFileTooLargeMessage(std::string_view path) {
-  return "il file '" + std::string(path) +
-         "' è troppo grande per un elenco di giorni festivi (più di 1 MiB)";
+  return DaysOffTooLargeMessage("il file '" + std::string(path) + "'");
 }
 
 }  // namespace quorvane

@@ -14,6 +14,10 @@ constexpr PatronHoliday kPatronHolidays[] = {
 #include "patroni_table.inc"
 };
 
+constexpr ComuneName kOtherNames[] = {
+#include "altri_nomi_table.inc"
+};
+
 // The letter an accented Latin letter of UTF-8 (0xC3 and a second byte)
 // stands for, lower case; 0 for the other characters of that block.
 char UnaccentedLatin(unsigned char second) {
@@ -94,11 +98,18 @@ std::vector<std::string_view> Comuni() {
   return comuni;
 }
 
+std::span<const ComuneName> OtherComuneNames() {
+  return kOtherNames;
+}
+
 std::vector<std::string_view> FindComuni(std::string_view nameOrCode) {
   const std::string folded = Folded(nameOrCode);
   if (folded.empty()) return {};
   for (const std::string_view comune : Comuni()) {
     if (Folded(comune) == folded) return {comune};
+  }
+  for (const ComuneName& other : kOtherNames) {
+    if (Folded(other.name) == folded) return {other.comune};
   }
   const std::string code = Uppercase(TrimBlanks(nameOrCode));
   std::vector<std::string_view> found;

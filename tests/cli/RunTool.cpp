@@ -63,6 +63,14 @@ ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options,
     dup2(inFd, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
+    for (const int fd : {inFd, outFd, errFd}) {
+      if (fd > 2) close(fd);
+    }
+    if (options.closeInput) close(0);
+    if (options.closeOutput) close(1);
+    // A tool that hangs is ended, and the run reports the signal, rather
+    // than holding up the whole suite.
+    alarm(60);
     // The system's reasons in the messages as strerror gives them here.
     setenv("LC_ALL", "C", 1);
     for (const auto& [name, value] : setting.environment) setenv(name.c_str(), value.c_str(), 1);

@@ -17,7 +17,9 @@ struct ToolRun {
 
 struct RunOptions {
   std::string input;
-  std::string outputPath;  // standard output goes here instead of being captured
+  std::string outputPath;    // standard output goes here instead of being captured
+  bool closeInput = false;   // start with standard input closed, as after <&-
+  bool closeOutput = false;  // start with standard output closed, as after >&-
 };
 
 // Which tool runs, and what the environment holds for that run alone.

@@ -60,7 +60,8 @@ Outcome RunBatch(unsigned jobs, const std::string& input, const BatchOptions& op
 // line ends: good periods in each form, bad dates, quotes of every sort,
 // blank and empty-field lines, lines of one or three fields, overlong lines,
 // bytes that are not UTF-8, and, with times, date-and-time periods.
-std::string VariedInput(std::mt19937& random, int lines, bool dateTime, char delimiter) {
+std::string VariedInput(std::mt19937& random, int lines, bool dateTime, char delimiter,
+                        bool wide = false) {
   const std::string d(1, delimiter);
   const std::vector<std::string> dates = {
       "01/01/2005" + d + "31/12/2005",
@@ -98,7 +99,10 @@ std::string VariedInput(std::mt19937& random, int lines, bool dateTime, char del
   std::uniform_int_distribution<int> coin(0, 3);
   std::string input;
   for (int i = 0; i < lines; ++i) {
+    // A wide file: the period between a name and a note, some of them quoted.
+    if (wide) input += coin(random) == 0 ? "\"n" + d + std::to_string(i) + "\"" + d : "n" + d;
     input += dateTime && coin(random) != 0 ? times[pickTime(random)] : dates[pickDate(random)];
+    if (wide) input += d + (coin(random) == 0 ? "" : "nota");
     input += ends[pickEnd(random)];
   }
   return input;
@@ -136,6 +140,8 @@ TEST(BatchJobs, ManyThreadsWriteTheBytesOfOne) {
     char delimiter;
     std::optional<char> chosen;
     const char* opening;  // before the lines
+    bool wide = false;
+    DateOrder order = DateOrder::DayMonthYear;
   } cases[] = {
       {"dates", false, false, ',', std::nullopt, ""},
       {"header and byte-order mark", false, false, ';', std::nullopt,
@@ -144,15 +150,21 @@ TEST(BatchJobs, ManyThreadsWriteTheBytesOfOne) {
       {"dates and times", true, false, ',', std::nullopt, "\n\n"},
       {"dates and times as JSON", true, true, ';', std::nullopt, ""},
       {"a delimiter chosen", false, false, ';', ',', ""},
+      {"four columns with a header", false, false, ';', std::nullopt, "Nome;Inizio;Fine;Nota\r\n",
+       true},
+      {"four columns as JSON, dates month first", false, true, ',', std::nullopt, "", true,
+       DateOrder::MonthDayYear},
   };
   for (const auto& c : cases) {
     BatchOptions options;
     options.dateTime = c.dateTime;
     options.json = c.json;
+    options.order = c.order;
+    if (c.wide) options.columns = ParseColumns("2,3");
     // Some 40 chunks' worth of lines, of about 80 bytes each.
     const int lines = static_cast<int>(40 * kChunkBytes / 80);
     const std::string input =
-        c.opening + VariedInput(random, lines, c.dateTime, c.delimiter) + "01/01/2009";
+        c.opening + VariedInput(random, lines, c.dateTime, c.delimiter, c.wide) + "01/01/2009";
     ASSERT_GT(input.size(), 30 * kChunkBytes);
     ExpectSameAsOneThread(input, options, c.chosen, c.name);
   }

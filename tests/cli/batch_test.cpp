@@ -44,8 +44,10 @@ std::string Rows(const Batch& batch) {
 constexpr const char* kDateHeader =
     "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,"
     "error\n";
+// The incomplete-data message on one line, its lines joined by one blank and
+// their padding trimmed, quoted.
 constexpr const char* kIncomplete =
-    "\"      - Impossibile eseguire il calcolo: dati incompleti -   Verificare di aver inserito le "
+    "\"- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito le "
     "date e/o le ore dove richiesto e riprovare.\"";
 
 TEST(Batch, GoodAndBadLinesInInputOrderWithTheirNumbers) {
@@ -125,9 +127,9 @@ TEST(Batch, QuotedFields) {
       {" \"01/01/2009\" , \"02/01/2009\"\t", "2,01/01/2009,02/01/2009,0,0,1,1,0,0,0,0,1,\n"},
       {"\"01/01/2009 \",02/01/2009", "2,01/01/2009 ,02/01/2009,0,0,1,1,0,0,0,0,1,\n"},
       // A field given with the delimiter or quotes in it goes out quoted again.
-      {"\"01/01,2009\",02/01/2009", "2,\"01/01,2009\",02/01/2009,,,,,,,,,,\"      - Imp"},
-      {"\"0\"\"1/01/2009\",02/01/2009", "2,\"0\"\"1/01/2009\",02/01/2009,,,,,,,,,,\"      - Imp"},
-      {"\"\"\"\",x", "2,\"\"\"\",x,,,,,,,,,,\"      - Imp"},
+      {"\"01/01,2009\",02/01/2009", "2,\"01/01,2009\",02/01/2009,,,,,,,,,,\"- Imp"},
+      {"\"0\"\"1/01/2009\",02/01/2009", "2,\"0\"\"1/01/2009\",02/01/2009,,,,,,,,,,\"- Imp"},
+      {"\"\"\"\",x", "2,\"\"\"\",x,,,,,,,,,,\"- Imp"},
       {"\"a,b\",\"c,d\",e", "2,\"a,b\",\"c,d\",,,,,,,,,,\"La riga deve contenere due campi"},
       {"\"01/01/2009,02/01/2009",
        "2,,,,,,,,,,,,\"Un campo tra virgolette non è chiuso correttamente.\"\n"},
@@ -245,7 +247,7 @@ TEST(Batch, JsonLinesHoldTheSameContent) {
             "\"Days\":1,\"TotalDays\":1,\"Weeks\":0,\"WorkingDays\":0,\"Saturdays\":0,\"Sundays\":"
             "0,\"Holidays\":1,\"error\":null}\n"
             "{\"line\":4,\"start\":\"31/02/2009\",\"end\":\"a \\\"b\\\"\\\\\",\"error\":\""
-            "      - Impossibile eseguire il calcolo: dati incompleti -   Verificare di aver "
+            "- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver "
             "inserito le date e/o le ore dove richiesto e riprovare.\"}\n"
             "{\"line\":5,\"start\":\"x\",\"end\":\"\",\"error\":\"La riga deve contenere due "
             "campi, inizio e fine, separati da un punto e virgola.\"}\n");

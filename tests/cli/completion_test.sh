@@ -46,11 +46,15 @@ expect "--sabato-festivo --json --patrono --festivi --storico --aiuto" quorvane-
   01/01/2009 --
 expect "--json --iso --aiuto" quorvane-calc pasqua 2009 --
 expect "--data-ora" quorvane-calc batch --d
-expect "--json --patrono --festivi --paralleli --storico --aiuto" quorvane-calc batch --separatore ';' \
-  --giorno-intero --sabato-festivo --data-ora --
-expect "--json --patrono --festivi --storico --aiuto" quorvane-calc batch --paralleli 4 --separatore ';' \
+expect "--json --patrono --festivi --paralleli --storico --silenzioso --colonne --ordine --aiuto" \
+  quorvane-calc batch --separatore ';' --giorno-intero --sabato-festivo --data-ora --
+expect "--json --patrono --festivi --storico --silenzioso --colonne --ordine --aiuto" quorvane-calc batch --paralleli 4 --separatore ';' \
   --giorno-intero --sabato-festivo --data-ora --
 expect "" quorvane-calc batch --paralleli ""
+expect "gma mga amg" quorvane-calc batch --ordine ""
+expect "mga" quorvane-calc batch --ordine=m
+expect "" quorvane-calc batch --colonne ""
+expect "--colonne" quorvane-calc batch --col
 expect "--senza-sospensione --senza-sabato" quorvane-calc scadenza 15/07/2025 30 --senza-s
 expect "--iso --senza-sabato --patrono --aiuto" quorvane-calc scadenza --json 26/01/2027 20 \
   --ritroso --senza-sospensione --festivi ferie.txt --
@@ -76,7 +80,7 @@ expect "adesso" quorvane-calc periodo-ore "01/01/2009 10:00:00" ""
 # Words after a command or an option given by its former English name are
 # completed as after the Italian one; the English names themselves are not offered.
 expect "--sabato-festivo --json --patrono --festivi --storico --aiuto" quorvane-calc date --whole-day --
-expect "--json --patrono --festivi --paralleli --storico --aiuto" quorvane-calc batch --delimiter ';' \
+expect "--json --patrono --festivi --paralleli --storico --silenzioso --colonne --ordine --aiuto" quorvane-calc batch --delimiter ';' \
   --whole-day --saturday-holiday --datetime --
 expect "tab" quorvane-calc batch --delimiter t
 expect "" quorvane-calc batch --jobs ""

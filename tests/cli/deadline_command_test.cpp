@@ -7,7 +7,6 @@
 
 #include "RunTool.h"
 #include "quorvane/Deadline.h"
-#include "quorvane/Messages.h"
 
 namespace quorvane::cli {
 namespace {
@@ -204,7 +203,15 @@ TEST(Scadenza, JsonGivesTheResultAndTheSteps) {
 }
 
 TEST(Scadenza, RefusedInputExitsOneNamingTheArgument) {
-  const std::string incomplete(kIncompleteDataMessage);
+  const std::string incomplete =
+      "- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito le date "
+      "e/o le ore dove richiesto e riprovare.";
+  const std::string invalidDate =
+      "Nella casella 'Data inizio' è stata immessa una data non valida! Verificare i dati e "
+      "riprovare.";
+  const std::string invalidYear =
+      "Nella casella 'Data inizio' è stata immesso un anno non valido! Verificare i dati e "
+      "riprovare.";
   const std::string outside(DeadlineErrorMessage(DeadlineError::EndOutOfRange));
   const std::string notPositive(DeadlineErrorMessage(DeadlineError::AmountNotPositive));
   const std::string negative = std::string(DeadlineErrorMessage(DeadlineError::AmountNegative)) +
@@ -212,10 +219,12 @@ TEST(Scadenza, RefusedInputExitsOneNamingTheArgument) {
   const std::string startOutside(DeadlineErrorMessage(DeadlineError::StartOutOfRange));
   const std::string notKnown(DeadlineErrorMessage(DeadlineError::SuspensionNotKnown));
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"scadenza", "35/07/2025", "30"}, incomplete + " (data)"},
-      {{"scadenza", "01/01/2101", "30"}, incomplete + " (data)"},
-      {{"scadenza", "31/02/2025", "30"}, InvalidDateMessage(kStartDateBox) + " (data)"},
-      {{"scadenza", "01/01/0999", "30"}, InvalidYearMessage(kStartDateBox) + " (data)"},
+      {{"scadenza", "35/07/2025", "30"}, incomplete + " (data: il giorno 35 non esiste)"},
+      {{"scadenza", "01/01/2101", "30"},
+       incomplete + " (data: l'anno 2101 è fuori dagli anni da 1000 a 2100)"},
+      {{"scadenza", "31/02/2025", "30"}, invalidDate + " (data: febbraio 2025 ha solo 28 giorni)"},
+      {{"scadenza", "01/01/0999", "30"},
+       invalidYear + " (data: l'anno 0999 è fuori dagli anni da 1000 a 2100)"},
       {{"scadenza", "15/07/2025", "0"}, notPositive + " (N)"},
       {{"scadenza", "15/07/2025", "-5", "mesi"}, negative + " (N)"},
       {{"scadenza", "15/07/2025", "-5", "--ritroso"}, negative + " (N)"},
@@ -230,11 +239,7 @@ TEST(Scadenza, RefusedInputExitsOneNamingTheArgument) {
   for (const auto& [args, message] : cases) {
     const ToolRun run = RunTool(args);
     EXPECT_EQ(run.exitCode, 1) << Joined(args);
-    std::string wanted = "quorvane-calc: ";
-    for (char c : message) {
-      if (c != '\r') wanted += c;
-    }
-    EXPECT_EQ(run.err, wanted + "\n") << Joined(args);
+    EXPECT_EQ(run.err, "quorvane-calc: " + message + "\n") << Joined(args);
     EXPECT_EQ(run.out, "") << Joined(args);
   }
 }

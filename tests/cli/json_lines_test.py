@@ -49,7 +49,17 @@ CASES = [
      b'"31/10/2027 06:00:00","30/10/2027 22:00:00"\n'),
     ("tab chosen", ["--delimiter", "tab", "--saturday-holiday"],
      b'01/01/2009\t31/12/2009\n'),
+    ("a wide export, columns by name", ["--colonne", "Dal,Al"],
+     b'Nome;Dal;Note;Al\r\n"Rossi; Mario";01/01/2009;"il ""ponte""";02/01/2009\r\n'
+     b'Bianchi;31/02/2009;;01/03/2009\r\n;;;\r\nVerdi;01/01/2009\r\n'),
+    ("a wide export without a header, dates month first", ["--colonne", "3,1", "--ordine", "mga"],
+     b'01/31/2009,x,01/02/2009,\x01y\n31/01/2009,z,02/01/2009,\n'),
 ]
+
+# The CSV columns of start and end, and the JSON keys of the others, for a
+# wide case: (start, end) by position, from 1.
+WIDE = {"a wide export, columns by name": (2, 4),
+        "a wide export without a header, dates month first": (3, 1)}
 
 
 def run(tool, args, path):
@@ -94,7 +104,12 @@ def main():
             os.unlink(path)
         delimiter = "\t" if "tab" in options else (";" if b";" in content.split(b"\n")[0] else ",")
         text = csv_out.decode("utf-8", errors="replace").lstrip("\ufeff")
-        rows = list(csv.DictReader(io.StringIO(text, newline=""), delimiter=delimiter))
+        reader = csv.reader(io.StringIO(text, newline=""), delimiter=delimiter)
+        header = next(reader)
+        rows = [dict(zip(header, values)) for values in reader]
+        # In a wide file the input's columns come after "line", under their names.
+        wide = WIDE.get(name)
+        inputs = header[1:header.index("Years")]
         figures = FIGURES + (TIME_FIGURES if "--datetime" in options else [])
         lines = json_out.split(b"\n")
         if lines[-1] != b"":
@@ -112,7 +127,14 @@ def main():
                 print(f"{name}: not a JSON line: {line!r}: {e}")
                 failures += 1
                 continue
-            expected = {"line": int(row["line"]), "start": row["start"], "end": row["end"]}
+            expected = {"line": int(row["line"])}
+            if wide:
+                expected["start"] = row[inputs[wide[0] - 1]]
+                expected["end"] = row[inputs[wide[1] - 1]]
+                expected["fields"] = {key: row[key] for i, key in enumerate(inputs)
+                                      if i + 1 not in wide}
+            else:
+                expected["start"], expected["end"] = row["start"], row["end"]
             if row["error"]:
                 expected["error"] = row["error"]
             else:

@@ -54,7 +54,11 @@ TEST(LocalHolidays, NamesAnyCaseAnyAccentsOrTheProvinceCode) {
       {"Roma", {"roma", "ROMA", " Roma ", "RM", "rm", "--patrono=Roma"}},
       {"Forlì", {"forli", "FORLÌ", "Forli"}},
       {"L'Aquila", {"laquila", "l aquila", "AQ"}},
-      {"Reggio Emilia", {"reggio emilia", "REGGIO-EMILIA", "RE"}},
+      {"Reggio Emilia", {"reggio emilia", "REGGIO-EMILIA", "RE", "Reggio nell'Emilia"}},
+      // The official and bilingual names the table lists beside its own.
+      {"Reggio Calabria", {"Reggio di Calabria", "reggio di calabria"}},
+      {"Bolzano", {"Bozen", "Bolzano/Bozen", "bozen"}},
+      {"Aosta", {"Aoste", "Aosta/Aoste"}},
   };
   for (const auto& [name, spellings] : cases) {
     const ToolRun wanted = RunTool(With(kYear2027, {"--patrono", name}));
@@ -98,6 +102,94 @@ TEST(LocalHolidays, AnUnknownOrAmbiguousComuneIsAUsageError) {
   for (const auto& [args, reason] : cases) {
     ExpectUsageError(RunTool(args), args, reason, "uso: quorvane-calc " + args.front());
   }
+}
+
+// Each --patrono and each --festivi counts, the first as well as the last; a
+// day named twice is one holiday.
+TEST(LocalHolidays, RepeatedOptionsAddUp) {
+  const TempFile ponte("02/11/2027\n");  // a Tuesday
+  const TempFile vigilia("24/12\n");     // a Friday in 2027
+  const TempFile roma("29/06/2027\n");   // Roma's own day, a Tuesday
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--patrono", "Roma", "--patrono", "Milano"}, R"("WorkingDays":301,)"},
+      {{"--patrono", "Roma", "--patrono", "rm"}, R"("WorkingDays":302,)"},
+      {{"--festivi", ponte.path(), "--festivi", vigilia.path()}, R"("WorkingDays":301,)"},
+      {{"--festivi", ponte.path(), "--festivi", ponte.path()}, R"("WorkingDays":302,)"},
+      {{"--festivi", roma.path(), "--patrono", "Roma"}, R"("WorkingDays":302,)"},
+      {{"--patrono", "Roma", "--festivi", ponte.path(), "--patrono", "Milano", "--festivi",
+        vigilia.path()},
+       R"("WorkingDays":299,)"},
+  };
+  for (const auto& [options, workingDays] : cases) {
+    const ToolRun run = RunTool(With(kYear2027, options));
+    EXPECT_EQ(run.exitCode, 0) << Joined(options) << run.err;
+    EXPECT_NE(run.out.find(workingDays), std::string::npos) << Joined(options) << run.out;
+  }
+  // A bad name among good ones is still refused.
+  ExpectUsageError(RunTool(With(kYear2027, {"--patrono", "Roma", "--patrono", "Milno"})), kYear2027,
+                   "comune sconosciuto per --patrono: 'Milno'; forse: Milano",
+                   "uso: quorvane-calc periodo");
+}
+
+// "-" and /dev/stdin read the list from standard input; batch, which reads its
+// periods from there without a FILE, refuses to share it.
+TEST(LocalHolidays, TheListFromStandardInput) {
+  const std::string ponte = "# ponte\n02/11/2027\n";
+  for (const char* path : {"-", "/dev/stdin"}) {
+    const ToolRun run = RunTool(With(kYear2027, {"--festivi", path}), ponte);
+    EXPECT_EQ(run.exitCode, 0) << path << run.err;
+    EXPECT_NE(run.out.find(R"("WorkingDays":302,)"), std::string::npos) << path << run.out;
+  }
+  const ToolRun bad = RunTool(With(kYear2027, {"--festivi", "-"}), "31/02/2027\n");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err,
+            "quorvane-calc: nello standard input, riga 1: la data '31/02/2027' non esiste\n");
+
+  const TempFile periods("28/06/2027,30/06/2027\n");
+  const ToolRun batch = RunTool({"batch", periods.path(), "--festivi", "-"}, "29/06\n");
+  EXPECT_EQ(batch.exitCode, 0) << batch.err;
+  EXPECT_NE(batch.out.find("\n1,28/06/2027,30/06/2027,0,0,2,2,0,1,0,0,1,\n"), std::string::npos)
+      << batch.out;
+  const std::vector<std::string> sharing[] = {
+      {"batch", "--festivi", "-"},
+      {"batch", "-", "--festivi", "/dev/stdin"},
+      {"batch", "/dev/stdin", "--festivi", "-"},
+      {"batch", "--festivi", periods.path(), "--festivi", "-"},
+  };
+  for (const std::vector<std::string>& args : sharing) {
+    ExpectUsageError(RunTool(args, "28/06/2027,30/06/2027\n"), args,
+                     "--festivi non può leggere lo standard input, da cui batch legge i periodi",
+                     "uso: quorvane-calc batch");
+  }
+}
+
+// A date of the list that no count can reach is taken, and said so on
+// standard error; one below the year 100, which no date has, is refused for
+// the range and not as a date that does not exist.
+TEST(LocalHolidays, DatesOutsideTheYearsOfTheCountsAreNamed) {
+  const TempFile far("24/12\n# the next century\n14/08/2207\n0999-12-31\n");
+  const ToolRun run = RunTool(With(kYear2027, {"--festivi", far.path()}));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find(R"("WorkingDays":302,)"), std::string::npos) << run.out;
+  const std::string in = "quorvane-calc: avviso: nel file '" + far.path() + "', riga ";
+  EXPECT_EQ(run.err, in +
+                         "3: la data '14/08/2207' cade fuori dagli anni da 1000 a 2100: nessun "
+                         "calcolo la raggiunge\n" +
+                         in +
+                         "4: la data '0999-12-31' cade fuori dagli anni da 1000 a 2100: nessun "
+                         "calcolo la raggiunge\n");
+  // The same warning before the rows of a batch and before a refused date.
+  const ToolRun batch = RunTool({"batch", "--festivi", far.path()}, "01/01/2027,02/01/2027\n");
+  EXPECT_EQ(batch.err, run.err);
+  const ToolRun refused = RunTool({"periodo", "31/02/2027", "01/03/2027", "--festivi", far.path()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err.substr(0, run.err.size()), run.err);
+
+  const TempFile tooEarly("01/01/0099\n");
+  const ToolRun early = RunTool(With(kYear2027, {"--festivi", tooEarly.path()}));
+  EXPECT_EQ(early.exitCode, 1);
+  EXPECT_EQ(early.err, "quorvane-calc: nel file '" + tooEarly.path() +
+                           "', riga 1: la data '01/01/0099' cade fuori dagli anni da 100 a 9999\n");
 }
 
 TEST(LocalHolidays, DaysOffFromAFileCountWithThePatron) {

@@ -227,7 +227,7 @@ TEST(Tool, IsoInputGivesTheSameAsTheWindowsForm) {
       {{"periodo", "2009-02-31", "2009-03-01"}, {"periodo", "31/02/2009", "01/03/2009"}},
       {{"periodo", "2009-01-35", "2009-03-01"}, {"periodo", "35/01/2009", "01/03/2009"}},
       {{"periodo", "0999-01-01", "2009-03-01"}, {"periodo", "01/01/0999", "01/03/2009"}},
-      {{"periodo", "2009-01", "2009-03-01"}, {"periodo", "01/2009", "01/03/2009"}},
+      {{"periodo", "2009-13-01", "2009-03-01"}, {"periodo", "01/13/2009", "01/03/2009"}},
   };
   for (const auto& [iso, windows] : cases) {
     const ToolRun a = RunTool(iso);
@@ -259,8 +259,9 @@ TEST(Tool, IsoInputGivesTheSameAsTheWindowsForm) {
   EXPECT_EQ(figuresOf(iso.out), figuresOf(windows.out));
 }
 
-// Every message: the program's name, the text (the window's own where it has
-// one, its line breaks plain LF), the argument at fault, one LF at the end.
+// Every message: the program's name, the text on one line (the window's own
+// where it has one, its lines joined by one blank, the padding trimmed), the
+// argument at fault and why, one LF at the end.
 struct ErrorCase {
   std::vector<std::string> args;
   std::string message;
@@ -268,46 +269,100 @@ struct ErrorCase {
 };
 
 std::string Expected(const ErrorCase& c) {
-  std::string text = "quorvane-calc: ";
-  for (char ch : c.message) {
-    if (ch != '\r') text += ch;
-  }
+  std::string text = "quorvane-calc: " + c.message;
   if (!c.argument.empty()) text += " (" + c.argument + ")";
   return text + "\n";
 }
 
+// The window's messages as the command line prints them, written out here so
+// that a change of their words or of the joining shows.
+const std::string kIncomplete =
+    "- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito le date "
+    "e/o le ore dove richiesto e riprovare.";
+const std::string kInvalidStart =
+    "Nella casella 'Data inizio' è stata immessa una data non valida! Verificare i dati e "
+    "riprovare.";
+const std::string kInvalidEnd =
+    "Nella casella 'Data fine' è stata immessa una data non valida! Verificare i dati e riprovare.";
+const std::string kInvalidStartYear =
+    "Nella casella 'Data inizio' è stata immesso un anno non valido! Verificare i dati e "
+    "riprovare.";
+const std::string kInvalidEndYear =
+    "Nella casella 'Data fine' è stata immesso un anno non valido! Verificare i dati e riprovare.";
+
 TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
-  const std::string incomplete(kIncompleteDataMessage);
+  const std::string& incomplete = kIncomplete;
   const std::string accumulator(kAccumulatorInvalidDateMessage);
   const std::string yearLimit(kAccumulatorYearLimitMessage);
   const std::string easterYears = "l'anno deve essere un numero da 1000 a 2100, non ";
   const std::string resultYears = "il risultato cade fuori dagli anni da 100 a 9999";
   const std::string deadlineYears = "la data raggiunta cade fuori dagli anni da 1000 a 2100";
   const ErrorCase cases[] = {
-      {{"periodo", "35/01/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "00/01/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "01/13/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "01/01/2101", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "01/01/20090", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "1/1", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "a1/01/2009", "01/02/2009"}, incomplete, "inizio"},
-      {{"periodo", "01/01/2009", "2009-02"}, incomplete, "fine"},
-      {{"periodo", "1/1", "2009"}, incomplete, "inizio e fine"},
-      {{"periodo", "31/04/2009", "01/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
-      {{"periodo", "31/02/2009", "31/02/2009"}, InvalidDateMessage(kStartDateBox), "inizio"},
-      {{"periodo", "01/01/2009", "29/02/2009"}, InvalidDateMessage(kEndDateBox), "fine"},
-      {{"periodo", "01/01/0999", "01/01/2009"}, InvalidYearMessage(kStartDateBox), "inizio"},
-      {{"periodo", "01/01/2009", "0999-01-01"}, InvalidYearMessage(kEndDateBox), "fine"},
-      {{"periodo", "31/04/2009", "35/01/2009"}, incomplete, "fine"},  // the fill check comes first
-      {{"periodo-ore", "01/01/2009", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"periodo-ore", "01/01/2009 24:00:00", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"periodo-ore", "01/01/2009 10:00:00", "02/01/2009 10:60:00"}, incomplete, "fine"},
-      {{"periodo-ore", "01/01/2009 10:00:00059", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"periodo-ore", "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"}, incomplete, "inizio"},
-      {{"ore", "10:00:00", "10:00"}, incomplete, "fine"},
+      {{"periodo", "35/01/2009", "01/02/2009"}, incomplete, "inizio: il giorno 35 non esiste"},
+      {{"periodo", "00/01/2009", "01/02/2009"}, incomplete, "inizio: il giorno 00 non esiste"},
+      {{"periodo", "0/01/2009", "01/02/2009"}, incomplete, "inizio: il giorno 0 non esiste"},
+      {{"periodo", "01/13/2009", "01/02/2009"}, incomplete, "inizio: il mese 13 non esiste"},
+      {{"periodo", "2009-00-01", "01/02/2009"}, incomplete, "inizio: il mese 00 non esiste"},
+      {{"periodo", "01/01/2101", "01/02/2009"},
+       incomplete,
+       "inizio: l'anno 2101 è fuori dagli anni da 1000 a 2100"},
+      {{"periodo", "01/01/20090", "01/02/2009"},
+       incomplete,
+       "inizio: l'anno 20090 ha troppe cifre"},
+      {{"periodo", "001/01/2009", "01/02/2009"},
+       incomplete,
+       "inizio: il giorno 001 ha troppe cifre"},
+      {{"periodo", "1/1", "01/02/2009"}, incomplete, "inizio: '1/1' non è una data"},
+      {{"periodo", "domani", "01/02/2009"}, incomplete, "inizio: 'domani' non è una data"},
+      {{"periodo", "a1/01/2009", "01/02/2009"}, incomplete, "inizio: 'a1/01/2009' non è una data"},
+      {{"periodo", "", "01/02/2009"}, incomplete, "inizio: manca la data"},
+      {{"periodo", "01/01/2009", "2009-02"}, incomplete, "fine: '2009-02' non è una data"},
+      {{"periodo", "1/1", "2009"},
+       incomplete,
+       "inizio: '1/1' non è una data; fine: '2009' non è una data"},
+      {{"periodo", "31/04/2009", "01/02/2009"},
+       kInvalidStart,
+       "inizio: aprile 2009 ha solo 30 giorni"},
+      {{"periodo", "31/02/2009", "31/02/2009"},
+       kInvalidStart,
+       "inizio: febbraio 2009 ha solo 28 giorni"},
+      {{"periodo", "01/01/2009", "29/02/2009"},
+       kInvalidEnd,
+       "fine: febbraio 2009 ha solo 28 giorni"},
+      {{"periodo", "01/01/2009", "30/02/2008"},
+       kInvalidEnd,
+       "fine: febbraio 2008 ha solo 29 giorni"},
+      {{"periodo", "01/01/0999", "01/01/2009"},
+       kInvalidStartYear,
+       "inizio: l'anno 0999 è fuori dagli anni da 1000 a 2100"},
+      {{"periodo", "01/01/2009", "0999-01-01"},
+       kInvalidEndYear,
+       "fine: l'anno 0999 è fuori dagli anni da 1000 a 2100"},
+      // The fill check comes first.
+      {{"periodo", "31/04/2009", "35/01/2009"}, incomplete, "fine: il giorno 35 non esiste"},
+      {{"periodo-ore", "01/01/2009", "02/01/2009 10:00:00"}, incomplete, "inizio: manca l'ora"},
+      {{"periodo-ore", "01/01/2009 24:00:00", "02/01/2009 10:00:00"},
+       incomplete,
+       "inizio: l'ora 24 non esiste"},
+      {{"periodo-ore", "01/01/2009 10:00:00", "02/01/2009 10:60:00"},
+       incomplete,
+       "fine: il minuto 60 non esiste"},
+      {{"periodo-ore", "01/01/2009 10:00:60", "02/01/2009 10:00:00"},
+       incomplete,
+       "inizio: il secondo 60 non esiste"},
+      {{"periodo-ore", "01/01/2009 10:00:00059", "02/01/2009 10:00:00"},
+       incomplete,
+       "inizio: il secondo 00059 ha troppe cifre"},
+      {{"periodo-ore", "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"},
+       incomplete,
+       "inizio: '10:00:00Z' non è un'ora"},
+      {{"periodo-ore", "31/02/2009 10:00:00", "02/01/2009 10:00:00"},
+       kInvalidStart,
+       "inizio: febbraio 2009 ha solo 28 giorni"},
+      {{"ore", "10:00:00", "10:00"}, incomplete, "fine: mancano i secondi"},
+      {{"ore", "dieci", "10:00:00"}, incomplete, "inizio: 'dieci' non è un'ora"},
       {{"pasqua", "2101"}, easterYears + "'2101'", "anno"},
       {{"pasqua", "0999"}, easterYears + "'0999'", "anno"},
-      {{"pasqua", "Pasqua"}, easterYears + "'Pasqua'", "anno"},
       {{"pasqua", "20090"}, easterYears + "'20090'", "anno"},
       {{"somma", "31/04/2009", "1", "d"}, accumulator, "data"},
       {{"somma", "32/01/2009", "1", "d"}, accumulator, "data"},
@@ -333,9 +388,13 @@ TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
       {{"somma-ore", "10:00", "01:00:00"}, incomplete, "ora"},
       {{"somma-ore", "10:00:00", "24:00:00"}, incomplete, "tempo"},
       {{"somma-ore", "10:00:00", "01:1000:00"}, incomplete, "tempo"},
-      {{"lavorativi", "01/01/0999", "1"}, InvalidYearMessage(kStartDateBox), "data"},
-      {{"lavorativi", "31/02/2009", "1"}, InvalidDateMessage(kStartDateBox), "data"},
-      {{"lavorativi", "01/01/2101", "1"}, incomplete, "data"},
+      {{"lavorativi", "01/01/0999", "1"},
+       kInvalidStartYear,
+       "data: l'anno 0999 è fuori dagli anni da 1000 a 2100"},
+      {{"lavorativi", "31/02/2009", "1"}, kInvalidStart, "data: febbraio 2009 ha solo 28 giorni"},
+      {{"lavorativi", "01/01/2101", "1"},
+       incomplete,
+       "data: l'anno 2101 è fuori dagli anni da 1000 a 2100"},
       {{"lavorativi", "31/12/2100", "1"}, deadlineYears, "N"},
       {{"lavorativi", "02/01/1000", "-5"}, deadlineYears, "N"},
       {{"lavorativi", "02/01/2009", "-99999999999999999999"}, deadlineYears, "N"},
@@ -348,13 +407,13 @@ TEST(Tool, InputErrorsNameTheirCauseAndArgumentAndExitOne) {
   }
 }
 
-// One message in full, as a user reads it in a terminal.
+// One message in full, as a user reads it in a terminal: one line.
 TEST(Tool, AMessageOfTheWindowOnStandardError) {
-  const ToolRun run = RunTool({"periodo", "01/01/2009", "35/02/2009"});
+  const ToolRun run = RunTool({"periodo", "13/13/2009", "01/02/2009"});
   EXPECT_EQ(run.err,
-            "quorvane-calc:       - Impossibile eseguire il calcolo: dati incompleti -  \n"
-            "Verificare di aver inserito le date e/o le ore dove richiesto\n"
-            "e riprovare. (fine)\n");
+            "quorvane-calc: - Impossibile eseguire il calcolo: dati incompleti - Verificare di "
+            "aver inserito le date e/o le ore dove richiesto e riprovare. (inizio: il mese 13 non "
+            "esiste)\n");
 }
 
 TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
@@ -372,7 +431,17 @@ TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
        "opzione non valida per il comando periodo-ore: --giorno-intero"},
       {{"ore", "10:00:00", "11:00:00", "--sabato-festivo"},
        "opzione non valida per il comando ore: --sabato-festivo"},
-      {{"pasqua", "2009", "--verbose"}, "opzione non valida per il comando pasqua: --verbose"},
+      // An option no command has is named as unknown, long or short; "-5" stays a number.
+      {{"pasqua", "2009", "--verbose"}, "opzione sconosciuta: --verbose"},
+      {{"periodo", "-x", "01/01/2009", "02/01/2009"}, "opzione sconosciuta: -x"},
+      {{"batch", "-Q"}, "opzione sconosciuta: -Q"},
+      {{"somma", "01/01/2009", "-5", "g", "-v"}, "opzione sconosciuta: -v"},
+      {{"pasqua", "2009", "--giorno-intero"},
+       "opzione non valida per il comando pasqua: --giorno-intero"},
+      // A year or an amount that is not a number is a mistake of the command line.
+      {{"pasqua", "Pasqua"}, "l'anno deve essere un numero intero, non 'Pasqua'"},
+      {{"pasqua", "20a9"}, "l'anno deve essere un numero intero, non '20a9'"},
+      {{"pasqua", ""}, "l'anno deve essere un numero intero, non ''"},
       {{"pasqua", "2009", "--json=yes"}, "l'opzione --json non vuole un valore"},
       {{"somma", "01/01/2009", "1", "y"},
        "unità non valida 'y' (giorni, settimane, mesi, trimestri oppure anni)"},
@@ -394,7 +463,12 @@ TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
 TEST(Tool, HelpAndVersionSucceedAnywhereOnTheLine) {
   const ToolRun version = RunTool({"--versione"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "quorvane-calc (Quorvane) " QUORVANE_VERSION "\n");
+  EXPECT_EQ(version.out, "quorvane-calc (Quorvane) " QUORVANE_VERSION
+                         "\n"
+                         "Copyright (C) 2009-2026 gli autori di Quorvane.\n"
+                         "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
+                         "Questo è software libero: si è liberi di modificarlo e ridistribuirlo.\n"
+                         "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n");
   EXPECT_EQ(RunTool({"pasqua", "2009", "--versione"}).out, version.out);
 
   const ToolRun help = RunTool({"--aiuto"});
@@ -417,6 +491,58 @@ TEST(Tool, HelpAndVersionSucceedAnywhereOnTheLine) {
   EXPECT_EQ(literal.exitCode, 3);
   EXPECT_EQ(literal.err.rfind("quorvane-calc: impossibile aprire il file '--aiuto': ", 0), 0u)
       << literal.err;
+}
+
+// Bytes from the user's arguments and files that a terminal would act on are
+// shown escaped in every message and in scadenza's steps, as \x1b; JSON has
+// its own escapes, and batch's rows carry the fields as they are.
+TEST(Tool, ControlBytesOfTheUsersOwnAreShownEscaped) {
+  const TempFile badDay(std::string("24/12\n24/12\x1b[31m\n", 17));
+  const TempFile named("29/06/2027 # ponte\x1b[2J\x07\n");
+  const TempFile periods(std::string("01/01/2009,02/0\x1b/2009\n", 22));
+  const struct {
+    std::vector<std::string> args;
+    std::string stream;  // "out" or "err"
+    std::string wanted;
+  } cases[] = {
+      {{"pasqua", "20\x1b[09"},
+       "err",
+       "quorvane-calc: l'anno deve essere un numero intero, non '20\\x1b[09'\n"},
+      {{"periodo", "0\x01/01/2009", "02/01/2009"},
+       "err",
+       "quorvane-calc: " + kIncomplete + " (inizio: '0\\x01/01/2009' non è una data)\n"},
+      {{"periodo", "01/01/2009", "02/01/2009", "--patrono", "Rom\x9b"},
+       "err",
+       "quorvane-calc: comune sconosciuto per --patrono: 'Rom\\x9b'; forse: Roma\n"},
+      {{"periodo", "01/01/2009", "02/01/2009", "--patrono", "Mil\xc2\x9bno"},
+       "err",
+       "quorvane-calc: comune sconosciuto per --patrono: 'Mil\\xc2\\x9bno'; forse: Milano\n"},
+      {{"periodo", "01/01/2009", "02/01/2009", "--festivi", badDay.path()},
+       "err",
+       "quorvane-calc: nel file '" + badDay.path() +
+           "', riga 2: regola '24/12\\x1b[31m': si scrive gg/mm, N:gg:mm, N:gg:mm+K oppure "
+           "pasqua+K\n"},
+      {{"scadenza", "30/05/2027", "30", "--festivi", named.path()},
+       "out",
+       "30/06/2027\ntermine naturale 29/06/2027\n"
+       "29/06/2027 è festivo (ponte\\x1b[2J\\x07): prorogato al 30/06/2027\n"},
+      {{"scadenza", "30/05/2027", "30", "--festivi", named.path(), "--json"},
+       "out",
+       R"({"Result":"2027-06-30","Steps":["termine naturale 29/06/2027",)"
+       R"("29/06/2027 è festivo (ponte\u001b[2J\u0007): prorogato al 30/06/2027"]})"
+       "\n"},
+      {{"batch", periods.path()},
+       "out",
+       std::string("line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
+                   "Holidays,error\n1,01/01/2009,02/0\x1b/2009,,,,,,,,,,\"") +
+           kIncomplete + "\"\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(c.args);
+    // A usage error's usage lines follow its message.
+    const std::string message = run.err.substr(0, run.err.find('\n') + 1);
+    EXPECT_EQ(c.stream == "out" ? run.out : message, c.wanted) << Joined(c.args);
+  }
 }
 
 // A file saved as CSV by a spreadsheet with Italian settings: ";", a header,

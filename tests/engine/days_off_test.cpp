@@ -59,6 +59,9 @@ TEST(DaysOff, StopsAtTheFirstBadLine) {
       {"24/12/27\n", 1, "'24/12/27' non è una data gg/mm/aaaa né aaaa-mm-gg"},
       {"2027-13-01\n", 1, "la data '2027-13-01' non esiste"},
       {"1/1\n2/1\n3/1\n32/1\n5/1\n", 4, "regola '32/1': quel mese non ha un giorno così"},
+      // Below the year 100 no date exists at all: the range is the reason.
+      {"01/01/0099\n", 1, "la data '01/01/0099' cade fuori dagli anni da 100 a 9999"},
+      {"0000-02-31\n", 1, "la data '0000-02-31' cade fuori dagli anni da 100 a 9999"},
   };
   for (const Case& c : cases) {
     const DaysOffReading reading = ReadDaysOff(c.text);
@@ -66,6 +69,29 @@ TEST(DaysOff, StopsAtTheFirstBadLine) {
     EXPECT_EQ(reading.errorLine, c.line) << c.text;
     EXPECT_EQ(reading.error, c.error) << c.text;
     EXPECT_TRUE(reading.rules.empty() && reading.dates.empty()) << c.text;
+  }
+}
+
+// A date no count reaches is kept, and each such line noted with its number;
+// the years 1000 and 2100 themselves are counted, so they are not.
+TEST(DaysOff, DatesNoCountReachesAreNoted) {
+  const DaysOffReading reading = ReadDaysOff(
+      "01/01/1000\n31/12/2100\n"
+      "31/12/0999 # before\n"
+      "24/12\n"
+      "2101-01-01\n"
+      "01/01/0100\n");
+  ASSERT_TRUE(reading.Ok()) << reading.error;
+  EXPECT_EQ(reading.dates.size(), 5u);
+  const std::pair<int, std::string> wanted[] = {
+      {3, "la data '31/12/0999' cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge"},
+      {5, "la data '2101-01-01' cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge"},
+      {6, "la data '01/01/0100' cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge"},
+  };
+  ASSERT_EQ(reading.notes.size(), std::size(wanted));
+  for (std::size_t i = 0; i < std::size(wanted); ++i) {
+    EXPECT_EQ(reading.notes[i].line, wanted[i].first);
+    EXPECT_EQ(reading.notes[i].text, wanted[i].second);
   }
 }
 

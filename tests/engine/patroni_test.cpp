@@ -1,6 +1,7 @@
 // The patron-saint table built into the program, and finding a comune in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,6 +43,26 @@ TEST(Patroni, IsTheDataFile) {
   }
 }
 
+// The other names, likewise, each naming a comune of the table by the
+// table's own spelling.
+TEST(Patroni, OtherNamesAreTheirDataFile) {
+  std::ifstream file(QUORVANE_ALTRI_NOMI_CSV);
+  ASSERT_TRUE(file) << QUORVANE_ALTRI_NOMI_CSV;
+  std::string line;
+  ASSERT_TRUE(std::getline(file, line));
+  EXPECT_EQ(line, "nome,comune");
+  std::string rows, table;
+  while (std::getline(file, line)) {
+    if (!line.empty()) rows += line + "\n";
+  }
+  const std::vector<std::string_view> comuni = Comuni();
+  for (const ComuneName& other : OtherComuneNames()) {
+    table += std::string(other.name) + "," + std::string(other.comune) + "\n";
+    EXPECT_NE(std::find(comuni.begin(), comuni.end(), other.comune), comuni.end()) << other.name;
+  }
+  EXPECT_EQ(table, rows);
+}
+
 TEST(Patroni, EveryRuleReadsAsItIsWritten) {
   for (const PatronHoliday& row : PatronHolidays()) {
     const RuleReading reading = ReadHolidayRule(row.regola);
@@ -76,6 +97,14 @@ TEST(Patroni, FindsAComuneByNameOrCode) {
       {"po", "Prato"},
       {"BT", "Andria, Barletta, Trani"},
       {"fc", "Cesena, Forlì"},
+      // The official and bilingual names.
+      {"Reggio nell'Emilia", "Reggio Emilia"},
+      {"reggio nell emilia", "Reggio Emilia"},
+      {"Reggio di Calabria", "Reggio Calabria"},
+      {"Bolzano/Bozen", "Bolzano"},
+      {"BOZEN", "Bolzano"},
+      {"Aosta/Aoste", "Aosta"},
+      {"aoste", "Aosta"},
       {"Reggio", ""},
       {"Milno", ""},
       {"ZZ", ""},

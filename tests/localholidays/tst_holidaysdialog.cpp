@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -69,11 +70,13 @@ class HolidaysDialogTest : public QObject {
   void opensOnTheChoice();
   void comuneFoundByItsNameOrCode_data();
   void comuneFoundByItsNameOrCode();
+  void searchOffersTheOtherNames();
   void unknownOrAmbiguousComuneRefused_data();
   void unknownOrAmbiguousComuneRefused();
   void ownPatronDay();
   void daysAddedAndRemoved();
   void severalDaysRemovedAtOnce();
+  void daysNoCountReachesAreNamed();
   void importWholeOrNothing_data();
   void importWholeOrNothing();
   void importCancelledOrUnreadable();
@@ -128,6 +131,12 @@ void HolidaysDialogTest::comuneFoundByItsNameOrCode_data() {
                                       << "Forlì";
   QTest::newRow("without the apostrophe") << "laquila"
                                           << "L'Aquila";
+  QTest::newRow("the official name") << "Reggio nell'Emilia"
+                                     << "Reggio Emilia";
+  QTest::newRow("the name in German") << "Bozen"
+                                      << "Bolzano";
+  QTest::newRow("both names") << "Aosta/Aoste"
+                              << "Aosta";
   QTest::newRow("Nessuno") << "Nessuno"
                            << "";
   QTest::newRow("nothing typed") << ""
@@ -142,6 +151,23 @@ void HolidaysDialogTest::comuneFoundByItsNameOrCode() {
   QVERIFY(d.Accept());
   QCOMPARE(d.window->Choice().comune, comune);
   QCOMPARE(platform_->messages.size(), 0);
+}
+
+// Typing offers the other names beside the table's own.
+void HolidaysDialogTest::searchOffersTheOtherNames() {
+  Dialog d;
+  QCompleter* finder = d.Get<QComboBox>("cboComune")->completer();
+  QVERIFY(finder);
+  const auto offered = [finder](const QString& typed) {
+    finder->setCompletionPrefix(typed);
+    QStringList names;
+    for (int row = 0; finder->setCurrentRow(row); ++row) names << finder->currentCompletion();
+    return names.join(QLatin1Char('|'));
+  };
+  QCOMPARE(offered("boz"), QString("Bolzano/Bozen|Bozen"));
+  QCOMPARE(offered("reggio"), QString("Reggio Calabria|Reggio Emilia|Reggio nell'Emilia|"
+                                      "Reggio di Calabria"));
+  QCOMPARE(offered("Roma"), QString("Roma"));
 }
 
 void HolidaysDialogTest::unknownOrAmbiguousComuneRefused_data() {
@@ -235,6 +261,26 @@ void HolidaysDialogTest::severalDaysRemovedAtOnce() {
   QCOMPARE(list->currentRow(), 0);
 }
 
+// A date of a year no count reaches is added, and the dialog says it will
+// never count; a year below 100, which no date has, is refused for the range.
+void HolidaysDialogTest::daysNoCountReachesAreNamed() {
+  platform_->messages.clear();
+  Dialog d;
+  d.TypeDay("14/08/2207 # ponte");
+  QCOMPARE(d.Days(), QString("14/08/2207 # ponte"));
+  QCOMPARE(platform_->messages.size(), 1);
+  QCOMPARE(platform_->messages[0].text,
+           QString("Il giorno è stato aggiunto, ma la data '14/08/2207' cade fuori dagli anni da "
+                   "1000 a 2100: nessun calcolo la raggiunge."));
+  QCOMPARE(platform_->messages[0].icon, quorvane::MessageIcon::Information);
+  d.TypeDay("01/01/0099");
+  QCOMPARE(platform_->messages.size(), 2);
+  QCOMPARE(platform_->messages[1].text,
+           QString("Giorno di riposo non valido: la data '01/01/0099' cade fuori dagli anni da "
+                   "100 a 9999."));
+  QCOMPARE(d.Days(), QString("14/08/2207 # ponte"));
+}
+
 void HolidaysDialogTest::importWholeOrNothing_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QString>("days");     // the list after the import
@@ -258,6 +304,28 @@ void HolidaysDialogTest::importWholeOrNothing_data() {
          "esiste).";
   QTest::newRow("comments only") << QByteArray("# niente\n\n") << before
                                  << "Il file non contiene giorni di riposo.";
+  QTest::newRow("dates no count reaches: taken, and named")
+      << QByteArray("24/12\n14/08/2207\n0999-12-31\n") << before + "|24/12|14/08/2207|31/12/0999"
+      << "I giorni sono stati importati.\n"
+         "Riga 2: la data '14/08/2207' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.\n"
+         "Riga 3: la data '0999-12-31' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.";
+  QTest::newRow("many such dates: the first five named")
+      << QByteArray("1/1/2201\n1/1/2202\n1/1/2203\n1/1/2204\n1/1/2205\n1/1/2206\n1/1/2207\n")
+      << before + "|01/01/2201|01/01/2202|01/01/2203|01/01/2204|01/01/2205|01/01/2206|01/01/2207"
+      << "I giorni sono stati importati.\n"
+         "Riga 1: la data '1/1/2201' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.\n"
+         "Riga 2: la data '1/1/2202' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.\n"
+         "Riga 3: la data '1/1/2203' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.\n"
+         "Riga 4: la data '1/1/2204' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.\n"
+         "Riga 5: la data '1/1/2205' cade fuori dagli anni da 1000 a 2100: nessun calcolo la "
+         "raggiunge.\n"
+         "E altre 2 righe come queste.";
 }
 
 void HolidaysDialogTest::importWholeOrNothing() {

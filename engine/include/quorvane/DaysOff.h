@@ -10,6 +10,13 @@
 // HolidayRule.h ("24/12", "1:lun:06", "pasqua+60"). The comment of a day's
 // line, if any, is that day's name; blank lines and comment lines are
 // skipped. The list is read whole or not at all: the first bad line stops it.
+//
+// A date of a year outside 1000-2100, where no count reaches, is kept but
+// noted, so that the user learns it will never count; a year below 100 is
+// beyond every date and refused for that reason:
+//   "14/08/2207"  -> kept, with the note "la data '14/08/2207' cade fuori dagli
+//                    anni da 1000 a 2100: nessun calcolo la raggiunge"
+//   "01/01/0099"  -> refused: "la data '01/01/0099' cade fuori dagli anni da 100 a 9999"
 #pragma once
 
 #include <cstddef>
@@ -21,11 +28,18 @@
 
 namespace quorvane {
 
+// A line that is taken but that the user should know about.
+struct DaysOffNote {
+  int line = 0;      // counted from 1
+  std::string text;  // in Italian
+};
+
 struct DaysOffReading {
-  std::vector<LocalRule> rules;  // in the order of the lines
-  std::vector<LocalDate> dates;  // in the order of the lines
-  int errorLine = 0;             // the first bad line, counted from 1; 0 when there is none
-  std::string error;             // why it is bad, in Italian: "la data '31/02/2027' non esiste"
+  std::vector<LocalRule> rules;    // in the order of the lines
+  std::vector<LocalDate> dates;    // in the order of the lines
+  std::vector<DaysOffNote> notes;  // dates no count reaches, in the order of the lines
+  int errorLine = 0;               // the first bad line, counted from 1; 0 when there is none
+  std::string error;               // why it is bad, in Italian: "la data '31/02/2027' non esiste"
 
   bool Ok() const { return errorLine == 0; }
 };
@@ -44,5 +58,12 @@ DaysOffReading ReadDaysOff(std::string_view text);
 //   "il file 'chiusure.txt' è troppo grande per un elenco di giorni festivi (più di 1 MiB)"
 std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading);
 std::string DaysOffFileTooLargeMessage(std::string_view path);
+
+// The same words for a list from elsewhere, named as a sentence names it
+// ("nello standard input", "lo standard input"); a note of a line likewise:
+//   DaysOffLineMessage("nello standard input", 2, "la data ...")
+//     -> "nello standard input, riga 2: la data ..."
+std::string DaysOffLineMessage(std::string_view where, int line, std::string_view text);
+std::string DaysOffTooLargeMessage(std::string_view what);
 
 }  // namespace quorvane

@@ -22,8 +22,12 @@ std::string InvalidDateMessage(std::string_view boxName);
 // "Nella casella 'Data fine' è stata immesso un anno non valido!\r\nVerificare i dati e riprovare."
 std::string InvalidYearMessage(std::string_view boxName);
 
-// A message on one line, for a column of a batch or a value in a program's
-// hands: each line break of the message box becomes one blank.
+// A message on one line, for the command line, a column of a batch or a
+// value in a program's hands: each line of the message box trimmed of the
+// blanks that pad it, the lines joined by one blank, every word kept.
+//   OneLineMessage(kIncompleteDataMessage)
+//     -> "- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito le "
+//        "date e/o le ore dove richiesto e riprovare."
 std::string OneLineMessage(std::string_view message);
 
 // The refusal of a year for Easter outside the years of the date fields,

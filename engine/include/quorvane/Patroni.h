@@ -1,7 +1,9 @@
 // The patron-saint holidays of the Italian provincial capitals, built into the
-// program from engine/data/patroni.csv, and how to find a comune among them.
+// program from engine/data/patroni.csv, and how to find a comune among them,
+// also by the official and bilingual names of engine/data/altri_nomi.csv.
 //
 //   FindComuni("Forli") -> {"Forlì"}       FindComuni("bt") -> {"Andria", "Barletta", "Trani"}
+//   FindComuni("Bozen") -> {"Bolzano"}     FindComuni("Reggio nell'Emilia") -> {"Reggio Emilia"}
 //   ClosestComuni("Milno") -> {"Milano"}   PatronRules("Roma") -> {29/06 "festa patronale di Roma"}
 #pragma once
 
@@ -30,10 +32,21 @@ std::span<const PatronHoliday> PatronHolidays();
 // The comuni, each once, in the order of the table.
 std::vector<std::string_view> Comuni();
 
-// The comuni a text names: the one whose name it is, with no regard to case,
-// accents, blanks, apostrophes or hyphens ("forli", "L'Aquila", "laquila",
-// "la spezia"), or else those of the province whose code it is ("RM", "bt").
-// Empty when it is neither.
+// Another name a comune of the table goes by: its official name where the
+// table has the usual one ("Reggio nell'Emilia"), or its name in a second
+// language ("Bozen", "Bolzano/Bozen").
+struct ComuneName {
+  std::string_view name;
+  std::string_view comune;  // as the table names it
+};
+
+// The other names, in the order of the file.
+std::span<const ComuneName> OtherComuneNames();
+
+// The comuni a text names: the one whose name, or other name, it is, with no
+// regard to case, accents, blanks, apostrophes, hyphens or slashes ("forli",
+// "L'Aquila", "laquila", "la spezia", "bozen"), or else those of the province
+// whose code it is ("RM", "bt"). Empty when it is none of these.
 std::vector<std::string_view> FindComuni(std::string_view nameOrCode);
 
 // For a text that names no comune: up to `count` comuni whose names are

@@ -1,0 +1,57 @@
+# Writes the other names of the comuni in altri_nomi.csv out as rows of a C++
+# table, for engine/src/patroni.cpp to include. Run by the build:
+#   cmake -DINPUT=altri_nomi.csv -DCOMUNI=patroni.csv -DOUTPUT=altri_nomi_table.inc -P altri_nomi_table.cmake
+# A row that is not two non-empty fields, or whose comune is not one of the
+# patron table, stops the build with its line number.
+cmake_minimum_required(VERSION 3.25)
+file(READ "${INPUT}" text)
+if(text MATCHES "[;\\[\\]\"\\\\]")
+  message(FATAL_ERROR "${INPUT}: the table holds none of ; [ ] \" \\")
+endif()
+string(REPLACE "\r" "" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+
+file(STRINGS "${COMUNI}" patron_rows ENCODING UTF-8)
+set(comuni "")
+list(REMOVE_AT patron_rows 0)
+foreach(row IN LISTS patron_rows)
+  string(REGEX REPLACE ",.*" "" comune "${row}")
+  list(APPEND comuni "${comune}")
+endforeach()
+
+set(header "nome,comune")
+set(rows "")
+set(number 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(number EQUAL 1)
+    if(NOT line STREQUAL header)
+      message(FATAL_ERROR "${INPUT}:1: the header must be ${header}")
+    endif()
+    continue()
+  endif()
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "${INPUT}:${number}: ${count} fields, not 2")
+  endif()
+  list(GET fields 0 nome)
+  list(GET fields 1 comune)
+  if(nome STREQUAL "" OR comune STREQUAL "")
+    message(FATAL_ERROR "${INPUT}:${number}: an empty field")
+  endif()
+  list(FIND comuni "${comune}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${INPUT}:${number}: '${comune}' is not a comune of ${COMUNI}")
+  endif()
+  string(APPEND rows "    {\"${nome}\", \"${comune}\"},\n")
+endforeach()
+
+file(WRITE "${OUTPUT}.new"
+  "// Written by engine/data/altri_nomi_table.cmake from engine/data/altri_nomi.csv: edit that file.\n"
+  "${rows}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
