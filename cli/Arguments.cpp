@@ -158,8 +158,8 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      1,
      "[FILE]",
      {"FILE"},
-     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kColumns | kOrder | kJson |
-         kHolidays | kJobs | kQuiet,
+     kWholeDay | kSaturdayHoliday | kDateTime | kDelimiter | kColumns | kOrder | kJson | kHolidays |
+         kJobs | kQuiet,
      "periodi da un file CSV o dallo standard input, una riga numerata ciascuno"},
     {"scadenza",
      "",

@@ -35,17 +35,17 @@ struct Arguments {
   bool saturdayIsHoliday = false;
   bool dateTime = false;                 // batch only
   std::optional<std::string> delimiter;  // batch only, as typed
-  std::vector<std::string> patrons;  // --patrono, each time given: a comune's name or code
-  std::vector<std::string> daysOff;  // --festivi, each time given: a file of days off, "-" stdin
-  bool backward = false;             // scadenza: --ritroso
-  bool withoutSuspension = false;    // scadenza: --senza-sospensione
-  bool withoutSaturdayRule = false;  // scadenza: --senza-sabato
-  std::optional<std::string> jobs;   // batch only, as typed
-  bool lawOfEachYear = false;        // --storico: the national holidays in force in each year
-  bool quiet = false;                // batch only: --silenzioso, no progress display
+  std::vector<std::string> patrons;      // --patrono, each time given: a comune's name or code
+  std::vector<std::string> daysOff;    // --festivi, each time given: a file of days off, "-" stdin
+  bool backward = false;               // scadenza: --ritroso
+  bool withoutSuspension = false;      // scadenza: --senza-sospensione
+  bool withoutSaturdayRule = false;    // scadenza: --senza-sabato
+  std::optional<std::string> jobs;     // batch only, as typed
+  bool lawOfEachYear = false;          // --storico: the national holidays in force in each year
+  bool quiet = false;                  // batch only: --silenzioso, no progress display
   std::optional<std::string> columns;  // batch only: --colonne A,B, as typed
   std::optional<std::string> order;    // batch only: --ordine, as typed
-  bool help = false;                 // --aiuto (--help, -h) anywhere: print the usage and succeed
+  bool help = false;                   // --aiuto (--help, -h) anywhere: print the usage and succeed
   bool version = false;  // --versione (--version) anywhere: print the version and succeed
 };
 

@@ -123,8 +123,9 @@ std::optional<BatchOpening> OpenBatch(std::string_view line, bool tooLong,
     layout.plain = unreadable || fields.values.size() <= 2;
     if (!layout.plain) layout.width = fields.values.size();
   } else if (unreadable) {
-    opening.error = "la prima riga non si legge (troppo lunga o con virgolette non chiuse), "
-                    "quindi neppure le colonne di --colonne";
+    opening.error =
+        "la prima riga non si legge (troppo lunga o con virgolette non chiuse), "
+        "quindi neppure le colonne di --colonne";
     return opening;
   } else {
     layout.plain = false;

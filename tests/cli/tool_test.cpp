@@ -525,11 +525,13 @@ TEST(Tool, ControlBytesOfTheUsersOwnAreShownEscaped) {
       {{"scadenza", "30/05/2027", "30", "--festivi", named.path()},
        "out",
        "30/06/2027\ntermine naturale 29/06/2027\n"
-       "29/06/2027 è festivo (ponte\\x1b[2J\\x07): prorogato al 30/06/2027\n"},
+       "29/06/2027 è giorno di riposo (ponte\\x1b[2J\\x07): prorogato al 30/06/2027\n"
+       "i giorni di riposo propri non prorogano i termini processuali: contati su richiesta\n"},
       {{"scadenza", "30/05/2027", "30", "--festivi", named.path(), "--json"},
        "out",
        R"({"Result":"2027-06-30","Steps":["termine naturale 29/06/2027",)"
-       R"("29/06/2027 è festivo (ponte\u001b[2J\u0007): prorogato al 30/06/2027"]})"
+       R"("29/06/2027 è giorno di riposo (ponte\u001b[2J\u0007): prorogato al 30/06/2027",)"
+       R"("i giorni di riposo propri non prorogano i termini processuali: contati su richiesta"]})"
        "\n"},
       {{"batch", periods.path()},
        "out",
