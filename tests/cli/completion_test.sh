@@ -94,7 +94,16 @@ expect "Forlì" "$tool" lavorativi --patrono forl
 expect "L\'Aquila" "$tool" scadenza --patrono "L\'"
 expect "Reggio\ Calabria Reggio\ Emilia" "$tool" batch --patrono Reg
 expect "Reggio\ Emilia" "$tool" batch --patrono "Reggio\ E"
-expect "'Reggio Emilia" "$tool" batch --patrono "'Reggio E"
+# A quote left open: what follows it, which readline puts after the quote;
+# inside single quotes without the apostrophe, which the tool does not need.
+expect "Reggio Emilia" "$tool" batch --patrono "'Reggio E"
+expect "Aquila" "$tool" periodo --patrono "L'"
+expect "L'Aquila" "$tool" periodo --patrono "\"L'"
+# Without accents, and by the province's code.
+expect "Forlì" "$tool" periodo --patrono FORLI
+expect "L\'Aquila" "$tool" periodo --patrono laq
+expect "Roma" "$tool" periodo --patrono rm
+expect "Cesena Forlì" "$tool" periodo --patrono FC
 expect "Venezia" "$tool" periodo 01/01/2027 02/01/2027 --patrono Ven
 expect "--festivi" "$tool" periodo --patrono Roma --f
 expect "oggi adesso" "$tool" periodo --patrono Roma ""
