@@ -6,8 +6,9 @@
 // The input is read again here by a plain restatement of the rules (line
 // ends, byte-order mark, delimiter, quoting, header, blank rows), and the
 // output is read back as CSV and as JSON Lines. Checked: the header, one row
-// for each line the restatement finds, its line number and its two fields as
-// given, the right columns, whole numbers that satisfy the period invariants
+// for each line the restatement finds, its line number and its fields as
+// given (the two of start and end, or every column of a wider file, the others
+// in JSON under "fields"), the right columns, whole numbers that satisfy the period invariants
 // on good rows, one of the known messages on bad ones, the failure count, the
 // same rows in CSV and in JSON, valid UTF-8 JSON whatever the bytes of the
 // input, and the same output however the input is cut into chunks.
@@ -147,72 +148,137 @@ bool IsClockWord(std::string_view text) {
 }
 
 // One expected row: its line number and, for a line that is read at all, its
-// two fields; whether it must fail whatever the dates.
+// fields (start and end, or in a wider file every column, missing ones
+// empty); whether it must fail whatever the dates.
 struct ExpectedRow {
   std::uint64_t line;
-  std::string start, end;
+  std::vector<std::string> fields;
   bool mustFail;
   std::string message;  // the batch's own message when it is known here
 };
 
+bool HasDigit(std::string_view text) {
+  return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// What the first line that is not blank settles: a file of more than two
+// fields keeps them all, each named by that line when it is a header.
+struct Layout {
+  cli::BatchLayout batch;                 // the delimiter, width and plainness
+  std::vector<std::string> headerFields;  // the first line's fields, when it is a header
+  bool started = false;
+};
+
 std::vector<ExpectedRow> ExpectedRows(std::string_view input, std::optional<char> chosen,
-                                      char& delimiter, bool& byteOrderMark) {
+                                      Layout& layout, bool& byteOrderMark) {
   const std::vector<std::string_view> lines = Lines(input, byteOrderMark);
   std::vector<ExpectedRow> rows;
-  bool begun = false;
-  delimiter = chosen.value_or(',');
+  cli::BatchLayout& batch = layout.batch;
+  batch.delimiter = chosen.value_or(',');
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string_view line = lines[n];
     const bool tooLong = line.size() > kMaxLine;
-    if (!begun) {
+    if (!layout.started) {
       if (!tooLong && TrimBlanks(line).empty()) continue;
-      begun = true;
-      delimiter = chosen.value_or(FoundDelimiter(line.substr(0, kMaxLine)));
-      if (!tooLong && line.find_first_of("0123456789") == std::string_view::npos) {
-        // A line whose quotes do not close holds no values, clock words neither.
-        const Fields f = ReadFields(line, delimiter);
-        const bool words = !f.quotingError && ((f.values.size() > 0 && IsClockWord(f.values[0])) ||
-                                               (f.values.size() > 1 && IsClockWord(f.values[1])));
-        if (!words) continue;  // a header
+      layout.started = true;
+      batch.delimiter = chosen.value_or(FoundDelimiter(line.substr(0, kMaxLine)));
+      if (!tooLong) {
+        const Fields f = ReadFields(line, batch.delimiter);
+        batch.plain = f.quotingError || f.values.size() <= 2;
+        batch.width = batch.plain ? 2 : f.values.size();
+        // A header: no digit where start and end are, and no clock word
+        // there; a line whose quotes do not close holds no values at all.
+        const auto field = [&f](std::size_t i) {
+          return i < f.values.size() ? TrimBlanks(f.values[i]) : std::string_view();
+        };
+        const bool header = f.quotingError ? !HasDigit(line)
+                                           : !HasDigit(field(0)) && !HasDigit(field(1)) &&
+                                                 !IsClockWord(field(0)) && !IsClockWord(field(1));
+        if (header) {
+          if (!f.quotingError) layout.headerFields = f.values;
+          batch.header = true;
+          continue;
+        }
       }
     }
+    const std::vector<std::string> empty(batch.width);
     if (tooLong) {
-      rows.push_back({n + 1, "", "", true, std::string(cli::kLongLineMessage)});
+      rows.push_back({n + 1, empty, true, std::string(cli::kLongLineMessage)});
       continue;
     }
-    const Fields f = ReadFields(line, delimiter);
+    const Fields f = ReadFields(line, batch.delimiter);
     if (f.quotingError) {
-      rows.push_back({n + 1, "", "", true, std::string(cli::kQuotingMessage)});
+      rows.push_back({n + 1, empty, true, std::string(cli::kQuotingMessage)});
       continue;
     }
     if (f.allBlank) continue;
-    ExpectedRow row{n + 1, f.values[0], f.values.size() > 1 ? f.values[1] : "", false, ""};
-    if (f.values.size() != 2) {
+    ExpectedRow row{n + 1, f.values, false, ""};
+    row.fields.resize(batch.width);
+    if (f.values.size() != batch.width) {
       row.mustFail = true;
-      row.message = cli::FieldCountMessage(delimiter);
+      row.message = cli::FieldCountMessage(batch);
     }
     rows.push_back(row);
   }
   return rows;
 }
 
+// The output's name of each input column: "start" and "end" in a plain file;
+// else the header's own names (a blank or repeated one by its place), or
+// start, end and the places of the others.
+std::vector<std::string> ColumnNames(const Layout& layout) {
+  const cli::BatchLayout& batch = layout.batch;
+  if (batch.plain) return {"start", "end"};
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < batch.width; ++i) {
+    std::string name;
+    if (batch.header) {
+      name = std::string(TrimBlanks(layout.headerFields[i]));
+      for (const std::string& earlier : names) {
+        if (earlier == name) name.clear();
+      }
+    } else {
+      name = i == 0 ? "start" : i == 1 ? "end" : "";
+    }
+    names.push_back(name.empty() ? "col" + std::to_string(i + 1) : name);
+  }
+  return names;
+}
+
 // ---- The output read back ----
 
+// A message box's lines on one line: each trimmed of its blanks, joined by one.
 std::string OneLine(std::string_view message) {
-  std::string text;
+  std::string text, line;
+  const auto end = [&] {
+    const std::string_view trimmed = TrimBlanks(line);
+    if (!trimmed.empty()) text += (text.empty() ? "" : " ") + std::string(trimmed);
+    line.clear();
+  };
   for (std::size_t i = 0; i < message.size(); ++i) {
-    if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
-    text += message[i] == '\n' ? ' ' : message[i];
+    if (message[i] == '\r' || message[i] == '\n') {
+      if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') ++i;
+      end();
+    } else {
+      line += message[i];
+    }
   }
+  end();
   return text;
 }
 
-std::set<std::string> KnownMessages(char delimiter) {
+std::set<std::string> KnownMessages(const cli::BatchLayout& layout) {
   const std::string raw[] = {
-      std::string(kIncompleteDataMessage), InvalidDateMessage(kStartDateBox),
-      InvalidDateMessage(kEndDateBox),     InvalidYearMessage(kStartDateBox),
-      InvalidYearMessage(kEndDateBox),     cli::FieldCountMessage(delimiter),
-      std::string(cli::kLongLineMessage),  std::string(cli::kQuotingMessage),
+      std::string(kIncompleteDataMessage),
+      InvalidDateMessage(kStartDateBox),
+      InvalidDateMessage(kEndDateBox),
+      InvalidYearMessage(kStartDateBox),
+      InvalidYearMessage(kEndDateBox),
+      cli::FieldCountMessage(layout),
+      std::string(cli::kLongLineMessage),
+      std::string(cli::kQuotingMessage),
+      cli::OtherOrderMessage(cli::DateOrder::MonthDayYear),
+      cli::OtherOrderMessage(cli::DateOrder::YearMonthDay),
   };
   std::set<std::string> out;
   for (const std::string& m : raw) out.insert(OneLine(m));
@@ -292,11 +358,13 @@ std::string AsUtf8(std::string_view bytes) {
   return out;
 }
 
-// A flat JSON object of strings, integers and null, in key order; strict.
+// A JSON object of strings, integers, null and, under "fields", an object of
+// strings, in key order; strict.
 struct JsonValue {
   std::string key;
   std::string text;  // a string's value, an integer's digits, or "null"
   bool isString = false;
+  std::vector<std::pair<std::string, std::string>> object;  // the members of "fields"
 };
 
 std::vector<JsonValue> ReadJsonObject(std::string_view line) {
@@ -340,7 +408,16 @@ std::vector<JsonValue> ReadJsonObject(std::string_view line) {
     JsonValue member;
     member.key = readString();
     expect(':');
-    if (i < line.size() && line[i] == '"') {
+    if (member.key == "fields") {
+      expect('{');
+      while (i < line.size() && line[i] != '}') {
+        if (!member.object.empty()) expect(',');
+        std::string key = readString();
+        expect(':');
+        member.object.emplace_back(std::move(key), readString());
+      }
+      expect('}');
+    } else if (i < line.size() && line[i] == '"') {
       member.text = readString();
       member.isString = true;
     } else if (line.substr(i, 4) == "null") {
@@ -415,11 +492,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<char> chosen = delimiters[(data[0] >> 3) & 3];
   const std::string_view input = AsText(data + 1, size - 1);
 
-  char delimiter = ',';
+  Layout layout;
   bool byteOrderMark = false;
-  const std::vector<ExpectedRow> expected = ExpectedRows(input, chosen, delimiter, byteOrderMark);
-  const std::set<std::string> known = KnownMessages(delimiter);
+  const std::vector<ExpectedRow> expected = ExpectedRows(input, chosen, layout, byteOrderMark);
+  const char delimiter = layout.batch.delimiter;
+  const std::set<std::string> known = KnownMessages(layout.batch);
   const std::size_t figures = options.dateTime ? 15 : 9;
+  const std::vector<std::string> names = ColumnNames(layout);
+  const std::size_t width = names.size();
 
   // CSV: the header, then one row for each expected row.
   const Run csv = Process(options, chosen, {input});
@@ -431,9 +511,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> lines = OutputLines(out);
   FUZZ_CHECK(lines.size() == expected.size() + 1);
   const std::vector<std::string> header = ReadOutputRow(lines[0], delimiter);
-  FUZZ_CHECK(header.size() == 3 + figures + 1);
-  FUZZ_CHECK(header[0] == "line" && header[1] == "start" && header[2] == "end");
-  for (std::size_t i = 0; i < figures; ++i) FUZZ_CHECK(header[3 + i] == kFigureNames[i]);
+  FUZZ_CHECK(header.size() == 1 + width + figures + 1);
+  FUZZ_CHECK(header[0] == "line");
+  for (std::size_t i = 0; i < width; ++i) FUZZ_CHECK(header[1 + i] == names[i]);
+  for (std::size_t i = 0; i < figures; ++i) FUZZ_CHECK(header[1 + width + i] == kFigureNames[i]);
   FUZZ_CHECK(header.back() == "error");
 
   std::vector<std::vector<std::string>> rows;
@@ -441,11 +522,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t r = 0; r < expected.size(); ++r) {
     const ExpectedRow& e = expected[r];
     const std::vector<std::string> cells = ReadOutputRow(lines[r + 1], delimiter);
-    FUZZ_CHECK(cells.size() == 3 + figures + 1);
+    FUZZ_CHECK(cells.size() == 1 + width + figures + 1);
     FUZZ_CHECK(cells[0] == std::to_string(e.line));
-    FUZZ_CHECK(cells[1] == e.start && cells[2] == e.end);
+    for (std::size_t i = 0; i < width; ++i) FUZZ_CHECK(cells[1 + i] == e.fields[i]);
     const std::string& error = cells.back();
-    const std::vector<std::string> figureCells(cells.begin() + 3, cells.end() - 1);
+    const std::vector<std::string> figureCells(cells.begin() + 1 + width, cells.end() - 1);
     if (error.empty()) {
       FUZZ_CHECK(!e.mustFail);
       CheckFigures(options, figureCells);
@@ -472,20 +553,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A date-and-time row with figures also says what really passed; with no
     // zone given, as here, both members are null.
     const std::size_t elapsed = good && options.dateTime ? 2 : 0;
-    FUZZ_CHECK(members.size() == (good ? 3 + figures + elapsed + 1 : 4));
+    // A wider file's other columns, as "fields".
+    const std::size_t others = layout.batch.plain ? 0 : 1;
+    FUZZ_CHECK(members.size() == (good ? 3 + others + figures + elapsed + 1 : 4 + others));
     FUZZ_CHECK(members[0].key == "line" && !members[0].isString && members[0].text == cells[0]);
     FUZZ_CHECK(members[1].key == "start" && members[1].isString &&
                members[1].text == AsUtf8(cells[1]));
     FUZZ_CHECK(members[2].key == "end" && members[2].isString &&
                members[2].text == AsUtf8(cells[2]));
+    if (others > 0) {
+      FUZZ_CHECK(members[3].key == "fields" && members[3].object.size() == width - 2);
+      for (std::size_t i = 2; i < width; ++i) {
+        FUZZ_CHECK(members[3].object[i - 2].first == AsUtf8(names[i]));
+        FUZZ_CHECK(members[3].object[i - 2].second == AsUtf8(cells[1 + i]));
+      }
+    }
+    const std::size_t first = 3 + others;
     if (good) {
       for (std::size_t i = 0; i < figures; ++i) {
-        FUZZ_CHECK(members[3 + i].key == kFigureNames[i] && !members[3 + i].isString);
-        FUZZ_CHECK(members[3 + i].text == cells[3 + i]);
+        FUZZ_CHECK(members[first + i].key == kFigureNames[i] && !members[first + i].isString);
+        FUZZ_CHECK(members[first + i].text == cells[1 + width + i]);
       }
       if (elapsed > 0) {
-        const JsonValue& seconds = members[3 + figures];
-        const JsonValue& changes = members[4 + figures];
+        const JsonValue& seconds = members[first + figures];
+        const JsonValue& changes = members[first + 1 + figures];
         FUZZ_CHECK(seconds.key == "ElapsedSeconds" && !seconds.isString && seconds.text == "null");
         FUZZ_CHECK(changes.key == "LegalTimeChanges" && !changes.isString &&
                    changes.text == "null");
