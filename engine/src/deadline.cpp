@@ -368,17 +368,21 @@ DeadlineOutcome ComputeDeadline(const DeadlineRequest& request, const HolidayCal
   const int sign = forward ? 1 : -1;
   std::vector<DeadlineStep> steps;
 
-  // Where the count runs from. Forward, a start inside the suspension
-  // defers the term to the day after it, its first day, which is counted:
-  // a term in days then runs from the day before it, one in months from that
-  // day itself, ending on the day that matches it. Backward, a hearing inside
-  // it is counted back from the suspension's first day.
+  // Where the count runs from. Forward, the running begins on the day after
+  // the start; when that day is suspended, or the start itself is (a
+  // decision filed during the period), the term begins on the day after the
+  // suspension, which is counted: a term in days then runs from the day
+  // before it, one in months from that day itself, ending on the day that
+  // matches it. Backward, a hearing inside it is counted back from the
+  // suspension's first day.
   std::int64_t start = request.start;
   std::int64_t from = start;  // the day a count of the unit starts at
   if (request.summerSuspension) {
     const SummerSuspension s = SummerSuspensionOf(YearOfDay(start));
-    if (forward && IsSuspended(start, s)) {
-      steps.push_back(Step(DeadlineStepKind::StartAfterSuspension, start, s.last + 1));
+    // The day after 31/12 lies in another year, but no suspension holds 1 January.
+    if (forward && (IsSuspended(start, s) || IsSuspended(start + 1, s))) {
+      const std::int64_t suspendedDay = IsSuspended(start, s) ? start : start + 1;
+      steps.push_back(Step(DeadlineStepKind::StartAfterSuspension, suspendedDay, s.last + 1));
       start = s.last;
       from = request.unit == TermUnit::Days ? s.last : s.last + 1;
     } else if (!forward && IsSuspended(start, s) && start != s.first) {

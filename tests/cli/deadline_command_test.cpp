@@ -54,6 +54,11 @@ TEST(Scadenza, TheDeadlineThenEveryStep) {
        "01/03/2017\n"
        "26/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016\n"
        "termine naturale 01/03/2017\n"},
+      {"from 31 July the running would begin in August: it begins after it",
+       {"31/07/2016", "6", "mesi"},
+       "01/03/2017\n"
+       "01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016\n"
+       "termine naturale 01/03/2017\n"},
       {"months across the suspension get its length",
        {"15/03/2025", "6", "mesi"},
        "16/10/2025\n"

@@ -1,6 +1,6 @@
 // Deadlines by the rules of procedure as the law stood in each year: the
 // cases the rules are written for, the rulings' own dates, the texts of the
-// steps, and terms in days against a day-by-day walk across every era.
+// steps, and terms of every unit against a day-by-day walk across every era.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -462,6 +462,184 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
   }
 }
 
+// The running of a term begins on the day after its start: from 31 July it
+// would begin on 1 August, inside the suspension, so it begins on the day
+// after the suspension, which is counted, and a term in months or years ends
+// on the day matching it. A start on a day of the suspension, its last day
+// too, begins there as well. 01/09/2016 is a Thursday, 16/09/2014 a Tuesday.
+TEST(ComputeDeadline, StartsAroundTheSuspension) {
+  struct Case {
+    DeadlineRequest request;
+    const char* deadline;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      // 2016: 1-31 August. From 30/07 the running begins on 31/07, day 1.
+      {Request(Day(2016, 7, 30), 30),
+       "29/09/2016",
+       {"termine naturale 29/08/2016", "sospensione feriale 01/08–31/08: +31 giorni"}},
+      // 30/01/2017 + 31 days: Thursday 02/03/2017.
+      {Request(Day(2016, 7, 30), 6, kMonths),
+       "02/03/2017",
+       {"termine naturale 30/01/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
+      // 30/07/2017 + 31 lands inside the next summer, + 31 more: Saturday
+      // 30/09/2017, so Monday 02/10/2017.
+      {Request(Day(2016, 7, 30), 1, kYears),
+       "02/10/2017",
+       {"termine naturale 30/07/2017", "sospensione feriale 01/08–31/08/2016: +31 giorni",
+        "sospensione feriale 01/08–31/08/2017: +31 giorni",
+        "30/09/2017 è sabato, 01/10 domenica: prorogato al 02/10/2017"}},
+      // 01/09/2016 is day 1: Friday 30/09/2016.
+      {Request(Day(2016, 7, 31), 30),
+       "30/09/2016",
+       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 30/09/2016"}},
+      // The day matching 01/09/2016: Wednesday 01/03/2017.
+      {Request(Day(2016, 7, 31), 6, kMonths),
+       "01/03/2017",
+       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/03/2017"}},
+      // 01/09/2017, + 31 for the summer of 2017: Monday 02/10/2017.
+      {Request(Day(2016, 7, 31), 1, kYears),
+       "02/10/2017",
+       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
+      {Request(Day(2016, 8, 1), 30),
+       "30/09/2016",
+       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 30/09/2016"}},
+      {Request(Day(2016, 8, 1), 6, kMonths),
+       "01/03/2017",
+       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/03/2017"}},
+      {Request(Day(2016, 8, 1), 1, kYears),
+       "02/10/2017",
+       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
+      {Request(Day(2016, 8, 31), 30),
+       "30/09/2016",
+       {"31/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 30/09/2016"}},
+      {Request(Day(2016, 8, 31), 6, kMonths),
+       "01/03/2017",
+       {"31/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/03/2017"}},
+      {Request(Day(2016, 8, 31), 1, kYears),
+       "02/10/2017",
+       {"31/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+        "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
+      // After the suspension the running begins on 02/09: Saturday
+      // 01/10/2016, so Monday 03/10/2016.
+      {Request(Day(2016, 9, 1), 30),
+       "03/10/2016",
+       {"termine naturale 01/10/2016",
+        "01/10/2016 è sabato, 02/10 domenica: prorogato al 03/10/2016"}},
+      {Request(Day(2016, 9, 1), 6, kMonths), "01/03/2017", {"termine naturale 01/03/2017"}},
+      {Request(Day(2016, 9, 1), 1, kYears),
+       "02/10/2017",
+       {"termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
+      // 2014: 1 August to 15 September. 29/08/2014 + 46 days: Tuesday 14/10/2014.
+      {Request(Day(2014, 7, 30), 30),
+       "14/10/2014",
+       {"termine naturale 29/08/2014", "sospensione feriale 01/08–15/09: +46 giorni"}},
+      // 30/01/2015 + 46 days: Tuesday 17/03/2015.
+      {Request(Day(2014, 7, 30), 6, kMonths),
+       "17/03/2015",
+       {"termine naturale 30/01/2015", "sospensione feriale 01/08–15/09: +46 giorni"}},
+      // 30/07/2015 + 46 lands inside August 2015, + 31: Thursday 15/10/2015.
+      {Request(Day(2014, 7, 30), 1, kYears),
+       "15/10/2015",
+       {"termine naturale 30/07/2015", "sospensione feriale 01/08–15/09/2014: +46 giorni",
+        "sospensione feriale 01/08–31/08/2015: +31 giorni"}},
+      // 16/09/2014 is day 1: Wednesday 15/10/2014.
+      {Request(Day(2014, 7, 31), 30),
+       "15/10/2014",
+       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 15/10/2014"}},
+      // The day matching 16/09/2014: Monday 16/03/2015.
+      {Request(Day(2014, 7, 31), 6, kMonths),
+       "16/03/2015",
+       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/03/2015"}},
+      // 16/09/2015, + 31 for August 2015: Saturday 17/10/2015, so Monday 19/10/2015.
+      {Request(Day(2014, 7, 31), 1, kYears),
+       "19/10/2015",
+       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
+        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
+      {Request(Day(2014, 8, 1), 30),
+       "15/10/2014",
+       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 15/10/2014"}},
+      {Request(Day(2014, 8, 1), 6, kMonths),
+       "16/03/2015",
+       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/03/2015"}},
+      {Request(Day(2014, 8, 1), 1, kYears),
+       "19/10/2015",
+       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
+        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
+      // 31/08 and 01/09 lie inside the long suspension, 15/09 is its last day.
+      {Request(Day(2014, 8, 31), 30),
+       "15/10/2014",
+       {"31/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 15/10/2014"}},
+      {Request(Day(2014, 8, 31), 6, kMonths),
+       "16/03/2015",
+       {"31/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/03/2015"}},
+      {Request(Day(2014, 8, 31), 1, kYears),
+       "19/10/2015",
+       {"31/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
+        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
+      {Request(Day(2014, 9, 1), 30),
+       "15/10/2014",
+       {"01/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 15/10/2014"}},
+      {Request(Day(2014, 9, 1), 6, kMonths),
+       "16/03/2015",
+       {"01/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/03/2015"}},
+      {Request(Day(2014, 9, 1), 1, kYears),
+       "19/10/2015",
+       {"01/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
+        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
+      {Request(Day(2014, 9, 15), 6, kMonths),
+       "16/03/2015",
+       {"15/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+        "termine naturale 16/03/2015"}},
+      // After it the running begins on 17/09: Thursday 16/10/2014.
+      {Request(Day(2014, 9, 16), 30), "16/10/2014", {"termine naturale 16/10/2014"}},
+      {Request(Day(2014, 9, 16), 6, kMonths), "16/03/2015", {"termine naturale 16/03/2015"}},
+      // Before 2015 in the same way: 31/07/2010 begins on 16/09/2010;
+      // Wednesday 16/03/2011, the day before the once-only 17 March.
+      {Request(Day(2010, 7, 31), 6, kMonths),
+       "16/03/2011",
+       {"01/08/2010 cade nella sospensione feriale: il termine decorre dal 16/09/2010",
+        "termine naturale 16/03/2011"}},
+      // Without the suspension 31 July is an ordinary start: Tuesday 31/01/2017.
+      {Request(Day(2016, 7, 31), 6, kMonths, kForward, false),
+       "31/01/2017",
+       {"termine naturale 31/01/2017"}},
+      // Backward terms are not deferred: 31/07/2016 - 6 months, Sunday
+      // 31/01/2016, so Saturday 30/01/2016 is passed over too: Friday 29/01/2016.
+      {Request(Day(2016, 7, 31), 6, kMonths, kBackward),
+       "29/01/2016",
+       {"termine naturale 31/01/2016",
+        "31/01/2016 è domenica, 30/01 sabato: anticipato al 29/01/2016"}},
+  };
+  for (const Case& c : cases) {
+    const std::string term = DayText(c.request.start) + " + " + std::to_string(c.request.amount) +
+                             " " + std::string(TermUnitName(c.request.unit));
+    const DeadlineOutcome outcome = ComputeDeadline(c.request);
+    EXPECT_EQ(DeadlineText(outcome), c.deadline) << term;
+    EXPECT_EQ(StepTexts(outcome), c.steps) << term;
+  }
+}
+
 // The deadline is the natural end carried by the suspensions, or the day the
 // move after them leads to.
 void ExpectStepsLeadToTheDeadline(const Deadline& deadline) {
@@ -537,6 +715,58 @@ TEST(ComputeDeadline, DaysAgreeWithADayByDayWalk) {
     ExpectStepsLeadToTheDeadline(*outcome.deadline);
   }
   EXPECT_GT(refused, 0);  // the summers of 1965 to 1969 and the ends were met
+}
+
+// Terms in months and years land where the walk of the same terms lands:
+// the months on the calendar from the day the running is taken to start,
+// then every suspended day on the way skipped. Half the starts lie from
+// 20 July to 20 September of a year, where the suspension decides where the
+// running begins.
+TEST(ComputeDeadline, MonthsAndYearsAgreeWithADayByDayWalk) {
+  const HolidayCalendar local(PatronRules("Bologna"), {{Day(2014, 9, 16), "chiusura"}});
+  const HolidayCalendar roma(PatronRules("Roma"), {});
+  const HolidayCalendar* calendars[] = {&kNational, &local, &roma};
+  std::mt19937 random(31072016);
+  std::uniform_int_distribution<DayNumber> starts(Day(1949, 6, 1), Day(2100, 12, 31));
+  std::uniform_int_distribution<int> years(1950, 2099);
+  std::uniform_int_distribution<int> summerDays(0, 62);  // 20/07 to 20/09
+  std::uniform_int_distribution<int> months(1, 30);
+  std::uniform_int_distribution<int> yearAmounts(1, 3);
+  int refused = 0;
+  int deferred = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const DayNumber start =
+        i % 2 == 0 ? starts(random) : Day(years(random), 7, 20) + summerDays(random);
+    const bool inYears = i % 4 >= 2;
+    const std::int64_t amount = inYears ? yearAmounts(random) : months(random);
+    const bool backward = i % 3 == 2;
+    const bool suspension = i % 5 != 0;
+    const bool saturday = i % 7 != 0;
+    const bool inRome = i % 11 == 0;
+    const HolidayCalendar& calendar = *calendars[i % 3];
+    const DeadlineRequest request =
+        Request(start, amount, inYears ? kYears : kMonths, backward ? kBackward : kForward,
+                suspension, saturday, inRome);
+    const DeadlineOutcome outcome = ComputeDeadline(request, calendar);
+    const std::optional<DayNumber> walked = reference::MonthsDeadlineByWalk(
+        start, inYears ? amount * 12 : amount, backward, suspension, saturday, inRome, calendar);
+    const std::string term = DayText(start) + (backward ? " - " : " + ") + std::to_string(amount) +
+                             (inYears ? " anni" : " mesi") + " suspension " +
+                             std::to_string(suspension) + " saturday " + std::to_string(saturday) +
+                             " Rome " + std::to_string(inRome);
+    ASSERT_EQ(outcome.deadline.has_value(), walked.has_value())
+        << term << ": " << DeadlineText(outcome);
+    if (!walked) {
+      ++refused;
+      continue;
+    }
+    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked)) << term;
+    ExpectStepsLeadToTheDeadline(*outcome.deadline);
+    const std::vector<DeadlineStep>& steps = outcome.deadline->steps;
+    if (steps.front().kind == DeadlineStepKind::StartAfterSuspension) ++deferred;
+  }
+  EXPECT_GT(refused, 0);   // the summers of 1965 to 1969 and the ends were met
+  EXPECT_GT(deferred, 0);  // and starts whose running begins after the suspension
 }
 
 TEST(SummerSuspensionOf, FollowsTheLawOfEachSummer) {

@@ -38,10 +38,13 @@
 //   those years is refused; 1 August to 15 September from 1970 to 2014;
 //   1 to 31 August from 2015. A term in days skips its days; a term in months
 //   or years gets its length added.
-// - A term starting inside the suspension (the start one of its days, the
-//   last included) begins on the day after it, which is counted: 30 days
-//   from 10/08/2025 end on 30/09/2025, and a term in months ends on the day
-//   matching that first day, 6 mesi dal 26/08/2016 -> 01/03/2017.
+// - A term whose running would begin inside the suspension (the start the
+//   day before its first day) begins on the day after it, which is counted:
+//   a term in months ends on the day matching that first day, 6 mesi dal
+//   31/07/2016 -> dal 01/09/2016 -> 01/03/2017; until 2014 it begins on
+//   16 September. A start on one of its days, the last included (a decision
+//   filed during the period), begins there too: 30 days from 10/08/2025 end
+//   on 30/09/2025, 6 mesi dal 26/08/2016 or dal 31/08/2016 -> 01/03/2017.
 // - Backward terms ("a ritroso") count back from the hearing day, which is
 //   not counted. A last day that falls on a holiday, a Sunday or, under the
 //   Saturday rule, a Saturday moves to the nearest earlier working day, never
@@ -142,9 +145,12 @@ struct SummerSuspension {
 SummerSuspension SummerSuspensionOf(int year);
 
 enum class DeadlineStepKind {
-  // Forward: from is the start given, a suspended day, to the day after the
-  // suspension, the term's first day.
+  // Forward: from is the start given when it is suspended, else the day after
+  // it, the suspension's first day, where the running would have begun; to
+  // is the day after the suspension, the term's first day.
   //   "26/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016"
+  //   "01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016"
+  //     (from 31/07/2016)
   StartAfterSuspension,
   // Backward: from is the hearing, to the suspension's first day, which the
   // count goes back from.

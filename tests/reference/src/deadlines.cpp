@@ -1,5 +1,6 @@
 #include "reference/Deadlines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "quorvane/Patroni.h"
@@ -47,31 +48,80 @@ HolidayCalendar LawCalendar(bool inRome, const HolidayCalendar& localDays) {
                          inRome ? NationalHolidays::ByLawInRome : NationalHolidays::ByLaw);
 }
 
+// What a walk of either unit goes by: its direction, its switches, the
+// holidays and the days it may stand on.
+struct Walk {
+  int step;
+  bool suspension;
+  bool saturdayRule;
+  HolidayCalendar calendar;
+
+  bool Suspended(std::int64_t day) const { return suspension && IsSuspended(day); }
+
+  // In range, and in no summer of unknown rules.
+  bool Allowed(std::int64_t day) const {
+    return day >= *DayNumberOf(1949, 6, 1) && day <= *DayNumberOf(2100, 12, 31) &&
+           !(suspension && InUnknownSummer(day));
+  }
+
+  // From `day`, the day on which `count` days not suspended have passed, then
+  // off the days off; nullopt where a day stood on is not allowed.
+  std::optional<DayNumber> CountAndMove(std::int64_t day, std::int64_t count) const {
+    if (!Allowed(day)) return std::nullopt;
+    for (std::int64_t counted = 0; counted < count;) {
+      day += step;
+      if (!Allowed(day)) return std::nullopt;
+      if (!Suspended(day)) ++counted;
+    }
+    while (IsDayOff(day, saturdayRule, calendar)) {
+      day += step;
+      if (!Allowed(day)) return std::nullopt;
+    }
+    return static_cast<DayNumber>(day);
+  }
+};
+
+Walk WalkOf(bool backward, bool suspension, bool saturdayRule, bool inRome,
+            const HolidayCalendar& localDays) {
+  return {backward ? -1 : 1, suspension, saturdayRule, LawCalendar(inRome, localDays)};
+}
+
+// The same day `months` later (earlier when negative), or the last day of a
+// shorter month.
+std::optional<std::int64_t> MonthsLater(std::int64_t day, std::int64_t months) {
+  const Ymd date = CivilOfDay(day);
+  const std::int64_t index = date.year * 12 + (date.month - 1) + months;
+  if (index < 0) return std::nullopt;
+  const std::int64_t year = index / 12;
+  const int month = static_cast<int>(index % 12) + 1;
+  if (year > 9999) return std::nullopt;
+  return DayNumberOf(year, month, std::min(date.day, MonthLength(year, month)));
+}
+
 }  // namespace
 
 std::optional<DayNumber> DaysDeadlineByWalk(DayNumber start, std::int64_t days, bool backward,
                                             bool suspension, bool saturdayRule, bool inRome,
                                             const HolidayCalendar& localDays) {
-  const std::int64_t first = *DayNumberOf(1949, 6, 1);
-  const std::int64_t last = *DayNumberOf(2100, 12, 31);
-  const HolidayCalendar calendar = LawCalendar(inRome, localDays);
-  const int step = backward ? -1 : 1;
-  std::int64_t day = start;
-  // A day the walk may stand on: in range, and in no summer of unknown rules.
-  const auto allowed = [&](std::int64_t d) {
-    return d >= first && d <= last && !(suspension && InUnknownSummer(d));
-  };
-  if (!allowed(day)) return std::nullopt;
-  for (std::int64_t counted = 0; counted < days;) {
-    day += step;
-    if (!allowed(day)) return std::nullopt;
-    if (!(suspension && IsSuspended(day))) ++counted;
+  return WalkOf(backward, suspension, saturdayRule, inRome, localDays).CountAndMove(start, days);
+}
+
+std::optional<DayNumber> MonthsDeadlineByWalk(DayNumber start, std::int64_t months, bool backward,
+                                              bool suspension, bool saturdayRule, bool inRome,
+                                              const HolidayCalendar& localDays) {
+  const Walk walk = WalkOf(backward, suspension, saturdayRule, inRome, localDays);
+  if (!walk.Allowed(start)) return std::nullopt;
+  std::int64_t from = start;
+  if (!backward) {
+    std::int64_t first = start + 1;
+    while (walk.Suspended(first)) ++first;
+    if (first != start + 1 || walk.Suspended(start)) from = first;
+  } else {
+    while (walk.Suspended(from) && walk.Suspended(from - 1)) --from;
   }
-  while (IsDayOff(day, saturdayRule, calendar)) {
-    day += step;
-    if (!allowed(day)) return std::nullopt;
-  }
-  return static_cast<DayNumber>(day);
+  const std::optional<std::int64_t> end = MonthsLater(from, walk.step * months);
+  if (!end) return std::nullopt;
+  return walk.CountAndMove(from, (*end - from) * walk.step);
 }
 
 }  // namespace quorvane::reference

@@ -1,4 +1,4 @@
-// Deadlines of terms in days found by walking the calendar one day at a time.
+// Deadlines of terms found by walking the calendar one day at a time.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +22,19 @@ namespace quorvane::reference {
 std::optional<DayNumber> DaysDeadlineByWalk(DayNumber start, std::int64_t days, bool backward,
                                             bool suspension, bool saturdayRule, bool inRome,
                                             const HolidayCalendar& localDays);
+
+// A term of `months` (12 a year), walked as DaysDeadlineByWalk walks, with
+// the same days off, range and refusals. Forward, the running begins on the
+// first day after `start` that is not suspended; when that is not the day
+// after `start`, or `start` itself is suspended, that day counts and is the
+// day the months are counted from, else `start` is. Backward, a hearing
+// inside the suspension is taken back to its first day, which is not
+// counted. The months are added on the calendar, the day cut to the last of
+// a shorter month; the days from there to that end are then walked as
+// counted days, the suspended days skipped, so that each suspension crossed
+// adds its days at the end.
+std::optional<DayNumber> MonthsDeadlineByWalk(DayNumber start, std::int64_t months, bool backward,
+                                              bool suspension, bool saturdayRule, bool inRome,
+                                              const HolidayCalendar& localDays);
 
 }  // namespace quorvane::reference
