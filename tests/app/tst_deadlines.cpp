@@ -200,6 +200,10 @@ void DeadlinesTest::countsTheTerm_data() {
       << Term{"26082016", "6", Mesi} << "01/03/2017" << "Mercoledì"
       << Lines({"26/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
                 "termine naturale 01/03/2017"});
+  QTest::newRow("6 mesi dal 31/07/2016, the running would begin in August")
+      << Term{"31072016", "6", Mesi} << "01/03/2017" << "Mercoledì"
+      << Lines({"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+                "termine naturale 01/03/2017"});
   QTest::newRow("30 giorni dal 03/05/1999, 2 June no holiday then")
       << Term{"03051999", "30"} << "02/06/1999" << "Mercoledì"
       << Lines({"termine naturale 02/06/1999"});

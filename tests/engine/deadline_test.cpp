@@ -466,177 +466,196 @@ TEST(ComputeDeadline, NamesEachKindOfStep) {
 // would begin on 1 August, inside the suspension, so it begins on the day
 // after the suspension, which is counted, and a term in months or years ends
 // on the day matching it. A start on a day of the suspension, its last day
-// too, begins there as well. 01/09/2016 is a Thursday, 16/09/2014 a Tuesday.
+// too, begins there as well. Each group of starts shares its terms; {day}
+// in a step is the day its start gives. 01/09/2016 is a Thursday, 16/09/2014
+// a Tuesday.
 TEST(ComputeDeadline, StartsAroundTheSuspension) {
-  struct Case {
-    DeadlineRequest request;
+  struct Start {
+    DayNumber day;
+    const char* named;  // the day the first step names
+  };
+  struct Term {
+    std::int64_t amount;
+    TermUnit unit;
     const char* deadline;
     std::vector<std::string> steps;
   };
-  const Case cases[] = {
-      // 2016: 1-31 August. From 30/07 the running begins on 31/07, day 1.
-      {Request(Day(2016, 7, 30), 30),
-       "29/09/2016",
-       {"termine naturale 29/08/2016", "sospensione feriale 01/08–31/08: +31 giorni"}},
-      // 30/01/2017 + 31 days: Thursday 02/03/2017.
-      {Request(Day(2016, 7, 30), 6, kMonths),
-       "02/03/2017",
-       {"termine naturale 30/01/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
-      // 30/07/2017 + 31 lands inside the next summer, + 31 more: Saturday
-      // 30/09/2017, so Monday 02/10/2017.
-      {Request(Day(2016, 7, 30), 1, kYears),
-       "02/10/2017",
-       {"termine naturale 30/07/2017", "sospensione feriale 01/08–31/08/2016: +31 giorni",
-        "sospensione feriale 01/08–31/08/2017: +31 giorni",
-        "30/09/2017 è sabato, 01/10 domenica: prorogato al 02/10/2017"}},
-      // 01/09/2016 is day 1: Friday 30/09/2016.
-      {Request(Day(2016, 7, 31), 30),
-       "30/09/2016",
-       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 30/09/2016"}},
-      // The day matching 01/09/2016: Wednesday 01/03/2017.
-      {Request(Day(2016, 7, 31), 6, kMonths),
-       "01/03/2017",
-       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 01/03/2017"}},
-      // 01/09/2017, + 31 for the summer of 2017: Monday 02/10/2017.
-      {Request(Day(2016, 7, 31), 1, kYears),
-       "02/10/2017",
-       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
-      {Request(Day(2016, 8, 1), 30),
-       "30/09/2016",
-       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 30/09/2016"}},
-      {Request(Day(2016, 8, 1), 6, kMonths),
-       "01/03/2017",
-       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 01/03/2017"}},
-      {Request(Day(2016, 8, 1), 1, kYears),
-       "02/10/2017",
-       {"01/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
-      {Request(Day(2016, 8, 31), 30),
-       "30/09/2016",
-       {"31/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 30/09/2016"}},
-      {Request(Day(2016, 8, 31), 6, kMonths),
-       "01/03/2017",
-       {"31/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 01/03/2017"}},
-      {Request(Day(2016, 8, 31), 1, kYears),
-       "02/10/2017",
-       {"31/08/2016 cade nella sospensione feriale: il termine decorre dal 01/09/2016",
-        "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
-      // After the suspension the running begins on 02/09: Saturday
-      // 01/10/2016, so Monday 03/10/2016.
-      {Request(Day(2016, 9, 1), 30),
-       "03/10/2016",
-       {"termine naturale 01/10/2016",
-        "01/10/2016 è sabato, 02/10 domenica: prorogato al 03/10/2016"}},
-      {Request(Day(2016, 9, 1), 6, kMonths), "01/03/2017", {"termine naturale 01/03/2017"}},
-      {Request(Day(2016, 9, 1), 1, kYears),
-       "02/10/2017",
-       {"termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
-      // 2014: 1 August to 15 September. 29/08/2014 + 46 days: Tuesday 14/10/2014.
-      {Request(Day(2014, 7, 30), 30),
-       "14/10/2014",
-       {"termine naturale 29/08/2014", "sospensione feriale 01/08–15/09: +46 giorni"}},
-      // 30/01/2015 + 46 days: Tuesday 17/03/2015.
-      {Request(Day(2014, 7, 30), 6, kMonths),
-       "17/03/2015",
-       {"termine naturale 30/01/2015", "sospensione feriale 01/08–15/09: +46 giorni"}},
-      // 30/07/2015 + 46 lands inside August 2015, + 31: Thursday 15/10/2015.
-      {Request(Day(2014, 7, 30), 1, kYears),
-       "15/10/2015",
-       {"termine naturale 30/07/2015", "sospensione feriale 01/08–15/09/2014: +46 giorni",
-        "sospensione feriale 01/08–31/08/2015: +31 giorni"}},
-      // 16/09/2014 is day 1: Wednesday 15/10/2014.
-      {Request(Day(2014, 7, 31), 30),
-       "15/10/2014",
-       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 15/10/2014"}},
-      // The day matching 16/09/2014: Monday 16/03/2015.
-      {Request(Day(2014, 7, 31), 6, kMonths),
-       "16/03/2015",
-       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/03/2015"}},
-      // 16/09/2015, + 31 for August 2015: Saturday 17/10/2015, so Monday 19/10/2015.
-      {Request(Day(2014, 7, 31), 1, kYears),
-       "19/10/2015",
-       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
-        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
-      {Request(Day(2014, 8, 1), 30),
-       "15/10/2014",
-       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 15/10/2014"}},
-      {Request(Day(2014, 8, 1), 6, kMonths),
-       "16/03/2015",
-       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/03/2015"}},
-      {Request(Day(2014, 8, 1), 1, kYears),
-       "19/10/2015",
-       {"01/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
-        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
-      // 31/08 and 01/09 lie inside the long suspension, 15/09 is its last day.
-      {Request(Day(2014, 8, 31), 30),
-       "15/10/2014",
-       {"31/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 15/10/2014"}},
-      {Request(Day(2014, 8, 31), 6, kMonths),
-       "16/03/2015",
-       {"31/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/03/2015"}},
-      {Request(Day(2014, 8, 31), 1, kYears),
-       "19/10/2015",
-       {"31/08/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
-        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
-      {Request(Day(2014, 9, 1), 30),
-       "15/10/2014",
-       {"01/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 15/10/2014"}},
-      {Request(Day(2014, 9, 1), 6, kMonths),
-       "16/03/2015",
-       {"01/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/03/2015"}},
-      {Request(Day(2014, 9, 1), 1, kYears),
-       "19/10/2015",
-       {"01/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
-        "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}},
-      {Request(Day(2014, 9, 15), 6, kMonths),
-       "16/03/2015",
-       {"15/09/2014 cade nella sospensione feriale: il termine decorre dal 16/09/2014",
-        "termine naturale 16/03/2015"}},
-      // After it the running begins on 17/09: Thursday 16/10/2014.
-      {Request(Day(2014, 9, 16), 30), "16/10/2014", {"termine naturale 16/10/2014"}},
-      {Request(Day(2014, 9, 16), 6, kMonths), "16/03/2015", {"termine naturale 16/03/2015"}},
-      // Before 2015 in the same way: 31/07/2010 begins on 16/09/2010;
-      // Wednesday 16/03/2011, the day before the once-only 17 March.
-      {Request(Day(2010, 7, 31), 6, kMonths),
-       "16/03/2011",
-       {"01/08/2010 cade nella sospensione feriale: il termine decorre dal 16/09/2010",
-        "termine naturale 16/03/2011"}},
-      // Without the suspension 31 July is an ordinary start: Tuesday 31/01/2017.
-      {Request(Day(2016, 7, 31), 6, kMonths, kForward, false),
-       "31/01/2017",
-       {"termine naturale 31/01/2017"}},
-      // Backward terms are not deferred: 31/07/2016 - 6 months, Sunday
-      // 31/01/2016, so Saturday 30/01/2016 is passed over too: Friday 29/01/2016.
-      {Request(Day(2016, 7, 31), 6, kMonths, kBackward),
-       "29/01/2016",
-       {"termine naturale 31/01/2016",
-        "31/01/2016 è domenica, 30/01 sabato: anticipato al 29/01/2016"}},
+  struct Group {
+    const char* name;
+    std::vector<Start> starts;
+    TermDirection direction;
+    bool suspension;
+    std::vector<Term> terms;
   };
-  for (const Case& c : cases) {
-    const std::string term = DayText(c.request.start) + " + " + std::to_string(c.request.amount) +
-                             " " + std::string(TermUnitName(c.request.unit));
-    const DeadlineOutcome outcome = ComputeDeadline(c.request);
-    EXPECT_EQ(DeadlineText(outcome), c.deadline) << term;
-    EXPECT_EQ(StepTexts(outcome), c.steps) << term;
+  const Group groups[] = {
+      {"2016, the running begins on 31 July",
+       {{Day(2016, 7, 30), ""}},
+       kForward,
+       true,
+       {// Day 1 is 31/07: Thursday 29/09/2016.
+        {30,
+         kDays,
+         "29/09/2016",
+         {"termine naturale 29/08/2016", "sospensione feriale 01/08–31/08: +31 giorni"}},
+        // 30/01/2017 + 31 days: Thursday 02/03/2017.
+        {6,
+         kMonths,
+         "02/03/2017",
+         {"termine naturale 30/01/2017", "sospensione feriale 01/08–31/08: +31 giorni"}},
+        // 30/07/2017 + 31 lands inside the next summer, + 31 more: Saturday
+        // 30/09/2017, so Monday 02/10/2017.
+        {1,
+         kYears,
+         "02/10/2017",
+         {"termine naturale 30/07/2017", "sospensione feriale 01/08–31/08/2016: +31 giorni",
+          "sospensione feriale 01/08–31/08/2017: +31 giorni",
+          "30/09/2017 è sabato, 01/10 domenica: prorogato al 02/10/2017"}}}},
+      {"2016, the running would begin inside August",
+       {{Day(2016, 7, 31), "01/08/2016"},
+        {Day(2016, 8, 1), "01/08/2016"},
+        {Day(2016, 8, 31), "31/08/2016"}},
+       kForward,
+       true,
+       {// 01/09/2016 is day 1: Friday 30/09/2016.
+        {30,
+         kDays,
+         "30/09/2016",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+          "termine naturale 30/09/2016"}},
+        // The day matching 01/09/2016: Wednesday 01/03/2017.
+        {6,
+         kMonths,
+         "01/03/2017",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+          "termine naturale 01/03/2017"}},
+        // 01/09/2017, + 31 for the summer of 2017: Monday 02/10/2017.
+        {1,
+         kYears,
+         "02/10/2017",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 01/09/2016",
+          "termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}}}},
+      {"2016, the running begins on 2 September",
+       {{Day(2016, 9, 1), ""}},
+       kForward,
+       true,
+       {// Saturday 01/10/2016, so Monday 03/10/2016.
+        {30,
+         kDays,
+         "03/10/2016",
+         {"termine naturale 01/10/2016",
+          "01/10/2016 è sabato, 02/10 domenica: prorogato al 03/10/2016"}},
+        {6, kMonths, "01/03/2017", {"termine naturale 01/03/2017"}},
+        {1,
+         kYears,
+         "02/10/2017",
+         {"termine naturale 01/09/2017", "sospensione feriale 01/08–31/08: +31 giorni"}}}},
+      {"2014, the running begins on 31 July",
+       {{Day(2014, 7, 30), ""}},
+       kForward,
+       true,
+       {// 29/08/2014 + 46 days: Tuesday 14/10/2014.
+        {30,
+         kDays,
+         "14/10/2014",
+         {"termine naturale 29/08/2014", "sospensione feriale 01/08–15/09: +46 giorni"}},
+        // 30/01/2015 + 46 days: Tuesday 17/03/2015.
+        {6,
+         kMonths,
+         "17/03/2015",
+         {"termine naturale 30/01/2015", "sospensione feriale 01/08–15/09: +46 giorni"}},
+        // 30/07/2015 + 46 lands inside August 2015, + 31: Thursday 15/10/2015.
+        {1,
+         kYears,
+         "15/10/2015",
+         {"termine naturale 30/07/2015", "sospensione feriale 01/08–15/09/2014: +46 giorni",
+          "sospensione feriale 01/08–31/08/2015: +31 giorni"}}}},
+      // 31/08 and 01/09 lie inside the long suspension, 15/09 is its last day.
+      {"2014, the running would begin inside the long suspension",
+       {{Day(2014, 7, 31), "01/08/2014"},
+        {Day(2014, 8, 1), "01/08/2014"},
+        {Day(2014, 8, 31), "31/08/2014"},
+        {Day(2014, 9, 1), "01/09/2014"},
+        {Day(2014, 9, 15), "15/09/2014"}},
+       kForward,
+       true,
+       {// 16/09/2014 is day 1: Wednesday 15/10/2014.
+        {30,
+         kDays,
+         "15/10/2014",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+          "termine naturale 15/10/2014"}},
+        // The day matching 16/09/2014: Monday 16/03/2015.
+        {6,
+         kMonths,
+         "16/03/2015",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+          "termine naturale 16/03/2015"}},
+        // 16/09/2015, + 31 for August 2015: Saturday 17/10/2015, so Monday 19/10/2015.
+        {1,
+         kYears,
+         "19/10/2015",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 16/09/2014",
+          "termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
+          "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}}}},
+      {"2014, the running begins on 17 September",
+       {{Day(2014, 9, 16), ""}},
+       kForward,
+       true,
+       {// Thursday 16/10/2014.
+        {30, kDays, "16/10/2014", {"termine naturale 16/10/2014"}},
+        {6, kMonths, "16/03/2015", {"termine naturale 16/03/2015"}},
+        {1,
+         kYears,
+         "19/10/2015",
+         {"termine naturale 16/09/2015", "sospensione feriale 01/08–31/08: +31 giorni",
+          "17/10/2015 è sabato, 18/10 domenica: prorogato al 19/10/2015"}}}},
+      // Before 2015 in the same way: from 31/07/2010 the term begins on
+      // 16/09/2010; Wednesday 16/03/2011, the day before the once-only 17 March.
+      {"2010",
+       {{Day(2010, 7, 31), "01/08/2010"}},
+       kForward,
+       true,
+       {{6,
+         kMonths,
+         "16/03/2011",
+         {"{day} cade nella sospensione feriale: il termine decorre dal 16/09/2010",
+          "termine naturale 16/03/2011"}}}},
+      // Without the suspension 31 July is an ordinary start: Tuesday 31/01/2017.
+      {"2016 without the suspension",
+       {{Day(2016, 7, 31), ""}},
+       kForward,
+       false,
+       {{6, kMonths, "31/01/2017", {"termine naturale 31/01/2017"}}}},
+      // Backward terms are not deferred: Sunday 31/01/2016, and Saturday
+      // 30/01/2016 passed over too: Friday 29/01/2016.
+      {"2016 backward",
+       {{Day(2016, 7, 31), ""}},
+       kBackward,
+       true,
+       {{6,
+         kMonths,
+         "29/01/2016",
+         {"termine naturale 31/01/2016",
+          "31/01/2016 è domenica, 30/01 sabato: anticipato al 29/01/2016"}}}},
+  };
+  for (const Group& group : groups) {
+    for (const Start& start : group.starts) {
+      for (const Term& term : group.terms) {
+        const std::string name = std::string(group.name) + ": " + DayText(start.day) + " " +
+                                 std::to_string(term.amount) + " " +
+                                 std::string(TermUnitName(term.unit));
+        std::vector<std::string> steps = term.steps;
+        for (std::string& step : steps) {
+          if (const std::size_t at = step.find("{day}"); at != std::string::npos) {
+            step.replace(at, 5, start.named);
+          }
+        }
+        const DeadlineOutcome outcome = ComputeDeadline(
+            Request(start.day, term.amount, term.unit, group.direction, group.suspension));
+        EXPECT_EQ(DeadlineText(outcome), term.deadline) << name;
+        EXPECT_EQ(StepTexts(outcome), steps) << name;
+      }
+    }
   }
 }
 
@@ -675,6 +694,26 @@ TEST(ComputeDeadline, StepsCarryTheirDates) {
   ExpectStepsLeadToTheDeadline(*outcome.deadline);
 }
 
+// The engine's deadline of a term, checked against the walk's: both refuse
+// it, or both give the same day, reached by steps that lead to it.
+DeadlineOutcome ExpectAgreesWithTheWalk(const DeadlineRequest& request,
+                                        const HolidayCalendar& calendar,
+                                        std::optional<DayNumber> walked) {
+  const DeadlineOutcome outcome = ComputeDeadline(request, calendar);
+  const std::string term =
+      DayText(request.start) + (request.direction == kBackward ? " - " : " + ") +
+      std::to_string(request.amount) + " " + std::string(TermUnitName(request.unit)) +
+      " suspension " + std::to_string(request.summerSuspension) + " saturday " +
+      std::to_string(request.saturdayRule) + " Rome " + std::to_string(request.actInRome);
+  EXPECT_EQ(outcome.deadline.has_value(), walked.has_value())
+      << term << ": " << DeadlineText(outcome);
+  if (outcome.deadline && walked) {
+    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked)) << term;
+    ExpectStepsLeadToTheDeadline(*outcome.deadline);
+  }
+  return outcome;
+}
+
 // Terms in days land where a walk that skips every suspended day and then
 // steps over days off lands, in both directions, with either switch, in Rome
 // or not, with local days or none, from 1949 to 2100: across every change of
@@ -697,22 +736,11 @@ TEST(ComputeDeadline, DaysAgreeWithADayByDayWalk) {
     const bool saturday = i % 3 != 0;
     const bool inRome = i % 7 == 0;
     const HolidayCalendar& calendar = *calendars[i % 3];
-    DeadlineRequest request = Request(start, amount, kDays, backward ? kBackward : kForward,
-                                      suspension, saturday, inRome);
-    const DeadlineOutcome outcome = ComputeDeadline(request, calendar);
+    const DeadlineRequest request = Request(start, amount, kDays, backward ? kBackward : kForward,
+                                            suspension, saturday, inRome);
     const std::optional<DayNumber> walked = reference::DaysDeadlineByWalk(
         start, amount, backward, suspension, saturday, inRome, calendar);
-    const std::string term = DayText(start) + (backward ? " - " : " + ") + std::to_string(amount) +
-                             " suspension " + std::to_string(suspension) + " saturday " +
-                             std::to_string(saturday) + " Rome " + std::to_string(inRome);
-    ASSERT_EQ(outcome.deadline.has_value(), walked.has_value())
-        << term << ": " << DeadlineText(outcome);
-    if (!walked) {
-      ++refused;
-      continue;
-    }
-    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked)) << term;
-    ExpectStepsLeadToTheDeadline(*outcome.deadline);
+    if (!ExpectAgreesWithTheWalk(request, calendar, walked).deadline) ++refused;
   }
   EXPECT_GT(refused, 0);  // the summers of 1965 to 1969 and the ends were met
 }
@@ -747,23 +775,14 @@ TEST(ComputeDeadline, MonthsAndYearsAgreeWithADayByDayWalk) {
     const DeadlineRequest request =
         Request(start, amount, inYears ? kYears : kMonths, backward ? kBackward : kForward,
                 suspension, saturday, inRome);
-    const DeadlineOutcome outcome = ComputeDeadline(request, calendar);
     const std::optional<DayNumber> walked = reference::MonthsDeadlineByWalk(
         start, inYears ? amount * 12 : amount, backward, suspension, saturday, inRome, calendar);
-    const std::string term = DayText(start) + (backward ? " - " : " + ") + std::to_string(amount) +
-                             (inYears ? " anni" : " mesi") + " suspension " +
-                             std::to_string(suspension) + " saturday " + std::to_string(saturday) +
-                             " Rome " + std::to_string(inRome);
-    ASSERT_EQ(outcome.deadline.has_value(), walked.has_value())
-        << term << ": " << DeadlineText(outcome);
-    if (!walked) {
+    const DeadlineOutcome outcome = ExpectAgreesWithTheWalk(request, calendar, walked);
+    if (!outcome.deadline) {
       ++refused;
-      continue;
+    } else if (outcome.deadline->steps.front().kind == DeadlineStepKind::StartAfterSuspension) {
+      ++deferred;
     }
-    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked)) << term;
-    ExpectStepsLeadToTheDeadline(*outcome.deadline);
-    const std::vector<DeadlineStep>& steps = outcome.deadline->steps;
-    if (steps.front().kind == DeadlineStepKind::StartAfterSuspension) ++deferred;
   }
   EXPECT_GT(refused, 0);   // the summers of 1965 to 1969 and the ends were met
   EXPECT_GT(deferred, 0);  // and starts whose running begins after the suspension
