@@ -133,12 +133,15 @@ CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
     return InputError(kAccumulatorInvalidDateMessage, dateName);
   }
 
-  const DateStep step =
+  const Outcome<CivilDate, DateStepError> step =
       AccumulateDate(date[0], date[1], date[2], amount.digits, unit->unit, amount.add);
-  if (!step.result) {
-    return InputError(step.yearLimit ? step.message : std::string(kResultYearsMessage), amountName);
+  if (!step) {
+    return InputError(step.Error() == DateStepError::YearLimit
+                          ? std::string(DateStepMessage(step.Error()))
+                          : std::string(kResultYearsMessage),
+                      amountName);
   }
-  return {kExitOk, DateResultText(*step.result, args.iso, args.json), {}};
+  return {kExitOk, DateResultText(*step, args.iso, args.json), {}};
 }
 
 CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now) {

@@ -57,7 +57,8 @@ void CheckDateStep(std::string_view options, const std::vector<std::string_view>
                                      IntervalUnit::Quarter};
   const int unit = options.empty() ? 0 : static_cast<unsigned char>(options[0]) % 4;
   const bool add = options.find('-') == std::string_view::npos;
-  const DateStep step = AccumulateDate(lines[1], lines[2], lines[3], lines[4], kUnits[unit], add);
+  const Outcome<CivilDate, DateStepError> step =
+      AccumulateDate(lines[1], lines[2], lines[3], lines[4], kUnits[unit], add);
 
   // The model: the year box's limit, the date, the amount, the result.
   std::optional<std::string> message;
@@ -81,16 +82,15 @@ void CheckDateStep(std::string_view options, const std::vector<std::string_view>
     }
   }
 
-  FUZZ_CHECK(step.result.has_value() == !message.has_value());
+  FUZZ_CHECK(step.Ok() == !message.has_value());
   if (message) {
-    FUZZ_CHECK(step.message == *message);
-    FUZZ_CHECK(step.yearLimit == (*message == kAccumulatorYearLimitMessage));
+    FUZZ_CHECK(DateStepMessage(step.Error()) == *message);
+    FUZZ_CHECK((step.Error() == DateStepError::YearLimit) ==
+               (*message == kAccumulatorYearLimitMessage));
     return;
   }
   const Ymd r = CivilOfDay(*result);
-  FUZZ_CHECK(step.result->year == r.year && step.result->month == r.month &&
-             step.result->day == r.day);
-  FUZZ_CHECK(!step.yearLimit);
+  FUZZ_CHECK(step->year == r.year && step->month == r.month && step->day == r.day);
 }
 
 void CheckTimeStep(std::string_view numbers) {

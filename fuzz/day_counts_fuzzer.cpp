@@ -48,8 +48,8 @@ HolidayCalendar LocalDays(std::string_view text, NationalHolidays national) {
     text.remove_prefix(start);
     const std::string_view token = text.substr(0, text.find_first_of(" \n\t\r"));
     text.remove_prefix(token.size());
-    if (const RuleReading reading = ReadHolidayRule(token); reading.rule) {
-      rules.push_back({*reading.rule, "r"});
+    if (const Outcome<HolidayRule> reading = ReadHolidayRule(token)) {
+      rules.push_back({*reading, "r"});
       continue;
     }
     std::string_view number = token;

@@ -163,27 +163,28 @@ void DateAccumulator::txtData_LostFocus(int index) {
 }
 
 void DateAccumulator::cmdSommaData_Click() {
-  const DateStep step =
+  const Outcome<CivilDate, DateStepError> step =
       AccumulateDate(txtData_[0]->text().toStdString(), txtData_[1]->text().toStdString(),
                      txtData_[2]->text().toStdString(), txtSommaDati_->text().toStdString(),
                      choices_.DateUnit(), choices_.AddsToDate());
 
-  if (!step.result) {
-    if (step.yearLimit) {
+  if (!step) {
+    if (step.Error() == DateStepError::YearLimit) {
       // Refused before anything is written: writing the year first would let
       // the year box reset itself to today while the result's month and day
       // still followed, a date that is neither.
       RefuseYearAboveLimit();
       return;
     }
-    CurrentPlatform().ShowMessage(Window(), FromStd(step.message), MessageIcon::Error);
+    CurrentPlatform().ShowMessage(Window(), FromStd(DateStepMessage(step.Error())),
+                                  MessageIcon::Error);
     FocusAndSelect(txtData_[0]);
     return;
   }
 
-  txtData_[2]->setText(Formatted(step.result->year, "0000"));
-  txtData_[1]->setText(Formatted(step.result->month, "00"));
-  txtData_[0]->setText(Formatted(step.result->day, "00"));
+  txtData_[2]->setText(Formatted(step->year, "0000"));
+  txtData_[1]->setText(Formatted(step->month, "00"));
+  txtData_[0]->setText(Formatted(step->day, "00"));
   FocusAmount();
 }
 

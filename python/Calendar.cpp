@@ -83,9 +83,9 @@ Calendario FromState(const py::tuple& state) {
   std::vector<LocalRule> rules;
   for (const auto& [text, name] :
        state[3].cast<std::vector<std::pair<std::string, std::string>>>()) {
-    RuleReading reading = ReadHolidayRule(text);
-    if (!reading.rule) throw py::value_error(reading.error);
-    rules.push_back({*reading.rule, name});
+    const Outcome<HolidayRule> reading = ReadHolidayRule(text);
+    if (!reading) throw py::value_error(reading.Error());
+    rules.push_back({*reading, name});
   }
   std::vector<LocalDate> dates;
   for (const auto& [day, name] : state[4].cast<std::vector<std::pair<DayNumber, std::string>>>()) {

@@ -98,9 +98,9 @@ ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice, DaysOffReading days)
     if (rules.empty())
       return {{}, QStringLiteral("il comune '%1' non è nell'elenco").arg(Excerpt(choice.comune))};
   } else if (!choice.ownPatronDay.isEmpty()) {
-    const RuleReading reading = ReadHolidayRule(choice.ownPatronDay.toStdString());
-    if (!reading.rule) return {{}, ErrorQuoting(reading.error, choice.ownPatronDay)};
-    rules.push_back({*reading.rule, kOwnPatronName});
+    const Outcome<HolidayRule> reading = ReadHolidayRule(choice.ownPatronDay.toStdString());
+    if (!reading) return {{}, ErrorQuoting(reading.Error(), choice.ownPatronDay)};
+    rules.push_back({*reading, kOwnPatronName});
   }
   if (!days.Ok()) return {{}, Utf8(days.error)};
   rules.insert(rules.end(), std::make_move_iterator(days.rules.begin()),

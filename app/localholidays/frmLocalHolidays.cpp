@@ -346,14 +346,14 @@ std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
   if (byOwnDay_->isChecked()) {
     const QString rule = ownDay_->text().trimmed();
     if (!rule.isEmpty()) {
-      const RuleReading reading = ReadHolidayRule(rule.toStdString());
-      if (!reading.rule) {
-        Refuse(
-            QStringLiteral("Giorno proprio non valido: %1.").arg(ErrorQuoting(reading.error, rule)),
-            ownDay_);
+      const Outcome<HolidayRule> reading = ReadHolidayRule(rule.toStdString());
+      if (!reading) {
+        Refuse(QStringLiteral("Giorno proprio non valido: %1.")
+                   .arg(ErrorQuoting(reading.Error(), rule)),
+               ownDay_);
         return std::nullopt;
       }
-      choice.ownPatronDay = Utf8(reading.rule->Text());
+      choice.ownPatronDay = Utf8(reading->Text());
     }
   } else {
     const std::optional<QString> comune = ReadComune();

@@ -20,13 +20,6 @@ ClockTime ModularTime(ClockTime start, bool add, ClockTime amount) {
           static_cast<int>(total % 60)};
 }
 
-DateStep Refused(std::string_view message, bool yearLimit = false) {
-  DateStep step;
-  step.message = std::string(message);
-  step.yearLimit = yearLimit;
-  return step;
-}
-
 }  // namespace
 
 ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount) {
@@ -53,30 +46,35 @@ ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount) {
   return {HourOf(d), MinuteOf(d), SecondOf(d)};
 }
 
-DateStep AccumulateDate(std::string_view dayText, std::string_view monthText,
-                        std::string_view yearText, std::string_view amountText, IntervalUnit unit,
-                        bool add) {
+Outcome<CivilDate, DateStepError> AccumulateDate(std::string_view dayText,
+                                                 std::string_view monthText,
+                                                 std::string_view yearText,
+                                                 std::string_view amountText, IntervalUnit unit,
+                                                 bool add) {
   // The year box refuses a year beyond the limit as it is typed, so such a
   // start never reaches "=" in the window; refuse it the same way here.
   if (const std::optional<double> year = ToDouble(yearText); year && *year > kMaxAccumulatorYear) {
-    return Refused(kAccumulatorYearLimitMessage, true);
+    return Failed(DateStepError::YearLimit);
   }
   const Outcome<SerialDate, TypedDateError> date =
       ReadTypedDate(dayText, monthText, yearText, FieldKind::BoxYear);
-  if (!date) return Refused(kAccumulatorInvalidDateMessage);
+  if (!date) return Failed(DateStepError::InvalidDate);
 
   const std::optional<std::int16_t> amount = ToInteger(amountText);
-  if (!amount) return Refused(kAccumulatorInvalidDateMessage);
+  if (!amount) return Failed(DateStepError::InvalidDate);
   const std::int64_t n = add ? *amount : -std::int64_t{*amount};
 
   const std::optional<SerialDate> result = AddInterval(unit, n, *date);
-  if (!result) return Refused(kAccumulatorInvalidDateMessage);
+  if (!result) return Failed(DateStepError::InvalidDate);
   const CivilDate civil = CivilOf(*result);
-  if (civil.year > kMaxAccumulatorYear) return Refused(kAccumulatorYearLimitMessage, true);
+  if (civil.year > kMaxAccumulatorYear) return Failed(DateStepError::YearLimit);
 
-  DateStep step;
-  step.result = civil;
-  return step;
+  return civil;
+}
+
+std::string_view DateStepMessage(DateStepError error) {
+  return error == DateStepError::YearLimit ? kAccumulatorYearLimitMessage
+                                           : kAccumulatorInvalidDateMessage;
 }
 
 }  // namespace quorvane

@@ -82,9 +82,9 @@ LineReading ReadLine(std::string_view day, std::string name) {
     }
     return {{}, LocalDate{number, std::move(name)}, {}, std::move(note)};
   }
-  RuleReading reading = ReadHolidayRule(day);
-  if (!reading.rule) return {{}, {}, std::move(reading.error)};
-  return {LocalRule{*reading.rule, std::move(name)}, {}, {}};
+  Outcome<HolidayRule> rule = ReadHolidayRule(day);
+  if (!rule) return {{}, {}, std::move(rule).Error()};
+  return {LocalRule{*rule, std::move(name)}, {}, {}};
 }
 
 }  // namespace

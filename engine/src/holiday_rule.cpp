@@ -87,11 +87,11 @@ std::string FaultText(std::string_view rule, Fault fault) {
   return text;
 }
 
-RuleReading Refused(std::string_view rule, Fault fault) {
-  return {std::nullopt, FaultText(rule, fault)};
+Outcome<HolidayRule> Refused(std::string_view rule, Fault fault) {
+  return Failed(FaultText(rule, fault));
 }
 
-RuleReading ReadDayOfMonth(std::string_view original, std::string_view text) {
+Outcome<HolidayRule> ReadDayOfMonth(std::string_view original, std::string_view text) {
   const std::optional<int> day = TakeNumber(text, 2);
   if (!day || !TakeChar(text, '/')) return Refused(original, Fault::Shape);
   const std::optional<int> month = TakeNumber(text, 2);
@@ -99,19 +99,19 @@ RuleReading ReadDayOfMonth(std::string_view original, std::string_view text) {
   if (*month < 1 || *month > 12) return Refused(original, Fault::Month);
   const std::optional<HolidayRule> rule = HolidayRule::DayOfMonth(*day, *month);
   if (!rule) return Refused(original, Fault::Day);
-  return {rule, {}};
+  return *rule;
 }
 
-RuleReading ReadAfterEaster(std::string_view original, std::string_view text) {
+Outcome<HolidayRule> ReadAfterEaster(std::string_view original, std::string_view text) {
   if (!TakeChar(text, '+')) return Refused(original, Fault::Shape);
   const std::optional<int> days = TakeNumber(text, 3);
   if (!days || !text.empty()) return Refused(original, Fault::Shape);
   const std::optional<HolidayRule> rule = HolidayRule::AfterEaster(*days);
   if (!rule) return Refused(original, Fault::PastYearEnd);
-  return {rule, {}};
+  return *rule;
 }
 
-RuleReading ReadNthWeekday(std::string_view original, std::string_view text) {
+Outcome<HolidayRule> ReadNthWeekday(std::string_view original, std::string_view text) {
   const std::optional<int> n = TakeNumber(text, 2);
   if (!n || !TakeChar(text, ':') || text.size() < 3) return Refused(original, Fault::Shape);
   const std::string_view name = text.substr(0, 3);
@@ -135,7 +135,7 @@ RuleReading ReadNthWeekday(std::string_view original, std::string_view text) {
   const std::optional<HolidayRule> rule =
       HolidayRule::NthWeekday(*n, static_cast<Weekday>(weekday + 1), *month, daysAfter);
   if (!rule) return Refused(original, Fault::PastYearEnd);
-  return {rule, {}};
+  return *rule;
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ std::optional<DayNumber> DayOfRuleIn(const HolidayRule& rule, int year) {
   return static_cast<DayNumber>(jan1 + *index);
 }
 
-RuleReading ReadHolidayRule(std::string_view text) {
+Outcome<HolidayRule> ReadHolidayRule(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
   const std::string lower = Lowercase(trimmed);
   const std::string_view rule = lower;

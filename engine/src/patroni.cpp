@@ -190,7 +190,7 @@ std::vector<LocalRule> PatronRules(std::string_view comune) {
   for (const PatronHoliday& row : kPatronHolidays) {
     if (row.comune != comune) continue;
     // The build checks the form of every rule and a test that each reads.
-    if (const std::optional<HolidayRule> rule = ReadHolidayRule(row.regola).rule) {
+    if (const std::optional<HolidayRule> rule = ReadHolidayRule(row.regola).Optional()) {
       std::string name(kPatronPrefix);
       name += comune;
       rules.push_back({*rule, std::move(name)});
@@ -205,7 +205,7 @@ const PatronHoliday* PatronOf(const LocalRule& rule) {
         !rule.name.starts_with(kPatronPrefix) || !rule.name.ends_with(row.comune)) {
       continue;
     }
-    if (ReadHolidayRule(row.regola).rule == rule.rule) return &row;
+    if (ReadHolidayRule(row.regola).Optional() == rule.rule) return &row;
   }
   return nullptr;
 }

@@ -371,8 +371,8 @@ void CalendarTest::cellsSayWhatTheirColourSays() {
   platform->SetNow(Serial(2026, 12, 18) + 0.4375);
   TestForm t;
   // A local holiday on the 7th, as the window's calendar would hold it.
-  const quorvane::HolidayCalendar local(
-      {{*quorvane::ReadHolidayRule("07/12").rule, "Sant'Ambrogio"}}, {});
+  const quorvane::HolidayCalendar local({{*quorvane::ReadHolidayRule("07/12"), "Sant'Ambrogio"}},
+                                        {});
   t.calendar->UseHolidays(local);
   t.Open(0, "12", "2026");
   // December 2026 starts on a Tuesday: cell k holds day k - 1.

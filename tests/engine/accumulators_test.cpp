@@ -41,11 +41,13 @@ TEST(AccumulateTime, WrapsRoundTheDay) {
   }
 }
 
-std::string StepText(const DateStep& step) {
-  if (!step.result) return (step.yearLimit ? "limit: " : "refused: ") + step.message;
+std::string StepText(const Outcome<CivilDate, DateStepError>& step) {
+  if (!step) {
+    return (step.Error() == DateStepError::YearLimit ? "limit: " : "refused: ") +
+           std::string(DateStepMessage(step.Error()));
+  }
   char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", step.result->day, step.result->month,
-                step.result->year);
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", step->day, step->month, step->year);
   return text;
 }
 

@@ -30,9 +30,9 @@ std::string CountsText(const DayCounts& c) {
 }
 
 HolidayRule Rule(std::string_view text) {
-  const RuleReading reading = ReadHolidayRule(text);
-  EXPECT_TRUE(reading.rule) << text << ": " << reading.error;
-  return reading.rule.value_or(*HolidayRule::DayOfMonth(1, 1));
+  const Outcome<HolidayRule> reading = ReadHolidayRule(text);
+  EXPECT_TRUE(reading) << text << ": " << (reading ? "" : reading.Error());
+  return reading.Optional().value_or(*HolidayRule::DayOfMonth(1, 1));
 }
 
 HolidayCalendar Patron(std::string_view comune) {

@@ -11,9 +11,9 @@ namespace {
 using testing::DayText;
 
 std::string DayIn(std::string_view rule, int year) {
-  const RuleReading reading = ReadHolidayRule(rule);
-  if (!reading.rule) return "refused: " + reading.error;
-  const std::optional<DayNumber> day = DayOfRuleIn(*reading.rule, year);
+  const Outcome<HolidayRule> reading = ReadHolidayRule(rule);
+  if (!reading) return "refused: " + reading.Error();
+  const std::optional<DayNumber> day = DayOfRuleIn(*reading, year);
   return day ? DayText(*day) : std::string("(none)");
 }
 
@@ -58,12 +58,12 @@ TEST(HolidayRule, IsWrittenInItsFormAndReadBack) {
       {"Pasqua+001", "pasqua+1"},  {"\t29/02 ", "29/02"},
   };
   for (const Case& c : cases) {
-    const RuleReading reading = ReadHolidayRule(c.typed);
-    ASSERT_TRUE(reading.rule) << c.typed << ": " << reading.error;
-    EXPECT_EQ(reading.rule->Text(), c.written) << c.typed;
-    EXPECT_EQ(ReadHolidayRule(reading.rule->Text()).rule, reading.rule) << c.typed;
+    const Outcome<HolidayRule> reading = ReadHolidayRule(c.typed);
+    ASSERT_TRUE(reading) << c.typed << ": " << reading.Error();
+    EXPECT_EQ(reading->Text(), c.written) << c.typed;
+    EXPECT_EQ(ReadHolidayRule(reading->Text()).Optional(), reading.Optional()) << c.typed;
   }
-  const HolidayRule carbonia = *ReadHolidayRule("2:dom:05+4").rule;
+  const HolidayRule carbonia = *ReadHolidayRule("2:dom:05+4");
   EXPECT_EQ(carbonia.form(), HolidayRule::Form::NthWeekday);
   EXPECT_EQ(carbonia.nth(), 2);
   EXPECT_EQ(carbonia.weekday(), Weekday::Sunday);
@@ -101,12 +101,12 @@ TEST(HolidayRule, RefusesWhatIsNoRule) {
       {"pasqua+1000", "regola 'pasqua+1000': si scrive gg/mm, N:gg:mm, N:gg:mm+K oppure pasqua+K"},
   };
   for (const Case& c : cases) {
-    const RuleReading reading = ReadHolidayRule(c.text);
-    EXPECT_FALSE(reading.rule) << c.text;
-    EXPECT_EQ(reading.error, c.error) << c.text;
+    const Outcome<HolidayRule> reading = ReadHolidayRule(c.text);
+    ASSERT_FALSE(reading) << c.text;
+    EXPECT_EQ(reading.Error(), c.error) << c.text;
   }
   // The largest K that keeps the day in its year in every year is taken.
-  EXPECT_TRUE(ReadHolidayRule("pasqua+250").rule);
+  EXPECT_TRUE(ReadHolidayRule("pasqua+250"));
   EXPECT_EQ(DayIn("pasqua+250", 2038), "31/12/2038");  // Easter on 25 April
 }
 
@@ -116,7 +116,8 @@ TEST(HolidayRule, BuiltFromNumbersIsCheckedTheSameWay) {
   EXPECT_FALSE(HolidayRule::NthWeekday(1, static_cast<Weekday>(8), 5));
   EXPECT_FALSE(HolidayRule::NthWeekday(1, Weekday::Monday, 5, -1));
   EXPECT_FALSE(HolidayRule::AfterEaster(-1));
-  EXPECT_EQ(HolidayRule::NthWeekday(1, Weekday::Tuesday, 5), ReadHolidayRule("1:mar:05").rule);
+  EXPECT_EQ(HolidayRule::NthWeekday(1, Weekday::Tuesday, 5),
+            ReadHolidayRule("1:mar:05").Optional());
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ TEST(Patroni, OtherNamesAreTheirDataFile) {
 
 TEST(Patroni, EveryRuleReadsAsItIsWritten) {
   for (const PatronHoliday& row : PatronHolidays()) {
-    const RuleReading reading = ReadHolidayRule(row.regola);
-    ASSERT_TRUE(reading.rule) << row.comune << ": " << reading.error;
-    EXPECT_EQ(reading.rule->Text(), row.regola) << row.comune;
+    const Outcome<HolidayRule> reading = ReadHolidayRule(row.regola);
+    ASSERT_TRUE(reading) << row.comune << ": " << reading.Error();
+    EXPECT_EQ(reading->Text(), row.regola) << row.comune;
     EXPECT_EQ(row.sigla.size(), 2u) << row.comune;
   }
   EXPECT_EQ(Comuni().size(), PatronHolidays().size() - 5);  // five comuni have two days

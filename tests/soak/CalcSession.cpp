@@ -549,16 +549,16 @@ void CalcSession::CheckDateStep() {
     return;
   }
   const DateStep& s = *dateStep_;
-  const quorvane::DateStep step =
+  const quorvane::Outcome<quorvane::CivilDate, quorvane::DateStepError> step =
       quorvane::AccumulateDate(s.day.toStdString(), s.month.toStdString(), s.year.toStdString(),
                                s.amount.toStdString(), kUnits[s.unit], s.add);
   const QString before = QStringLiteral("%1/%2/%3 %4 %5 of unit %6")
                              .arg(s.day, s.month, s.year, s.add ? "+" : "-", Quoted(s.amount))
                              .arg(s.unit);
-  if (step.result) {
+  if (step) {
     journal_.Count(QStringLiteral("date steps"));
-    const QString expected[3] = {Padded(step.result->day, 2), Padded(step.result->month, 2),
-                                 Padded(step.result->year, 4)};
+    const QString expected[3] = {Padded(step->day, 2), Padded(step->month, 2),
+                                 Padded(step->year, 4)};
     for (int i = 0; i < 3; ++i)
       if (Box(kDateBoxes[i])->text() != expected[i])
         journal_.Fail(
@@ -573,7 +573,7 @@ void CalcSession::CheckDateStep() {
       journal_.Fail(
           QStringLiteral("\"=\" on %1 showed a message though the engine calculates").arg(before));
     ExpectFocus(kAmountBox, "\"=\"");
-  } else if (step.yearLimit) {
+  } else if (step.Error() == quorvane::DateStepError::YearLimit) {
     journal_.Count(QStringLiteral("date steps beyond the year limit"));
     if (!yearLimitMessage_)
       journal_.Fail(
@@ -583,9 +583,10 @@ void CalcSession::CheckDateStep() {
                         .arg(platform_.beeps - beepsAtPress_));
   } else {
     journal_.Count(QStringLiteral("date steps refused"));
-    if (invalidDateMessage_ != Qt8(step.message))
+    if (invalidDateMessage_ != Qt8(quorvane::DateStepMessage(step.Error())))
       journal_.Fail(QStringLiteral("\"=\" on %1 showed %2 instead of %3")
-                        .arg(before, Quoted(invalidDateMessage_), Quoted(Qt8(step.message))));
+                        .arg(before, Quoted(invalidDateMessage_),
+                             Quoted(Qt8(quorvane::DateStepMessage(step.Error())))));
     const QString now[4] = {Box(kDateBoxes[0])->text(), Box(kDateBoxes[1])->text(),
                             Box(kDateBoxes[2])->text(), Box(kAmountBox)->text()};
     const QString then[4] = {s.day, s.month, s.year, s.amount};

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "quorvane/FieldRules.h"
+#include "quorvane/Outcome.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -31,22 +32,27 @@ ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount);
 // The highest year the date accumulator accepts: its year box's bound.
 inline constexpr int kMaxAccumulatorYear = RuleOf(FieldKind::BoxYear).upperBound;
 
-struct DateStep {
-  std::optional<CivilDate> result;  // set on success
-  std::string message;              // the accumulator's message otherwise
-  bool yearLimit = false;           // true when the result lies beyond kMaxAccumulatorYear
+// Why "=" of the date mode gives no date.
+enum class DateStepError {
+  InvalidDate,  // the boxes make no date, the amount is no number, or the result leaves 100-9999
+  YearLimit,    // the start or the result lies beyond kMaxAccumulatorYear
 };
+
+// The accumulator's message: kAccumulatorInvalidDateMessage or kAccumulatorYearLimitMessage.
+std::string_view DateStepMessage(DateStepError error);
 
 // One "=" of the date mode from the texts of the boxes: the day/month/year
 // texts must form a real date, the amount must be a number, and the result
 // must lie in the valid years and not beyond kMaxAccumulatorYear. Years typed
 // below 100 are read as MakeDate reads them ("45" is 1945). A start year beyond
 // kMaxAccumulatorYear, which the year box refuses as it is typed, is refused
-// with yearLimit as well.
-//   AccumulateDate("31", "12", "2300", "1", Day, true) -> yearLimit, no result
-//   AccumulateDate("31", "04", "2009", "1", Day, true) -> kAccumulatorInvalidDateMessage
-DateStep AccumulateDate(std::string_view dayText, std::string_view monthText,
-                        std::string_view yearText, std::string_view amountText, IntervalUnit unit,
-                        bool add);
+// with YearLimit as well.
+//   AccumulateDate("31", "12", "2300", "1", Day, true) -> YearLimit
+//   AccumulateDate("31", "04", "2009", "1", Day, true) -> InvalidDate
+Outcome<CivilDate, DateStepError> AccumulateDate(std::string_view dayText,
+                                                 std::string_view monthText,
+                                                 std::string_view yearText,
+                                                 std::string_view amountText, IntervalUnit unit,
+                                                 bool add);
 
 }  // namespace quorvane

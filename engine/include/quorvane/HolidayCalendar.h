@@ -2,7 +2,7 @@
 // top of it, local days, such as a comune's patron saint or an office's own
 // closures.
 //
-//   HolidayCalendar roma({{*ReadHolidayRule("29/06").rule, "festa patronale di Roma"}}, {});
+//   HolidayCalendar roma({{*ReadHolidayRule("29/06"), "festa patronale di Roma"}}, {});
 //   CountHolidays(01/01/2027, 01/01/2028, false, roma).holidays   -> 10 (9 without Roma)
 //   IsHoliday(29/06/2027, roma)                                   -> true
 //   HolidayNames(29/06/2027, roma)                                -> {"festa patronale di Roma"}

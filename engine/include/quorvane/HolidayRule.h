@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorvane/Outcome.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -58,17 +59,13 @@ class HolidayRule {
 
 // The day the rule names in a year of the valid years; nullopt for 29/02 in a
 // common year and for years outside 100-9999.
-//   DayOfRuleIn(*ReadHolidayRule("2:dom:05+4").rule, 2027) -> 13/05/2027
+//   DayOfRuleIn(*ReadHolidayRule("2:dom:05+4"), 2027) -> 13/05/2027
 std::optional<DayNumber> DayOfRuleIn(const HolidayRule& rule, int year);
 
 // A rule read from its written form, or the reason it is not one, in Italian,
 // naming the text: "la regola '31/04' indica un giorno che non esiste".
 // Blanks around the text and the case of letters do not matter; day, month
 // and N take one or two digits.
-struct RuleReading {
-  std::optional<HolidayRule> rule;
-  std::string error;  // empty when rule is set
-};
-RuleReading ReadHolidayRule(std::string_view text);
+Outcome<HolidayRule> ReadHolidayRule(std::string_view text);
 
 }  // namespace quorvane

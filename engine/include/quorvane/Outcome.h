@@ -16,6 +16,7 @@
 // only through Failed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -64,7 +65,14 @@ class [[nodiscard]] Outcome {
   T* operator->() { return std::get_if<0>(&state_); }
 
   // The error; only when not Ok().
-  const E& Error() const { return *std::get_if<1>(&state_); }
+  const E& Error() const& { return *std::get_if<1>(&state_); }
+  E&& Error() && { return std::move(*std::get_if<1>(&state_)); }
+
+  // The value when there is one, for a caller that needs no reason.
+  std::optional<T> Optional() const& {
+    if (const T* value = std::get_if<0>(&state_)) return *value;
+    return std::nullopt;
+  }
 
   friend bool operator==(const Outcome&, const Outcome&) = default;
 
