@@ -270,22 +270,21 @@ void frmMain::cmdCalcola_Click() {
   input.saturdayIsHoliday = modes_->SaturdayIsHoliday();
   input.now = quorvane::Now();
   input.holidays = holidays_->Calendar();
-  quorvane::CalcOutcome outcome;
-  {
+  const quorvane::CalcOutcome outcome = [&input] {
     quorvane::BusyPointer busy;
     const quorvane::CalcFigures figures = quorvane::CalculateFigures(input, &busy);
     // What really passed in a "Data+Ora" period, from the time-zone database.
     const std::optional<quorvane::ZoneSpan> zone =
         quorvane::SpanOf(quorvane::ItalianTime().zone, figures);
-    outcome = quorvane::FormatFigures(figures, quorvane::forms::UserFormatLocale(),
-                                      zone ? &*zone : nullptr);
-  }
+    return quorvane::FormatFigures(figures, quorvane::forms::UserFormatLocale(),
+                                   zone ? &*zone : nullptr);
+  }();
   if (!outcome.Ok()) {
-    quorvane::CurrentPlatform().ShowMessage(this, QString::fromStdString(*outcome.message),
+    quorvane::CurrentPlatform().ShowMessage(this, QString::fromStdString(outcome.Error()),
                                             quorvane::MessageIcon::Information);
     return;
   }
-  results_->Show(outcome.result);
+  results_->Show(*outcome);
 }
 
 void frmMain::showEvent(QShowEvent* event) {

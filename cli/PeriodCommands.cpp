@@ -45,7 +45,7 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
     printed.out = JsonFigures(figures, zone ? &*zone : nullptr);
     return AfterWarnings(holidays.warnings, std::move(printed));
   }
-  printed.out = ReadableFigures(FormatFigures(figures).result);
+  printed.out = ReadableFigures(*FormatFigures(figures));
   if (zone && zone->Noteworthy()) printed.out += ElapsedLine(*zone) + '\n';
   return AfterWarnings(holidays.warnings, std::move(printed));
 }

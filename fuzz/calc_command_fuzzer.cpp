@@ -320,32 +320,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcFigures figures = CalculateFigures(in);
   const CalcOutcome outcome = FormatFigures(figures);
   const Checked expected = Check(in);
-  FUZZ_CHECK(outcome.message == expected.message);
+  FUZZ_CHECK((outcome ? std::nullopt : std::optional(outcome.Error())) == expected.message);
 
   // The texts are those of the figures, which the batch writes as they are.
   FUZZ_CHECK(figures.Ok() == outcome.Ok());
-  FUZZ_CHECK(CalcErrorMessage(figures.error) == outcome.message.value_or(""));
+  FUZZ_CHECK(CalcErrorMessage(figures.error) == (outcome ? std::string() : outcome.Error()));
   FUZZ_CHECK(CalcErrorMessage(ValidateDates(in.dateFields)) ==
              ValidateDatesByText(in.dateFields).value_or(""));
   if (!outcome.Ok()) return 0;
-  FUZZ_CHECK(figures.values == outcome.result.values);
-  FUZZ_CHECK(DayName(figures.weekdayStart) == outcome.result.weekdayStart.value_or(""));
-  FUZZ_CHECK(DayName(figures.weekdayEnd) == outcome.result.weekdayEnd.value_or(""));
+  FUZZ_CHECK(figures.values == outcome->values);
+  FUZZ_CHECK(DayName(figures.weekdayStart) == outcome->weekdayStart.value_or(""));
+  FUZZ_CHECK(DayName(figures.weekdayEnd) == outcome->weekdayEnd.value_or(""));
 
   // A clock beyond the valid years (no real clock reads one) must not crash
   // the calculation, but what it gives is not specified.
   const double now = in.now.Days();
   if (in.mode == CalcMode::TimeOnly && !(now >= kFirstValidDay && now < kLastValidDay)) return 0;
 
-  CheckInvariants(in, outcome.result);
-  CheckAgainstModel(in, expected, outcome.result);
+  CheckInvariants(in, *outcome);
+  CheckAgainstModel(in, expected, *outcome);
 
   if (UsesDates(in.mode) && (expected.startDay * kDaySeconds + expected.startTime !=
                              expected.endDay * kDaySeconds + expected.endTime)) {
     const CalcOutcome swapped = FormatFigures(CalculateFigures(Swapped(in)));
     FUZZ_CHECK(swapped.Ok());
-    FUZZ_CHECK(swapped.result.values == outcome.result.values);
-    FUZZ_CHECK(swapped.result.weekdayStart == outcome.result.weekdayEnd);
+    FUZZ_CHECK(swapped->values == outcome->values);
+    FUZZ_CHECK(swapped->weekdayStart == outcome->weekdayEnd);
   }
   return 0;
 }

@@ -346,12 +346,8 @@ CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
 
 CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale,
                           const ZoneSpan* zone) {
-  CalcOutcome outcome;
-  if (!figures.Ok()) {
-    outcome.message = CalcErrorMessage(figures.error);
-    return outcome;
-  }
-  CalcResult& result = outcome.result;
+  if (!figures.Ok()) return Failed(CalcErrorMessage(figures.error));
+  CalcResult result;
   for (int i = 0; i < kFigureCount; ++i) {
     if (!figures.values[i]) continue;
     result.values[i] = figures.values[i];
@@ -368,7 +364,7 @@ CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale
     for (std::size_t i = 0; i < result.elapsed.size(); ++i)
       result.elapsed[i] = ElapsedSentence(*zone, kUnits[i], locale);
   }
-  return outcome;
+  return result;
 }
 
 }  // namespace quorvane

@@ -300,9 +300,9 @@ TEST(Batch, FiguresAreTheCalculationsNumbers) {
       const Figure timeColumns[] = {Figure::Hours,      Figure::Minutes,      Figure::Seconds,
                                     Figure::TotalHours, Figure::TotalMinutes, Figure::TotalSeconds};
       expected += std::to_string(i) + "," + start + "," + end + ",";
-      for (Figure f : dateColumns) expected += std::to_string(outcome.result.Value(f)) + ",";
+      for (Figure f : dateColumns) expected += std::to_string(outcome->Value(f)) + ",";
       if (dateTime) {
-        for (Figure f : timeColumns) expected += std::to_string(outcome.result.Value(f)) + ",";
+        for (Figure f : timeColumns) expected += std::to_string(outcome->Value(f)) + ",";
       }
       expected += "\n";
     }

@@ -61,9 +61,9 @@ CalcInput TimeOnly(std::string_view start, std::string_view end, SerialDate now)
 // The filled slots as the window shows them, in slot order, with the weekday
 // names; or the message.
 std::string Summary(const CalcOutcome& outcome) {
-  if (!outcome.Ok()) return "message: " + *outcome.message;
+  if (!outcome.Ok()) return "message: " + outcome.Error();
   std::ostringstream out;
-  const CalcResult& r = outcome.result;
+  const CalcResult& r = *outcome;
   for (const FigureSlot& slot : FigureSlots()) {
     if (r.IsFilled(slot.figure)) {
       out << (out.tellp() > 0 ? " " : "") << slot.name << "=" << r.Text(slot.figure);
@@ -556,8 +556,8 @@ TEST(Calculation, GroupsWithTheLocaleSeparator) {
   FormatLocale english = ItalianLocale();
   english.thousandsSeparator = ",";
   const CalcOutcome o = Calculate(DateOnly("01/01/1900", "01/01/2000"), english);
-  EXPECT_EQ(o.result.Text(Figure::TotalDays), "36,524");
-  EXPECT_EQ(o.result.Value(Figure::TotalDays), 36524);
+  EXPECT_EQ(o->Text(Figure::TotalDays), "36,524");
+  EXPECT_EQ(o->Value(Figure::TotalDays), 36524);
 }
 
 }  // namespace

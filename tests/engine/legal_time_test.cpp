@@ -185,12 +185,12 @@ TEST(LegalTime, FormatFiguresPutsTheSentencesBesideTheTimeTotals) {
   ZoneSpan span;
   span.elapsedSeconds = 25200;
   span.changes = std::span<const OffsetChange>(&kSpring2027, 1);
-  const CalcResult with = FormatFigures(figures, ItalianLocale(), &span).result;
+  const CalcResult with = *FormatFigures(figures, ItalianLocale(), &span);
   EXPECT_EQ(with.elapsed[0], ElapsedSentence(span, ElapsedUnit::Hours));
   EXPECT_EQ(with.elapsed[1], ElapsedSentence(span, ElapsedUnit::Minutes));
   EXPECT_EQ(with.elapsed[2], ElapsedSentence(span, ElapsedUnit::Seconds));
   // The wall-clock figures stay what they were.
-  const CalcResult without = FormatFigures(figures).result;
+  const CalcResult without = *FormatFigures(figures);
   EXPECT_EQ(with.texts, without.texts);
   EXPECT_EQ(without.elapsed, (std::array<std::string, 3>{}));
 }

@@ -689,17 +689,17 @@ std::optional<MainSession::Labels> MainSession::ExpectedLabels(quorvane::SerialD
   const quorvane::CalcOutcome outcome = quorvane::FormatFigures(
       quorvane::CalculateFigures(Input(now)), quorvane::forms::UserFormatLocale());
   if (!outcome.Ok()) {
-    if (message) *message = Qt8(*outcome.message);
+    if (message) *message = Qt8(outcome.Error());
     return std::nullopt;
   }
   Labels labels;
   for (int slot = 0; slot < quorvane::kFigureCount; ++slot) {
     const auto figure = static_cast<quorvane::Figure>(slot);
-    if (outcome.result.IsFilled(figure))
-      labels[static_cast<std::size_t>(slot)] = Qt8(outcome.result.Text(figure));
+    if (outcome->IsFilled(figure))
+      labels[static_cast<std::size_t>(slot)] = Qt8(outcome->Text(figure));
   }
-  if (outcome.result.weekdayStart) labels[15] = Qt8(*outcome.result.weekdayStart);
-  if (outcome.result.weekdayEnd) labels[16] = Qt8(*outcome.result.weekdayEnd);
+  if (outcome->weekdayStart) labels[15] = Qt8(*outcome->weekdayStart);
+  if (outcome->weekdayEnd) labels[16] = Qt8(*outcome->weekdayEnd);
   return labels;
 }
 

@@ -30,7 +30,7 @@ std::array<std::string, 3> Sentences(const std::string& start, const std::string
   EXPECT_TRUE(figures.Ok()) << start << " - " << end;
   const std::optional<ZoneSpan> span = SpanOf(ItalianTime().zone, figures);
   EXPECT_TRUE(span) << ItalianTime().reason;
-  return FormatFigures(figures, ItalianLocale(), span ? &*span : nullptr).result.elapsed;
+  return FormatFigures(figures, ItalianLocale(), span ? &*span : nullptr)->elapsed;
 }
 
 TEST(ItalianTime, TheZoneIsInTheSystemsDatabase) {

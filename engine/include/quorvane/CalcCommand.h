@@ -16,6 +16,7 @@
 #include "quorvane/Format.h"
 #include "quorvane/HolidayCalendar.h"
 #include "quorvane/LegalTime.h"
+#include "quorvane/Outcome.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -81,11 +82,8 @@ struct CalcResult {
   const std::string& Text(Figure f) const { return texts[static_cast<int>(f)]; }
 };
 
-struct CalcOutcome {
-  std::optional<std::string> message;  // set when the input was refused
-  CalcResult result;                   // meaningful only without a message
-  bool Ok() const { return !message.has_value(); }
-};
+// The texts of a calculation, or the message that explains why there are none.
+using CalcOutcome = Outcome<CalcResult>;
 
 // Why a calculation gave no figures; each has its message (CalcErrorMessage).
 enum class CalcError {
