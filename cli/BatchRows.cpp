@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ByteOrder.h"
 #include "CsvFields.h"
 #include "Output.h"
 #include "quorvane/Messages.h"
@@ -66,9 +67,8 @@ std::uint64_t EightDigits(std::uint32_t v) {
 
 constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;
 
-// The words below are stored as they lie in memory, first byte first.
-static_assert(std::endian::native == std::endian::little,
-              "the digit words of the batch output assume a little-endian machine");
+// The words below hold their first byte lowest; StoreLittle puts them in
+// memory in that order on any machine.
 
 constexpr std::int64_t kEightDigits = 100'000'000;
 constexpr std::int64_t kSevenDigits = 10'000'000;
@@ -83,7 +83,7 @@ char* WriteShort(char* out, std::uint32_t value, char delimiter) {
   const int length = 8 - leadingZeros;
   const std::uint64_t word = ((digits + kAsciiZeros) >> (8 * leadingZeros)) |
                              (std::uint64_t{static_cast<unsigned char>(delimiter)} << (8 * length));
-  std::memcpy(out, &word, 8);
+  StoreLittle(out, word);
   return out + length;
 }
 
@@ -102,7 +102,7 @@ char* WriteTwo(char* out, std::uint32_t value, char delimiter) {
   const std::uint32_t word =
       (std::uint32_t{kTwoDigits[value]} >> (8 * (1 - two))) |
       (std::uint32_t{static_cast<unsigned char>(delimiter)} << (8 + 8 * two));
-  std::memcpy(out, &word, 4);
+  StoreLittle(out, word);
   return out + 1 + two;
 }
 
@@ -118,7 +118,7 @@ char* WriteFour(char* out, std::uint32_t value, char delimiter) {
   const int length = 4 - leadingZeros;
   const std::uint64_t word = ((x + 0x30303030ULL) >> (8 * leadingZeros)) |
                              (std::uint64_t{static_cast<unsigned char>(delimiter)} << (8 * length));
-  std::memcpy(out, &word, 8);
+  StoreLittle(out, word);
   return out + length;
 }
 
@@ -141,7 +141,7 @@ char* WriteFigure(char* out, std::int64_t value, char delimiter) {
     if (leading != 0) out = WriteShort(out, leading, delimiter);  // its delimiter is overwritten
     const std::uint64_t tail =
         EightDigits(static_cast<std::uint32_t>(value % kEightDigits)) + kAsciiZeros;
-    std::memcpy(out, &tail, 8);
+    StoreLittle(out, tail);
     out += 8;
     *out++ = delimiter;
     return out;

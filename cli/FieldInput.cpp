@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ByteOrder.h"
 #include "quorvane/Format.h"
 #include "quorvane/TextConversions.h"
 
@@ -90,9 +91,7 @@ constexpr Shape ShapeOf(std::string_view pattern) {
 bool Matches(const char* c, Shape shape) {
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  std::uint64_t word;
-  std::memcpy(&word, c, 8);
-  const std::uint64_t t = word ^ shape.xorWord;
+  const std::uint64_t t = LoadLittle64(c) ^ shape.xorWord;
   return ((((t & kLow7) + shape.addWord) | t) & kHigh) == 0;
 }
 

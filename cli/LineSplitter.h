@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "ByteOrder.h"
+
 namespace quorvane::cli {
 
 // Lines longer than this cannot be a period; only this much of a line is kept.
@@ -29,18 +31,14 @@ inline const char* FindLineEnd(const char* p, const char* end) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
   while (end - p >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
+    const std::uint64_t word = LoadLittle64(p);
     const std::uint64_t lf = word ^ (kOnes * '\n');
     const std::uint64_t cr = word ^ (kOnes * '\r');
     // The lowest byte that is zero sets the lowest flag exactly; flags above a
     // zero byte may be false, and are never looked at.
     const std::uint64_t hits = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs;
-    if (hits != 0) {
-      static_assert(std::endian::native == std::endian::little,
-                    "the first byte of the word must be its lowest");
-      return p + std::countr_zero(hits) / 8;
-    }
+    // The first byte of the word is its lowest.
+    if (hits != 0) return p + std::countr_zero(hits) / 8;
     p += 8;
   }
   while (p < end && *p != '\n' && *p != '\r') ++p;

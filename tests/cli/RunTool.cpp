@@ -41,17 +41,27 @@ TempFile::~TempFile() {
   std::remove(path_.c_str());
 }
 
+std::vector<std::string> ToolCommand(const std::string& program,
+                                     const std::vector<std::string>& args) {
+  std::vector<std::string> command;
+  // The emulator is found on PATH, as ctest finds it.
+  if (const std::string emulator = QUORVANE_TOOL_EMULATOR; !emulator.empty())
+    command.push_back(emulator);
+  command.push_back(program);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
 ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options,
                 const ToolSetting& setting) {
   const TempFile in(options.input);
   const TempFile out("");
   const TempFile err("");
   const std::string& outPath = options.outputPath.empty() ? out.path() : options.outputPath;
+  std::vector<std::string> command =
+      ToolCommand(setting.program.empty() ? QUORVANE_CALC_PATH : setting.program, args);
   std::vector<char*> argv;
-  std::string program = setting.program.empty() ? QUORVANE_CALC_PATH : setting.program;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& a : copies) argv.push_back(a.data());
+  for (std::string& a : command) argv.push_back(a.data());
   argv.push_back(nullptr);
 
   const pid_t child = fork();
@@ -74,7 +84,7 @@ ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options,
     // The system's reasons in the messages as strerror gives them here.
     setenv("LC_ALL", "C", 1);
     for (const auto& [name, value] : setting.environment) setenv(name.c_str(), value.c_str(), 1);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   ToolRun run;

@@ -28,6 +28,11 @@ struct ToolSetting {
   std::vector<std::pair<std::string, std::string>> environment;
 };
 
+// The command that starts program with args: the program itself, or, built for
+// another machine, the emulator that runs it (scripts/cross-s390x).
+std::vector<std::string> ToolCommand(const std::string& program,
+                                     const std::vector<std::string>& args);
+
 ToolRun RunTool(const std::vector<std::string>& args, const RunOptions& options,
                 const ToolSetting& setting = {});
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {});

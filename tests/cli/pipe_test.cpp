@@ -73,10 +73,12 @@ pid_t StartTool(int in, int out, const std::string& errPath, bool sigpipeIgnored
     close(errFd);
     for (int fd : toClose) close(fd);
     setenv("LC_ALL", "C", 1);  // the reason as strerror gives it here
-    std::vector<const char*> argv = {QUORVANE_CALC_PATH, "batch"};
-    if (!jobs.empty()) argv.insert(argv.end(), {"--paralleli", jobs.c_str()});
+    std::vector<std::string> command = testing::ToolCommand(QUORVANE_CALC_PATH, {"batch"});
+    if (!jobs.empty()) command.insert(command.end(), {"--paralleli", jobs});
+    std::vector<char*> argv;
+    for (std::string& a : command) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(QUORVANE_CALC_PATH, const_cast<char* const*>(argv.data()));
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   return tool;
