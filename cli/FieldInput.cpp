@@ -169,12 +169,6 @@ NowTexts NowTextsOf(SerialDate now) {
   return {FormatValue(now, "dd/mm/yyyy"), FormatValue(now, "hh:mm:ss")};
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool IsTypableDigits(std::string_view text, std::size_t maxLength) {
   if (text.empty() || text.size() > maxLength) return false;
   for (char c : text) {

@@ -62,9 +62,6 @@ std::optional<DateOrder> OrderThatReads(std::string_view date, DateOrder chosen)
 // True for "oggi" and "adesso", in any case: the words that stand for the clock.
 bool IsClockWord(std::string_view text);
 
-// Text without the blanks (spaces and tabs) around it.
-std::string_view TrimBlanks(std::string_view text);
-
 // True when text is 1 to maxLength ASCII digits: what the key filter and the
 // maximum length let into a field.
 bool IsTypableDigits(std::string_view text, std::size_t maxLength);

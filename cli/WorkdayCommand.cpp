@@ -4,7 +4,7 @@
 #include "FieldInput.h"
 #include "LocalHolidays.h"
 #include "Output.h"
-#include "Workday.h"
+#include "quorvane/Workdays.h"
 
 namespace quorvane::cli {
 

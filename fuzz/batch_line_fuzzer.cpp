@@ -142,7 +142,7 @@ char FoundDelimiter(std::string_view line) {
 }
 
 bool IsClockWord(std::string_view text) {
-  std::string lower(TrimBlanks(text));
+  std::string lower(reference::TrimBlanks(text));
   for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
   return lower == "oggi" || lower == "adesso";
 }
@@ -179,7 +179,7 @@ std::vector<ExpectedRow> ExpectedRows(std::string_view input, std::optional<char
     const std::string_view line = lines[n];
     const bool tooLong = line.size() > kMaxLine;
     if (!layout.started) {
-      if (!tooLong && TrimBlanks(line).empty()) continue;
+      if (!tooLong && reference::TrimBlanks(line).empty()) continue;
       layout.started = true;
       batch.delimiter = chosen.value_or(FoundDelimiter(line.substr(0, kMaxLine)));
       if (!tooLong) {
@@ -189,7 +189,7 @@ std::vector<ExpectedRow> ExpectedRows(std::string_view input, std::optional<char
         // A header: no digit where start and end are, and no clock word
         // there; a line whose quotes do not close holds no values at all.
         const auto field = [&f](std::size_t i) {
-          return i < f.values.size() ? TrimBlanks(f.values[i]) : std::string_view();
+          return i < f.values.size() ? reference::TrimBlanks(f.values[i]) : std::string_view();
         };
         const bool header = f.quotingError ? !HasDigit(line)
                                            : !HasDigit(field(0)) && !HasDigit(field(1)) &&
@@ -233,7 +233,7 @@ std::vector<std::string> ColumnNames(const Layout& layout) {
   for (std::size_t i = 0; i < batch.width; ++i) {
     std::string name;
     if (batch.header) {
-      name = std::string(TrimBlanks(layout.headerFields[i]));
+      name = std::string(reference::TrimBlanks(layout.headerFields[i]));
       for (const std::string& earlier : names) {
         if (earlier == name) name.clear();
       }
@@ -251,7 +251,7 @@ std::vector<std::string> ColumnNames(const Layout& layout) {
 std::string OneLine(std::string_view message) {
   std::string text, line;
   const auto end = [&] {
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = reference::TrimBlanks(line);
     if (!trimmed.empty()) text += (text.empty() ? "" : " ") + std::string(trimmed);
     line.clear();
   };

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_CHECK(numeric == ToDouble(text).has_value());
   FUZZ_CHECK(numeric == ReferenceNumber(text).has_value());
-  if (TrimBlanks(text).empty()) FUZZ_CHECK(!numeric);
+  if (reference::TrimBlanks(text).empty()) FUZZ_CHECK(!numeric);
 
   const std::string padded = "  " + std::string(text) + "\t ";
   FUZZ_CHECK(IsNumericText(padded) == numeric);

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "Workday.h"
 #include "quorvane/DayCounts.h"
+#include "quorvane/Workdays.h"
 #include "reference/Calendar.h"
 
 using namespace quorvane;
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int64_t n = ReadNumber(text);
   const bool saturdays = text.find('s') != std::string_view::npos;
 
-  const std::optional<DayNumber> r = cli::StepWorkingDays(from, n, saturdays, first, last);
+  const std::optional<DayNumber> r = StepWorkingDays(from, n, saturdays, first, last);
   if (n == 0) {
     FUZZ_CHECK(r == from);
     return 0;

@@ -4,6 +4,7 @@
 
 #include "civil.h"
 #include "quorvane/CalcCommand.h"
+#include "quorvane/TextConversions.h"
 
 namespace quorvane {
 
@@ -19,20 +20,11 @@ std::string Quoted(std::string_view before, std::string_view day, std::string_vi
   return text;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // The value of text when it is 1 to maxDigits plain digits, at least minDigits.
 std::optional<int> Digits(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
   if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
+  const int value = detail::PlainDigits(text);
+  if (value < 0) return std::nullopt;
   return value;
 }
 

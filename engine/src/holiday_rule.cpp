@@ -6,6 +6,7 @@
 #include "civil.h"
 #include "holiday_year.h"
 #include "quorvane/Holidays.h"
+#include "quorvane/TextConversions.h"
 
 namespace quorvane {
 
@@ -20,16 +21,6 @@ int LongestMonth(int month) {
   return detail::DaysInMonth(2000, month);
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string Lowercase(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -41,12 +32,9 @@ std::string Lowercase(std::string_view text) {
 // A number of 1 to maxDigits plain digits taken from the front of text.
 std::optional<int> TakeNumber(std::string_view& text, std::size_t maxDigits) {
   std::size_t n = 0;
-  int value = 0;
-  while (n < text.size() && n < maxDigits + 1 && text[n] >= '0' && text[n] <= '9') {
-    value = value * 10 + (text[n] - '0');
-    ++n;
-  }
+  while (n < text.size() && n <= maxDigits && text[n] >= '0' && text[n] <= '9') ++n;
   if (n == 0 || n > maxDigits) return std::nullopt;
+  const int value = detail::PlainDigits(text.substr(0, n));
   text.remove_prefix(n);
   return value;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "quorvane/TextConversions.h"
+
 namespace quorvane {
 
 namespace {
@@ -57,12 +59,6 @@ std::string Uppercase(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return out;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 // Edits (insertions, deletions, changes, swaps of neighbours) from a to b.

@@ -20,12 +20,6 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Rewrites "[sign] digits [(.|,) digits] [e [sign] digits]" as text that
 // std::from_chars reads; empty when the text has another shape.
 std::string NormalisedNumber(std::string_view text) {
@@ -129,8 +123,14 @@ std::optional<int> DigitField(std::string_view text) {
 
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::optional<double> ToDouble(std::string_view text) {
-  const std::string number = NormalisedNumber(Trim(text));
+  const std::string number = NormalisedNumber(TrimBlanks(text));
   if (number.empty()) return std::nullopt;
   double value = 0.0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);

@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "Workday.h"
 #include "quorvane/DayCounts.h"
 #include "quorvane/Format.h"
+#include "quorvane/Workdays.h"
 
 namespace quorvane::cli {
 namespace {

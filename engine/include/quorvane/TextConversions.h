@@ -42,6 +42,11 @@ inline bool IsDateText(std::string_view text) {
   return ParseDate(text).has_value();
 }
 
+// Text without the blanks (spaces and tabs) around it; the one trimming of
+// every reader of typed or written text.
+//   TrimBlanks(" \t29/06 ") -> "29/06"
+std::string_view TrimBlanks(std::string_view text);
+
 namespace detail {
 
 // The value of one to nine ASCII digits and nothing else, the texts that the
