@@ -43,10 +43,6 @@ std::string ReadableFigures(const CalcResult& result) {
   return out;
 }
 
-int IsoWeekday(int weekday) {
-  return weekday == 1 ? 7 : weekday - 1;
-}
-
 std::string JsonFigures(const CalcFigures& figures, const ZoneSpan* zone) {
   std::string out = "{";
   auto key = [&out](std::string_view name) {
@@ -61,15 +57,15 @@ std::string JsonFigures(const CalcFigures& figures, const ZoneSpan* zone) {
   }
   const struct {
     std::string_view name, iso;
-    int weekday;
+    std::optional<Weekday> weekday;
   } weekdays[] = {{"WeekdayStart", "WeekdayStartIso", figures.weekdayStart},
                   {"WeekdayEnd", "WeekdayEndIso", figures.weekdayEnd}};
   for (const auto& w : weekdays) {
-    if (w.weekday == 0) continue;  // the time-only mode names no days
+    if (!w.weekday) continue;  // the time-only mode names no days
     key(w.name);
-    out += JsonString(DayName(w.weekday));
+    out += JsonString(DayName(*w.weekday));
     key(w.iso);
-    out += std::to_string(IsoWeekday(w.weekday));
+    out += std::to_string(IsoNumber(*w.weekday));
   }
   if (figures.wallClock) {
     std::string members(ElapsedMembersRoom(zone), '\0');

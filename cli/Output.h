@@ -50,9 +50,6 @@ std::string JsonFigures(const CalcFigures& figures, const ZoneSpan* zone = nullp
 std::size_t ElapsedMembersRoom(const ZoneSpan* zone);
 char* WriteElapsedMembers(char* out, const ZoneSpan* zone);
 
-// The ISO 8601 number of a weekday numbered 1 Sunday ... 7 Saturday: 1 Monday ... 7 Sunday.
-int IsoWeekday(int weekday);
-
 // "2009-04-12".
 std::string IsoDateText(CivilDate date);
 

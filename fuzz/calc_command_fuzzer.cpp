@@ -329,8 +329,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              ValidateDatesByText(in.dateFields).value_or(""));
   if (!outcome.Ok()) return 0;
   FUZZ_CHECK(figures.values == outcome->values);
-  FUZZ_CHECK(DayName(figures.weekdayStart) == outcome->weekdayStart.value_or(""));
-  FUZZ_CHECK(DayName(figures.weekdayEnd) == outcome->weekdayEnd.value_or(""));
+  FUZZ_CHECK((figures.weekdayStart ? DayName(*figures.weekdayStart) : "") ==
+             outcome->weekdayStart.value_or(""));
+  FUZZ_CHECK((figures.weekdayEnd ? DayName(*figures.weekdayEnd) : "") ==
+             outcome->weekdayEnd.value_or(""));
 
   // A clock beyond the valid years (no real clock reads one) must not crash
   // the calculation, but what it gives is not specified.

@@ -64,8 +64,8 @@ class FigureWriter {
 
   // WeekdayOf(start, Sunday) and WeekdayOf(end, Sunday), without the calls.
   void SetWeekdays(SerialDate start, SerialDate end) {
-    out_.weekdayStart = detail::WeekdayIndex(detail::DayNumberOf(start)) + 1;
-    out_.weekdayEnd = detail::WeekdayIndex(detail::DayNumberOf(end)) + 1;
+    out_.weekdayStart = static_cast<Weekday>(detail::WeekdayIndex(detail::DayNumberOf(start)) + 1);
+    out_.weekdayEnd = static_cast<Weekday>(detail::WeekdayIndex(detail::DayNumberOf(end)) + 1);
   }
 
  private:
@@ -322,6 +322,10 @@ CalcError CheckTypedDates(CivilDate start, CivilDate end) {
   return ValidateDates(fields);
 }
 
+std::string DayName(Weekday weekday) {
+  return DayName(SundayFirstNumber(weekday));
+}
+
 std::string DayName(int weekday) {
   static constexpr const char* kNames[] = {"Domenica", "Lunedì",  "Martedì", "Mercoledì",
                                            "Giovedì",  "Venerdì", "Sabato"};
@@ -354,9 +358,9 @@ CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale
     result.texts[i] =
         FormatValue(static_cast<double>(*figures.values[i]), kSlots[i].pattern, locale);
   }
-  if (figures.weekdayStart != 0) {
-    result.weekdayStart = DayName(figures.weekdayStart);
-    result.weekdayEnd = DayName(figures.weekdayEnd);
+  if (figures.weekdayStart && figures.weekdayEnd) {
+    result.weekdayStart = DayName(*figures.weekdayStart);
+    result.weekdayEnd = DayName(*figures.weekdayEnd);
   }
   if (zone) {
     constexpr ElapsedUnit kUnits[] = {ElapsedUnit::Hours, ElapsedUnit::Minutes,

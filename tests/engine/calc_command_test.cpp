@@ -508,8 +508,8 @@ TEST(CalculateFigures, FillsTheModesSlotsWithNumbers) {
                 expected[static_cast<int>(slot.figure)])
           << c.name << ": " << slot.name;
     }
-    EXPECT_EQ(figures.weekdayStart, c.weekdayStart) << c.name;
-    EXPECT_EQ(figures.weekdayEnd, c.weekdayEnd) << c.name;
+    EXPECT_EQ(figures.weekdayStart, WeekdayOfNumber(c.weekdayStart)) << c.name;
+    EXPECT_EQ(figures.weekdayEnd, WeekdayOfNumber(c.weekdayEnd)) << c.name;
   }
   EXPECT_EQ(CalcErrorMessage(CalcError::None), "");
   EXPECT_EQ("message: " + CalcErrorMessage(CalcError::IncompleteData), kIncomplete);

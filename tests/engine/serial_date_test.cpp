@@ -236,5 +236,24 @@ TEST(PartOf, GivesQuarterAndWeek) {
   EXPECT_EQ(PartOf(IntervalUnit::Hour, DateTime(2009, 1, 4, 7, 8, 9)), 7);
 }
 
+TEST(Weekday, BothNumberings) {
+  const struct {
+    Weekday day;
+    int sundayFirst;
+    int iso;
+  } cases[] = {
+      {Weekday::Sunday, 1, 7},    {Weekday::Monday, 2, 1},   {Weekday::Tuesday, 3, 2},
+      {Weekday::Wednesday, 4, 3}, {Weekday::Thursday, 5, 4}, {Weekday::Friday, 6, 5},
+      {Weekday::Saturday, 7, 6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SundayFirstNumber(c.day), c.sundayFirst);
+    EXPECT_EQ(IsoNumber(c.day), c.iso);
+    EXPECT_EQ(WeekdayOfNumber(c.sundayFirst), c.day);
+  }
+  EXPECT_FALSE(WeekdayOfNumber(0));
+  EXPECT_FALSE(WeekdayOfNumber(8));
+}
+
 }  // namespace
 }  // namespace quorvane

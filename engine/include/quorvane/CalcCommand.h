@@ -24,7 +24,8 @@ namespace quorvane {
 // The index of the selected mode option.
 enum class CalcMode { TimeOnly = 0, DateAndTime = 1, DateOnly = 2 };
 
-// The figures in slot order: lblDati(0..5), then lblTotali(0..8).
+// The figures in slot order: the six parts of the period (years to seconds),
+// then the nine totals (days to seconds).
 enum class Figure {
   Years,
   Months,
@@ -101,10 +102,10 @@ enum class CalcError {
 struct CalcFigures {
   CalcError error = CalcError::None;
   std::array<std::optional<std::int64_t>, kFigureCount> values;  // filled slots only
-  // Date modes: WeekdayOf each typed date, 1 Sunday ... 7 Saturday (DayName
-  // gives its name); 0 in TimeOnly and on error.
-  int weekdayStart = 0;
-  int weekdayEnd = 0;
+  // Date modes: the weekday of each typed date (DayName gives its name);
+  // none in TimeOnly and on error.
+  std::optional<Weekday> weekdayStart;
+  std::optional<Weekday> weekdayEnd;
   // DateAndTime: the period as the clocks read it, ordered, which the
   // time-zone database reads to tell what really passed (LegalTime.h).
   std::optional<WallClockPeriod> wallClock;
@@ -177,5 +178,6 @@ CalcError CheckTypedDates(CivilDate start, CivilDate end);
 
 // 1 "Domenica" ... 7 "Sabato"; any other number gives empty text.
 std::string DayName(int weekday);
+std::string DayName(Weekday weekday);
 
 }  // namespace quorvane

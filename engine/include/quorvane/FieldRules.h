@@ -42,13 +42,13 @@
 
 namespace quorvane {
 
-// The kinds of typed field. The main window's txtData(0..5) are Day, Month,
-// Year, Day, Month, Year and its txtTime(0..5) Hours, Minutes, Seconds twice;
-// the deadline window's date is a Day, a Month and a Year as well. The
-// calculator's date boxes are BoxDay, BoxMonth, BoxYear; its time boxes
-// BoxHours, BoxMinutes, BoxSeconds for the running time and BoxHours,
-// StepMinutes, StepSeconds (LongStep... in the extended format) for the time
-// to add or subtract.
+// The kinds of typed field. The main window's date fields are a Day, a Month
+// and a Year for the start and again for the end, its time fields Hours,
+// Minutes and Seconds twice; the deadline window's date is a Day, a Month and
+// a Year as well. The calculator's date boxes are BoxDay, BoxMonth, BoxYear;
+// its time boxes BoxHours, BoxMinutes, BoxSeconds for the running time and
+// BoxHours, StepMinutes, StepSeconds (LongStep... in the extended format)
+// for the time to add or subtract.
 enum class FieldKind {
   Day,
   Month,
@@ -72,9 +72,9 @@ enum class FieldKind {
 using EntryField = FieldKind;
 
 // The kinds of each window's fields, in the order of their indexes: the main
-// window's txtData(0..5) and txtTime(0..5), start then end (the deadline
-// window's date is the first three); the calculator's txtData(0..2) and its
-// txtCalc(0..5) in the normal and in the extended format.
+// window's six date fields and six time fields, start then end (the deadline
+// window's date is the first three); the calculator's three date boxes and
+// its six time boxes in the normal and in the extended format.
 inline constexpr FieldKind kDateFieldKinds[6] = {FieldKind::Day, FieldKind::Month, FieldKind::Year,
                                                  FieldKind::Day, FieldKind::Month, FieldKind::Year};
 inline constexpr FieldKind kTimeFieldKinds[6] = {FieldKind::Hours,   FieldKind::Minutes,

@@ -57,6 +57,22 @@ enum class Weekday : int {
   Saturday = 7
 };
 
+// A weekday in the two numberings asked of it: the windows' and the calendar
+// functions', 1 Sunday ... 7 Saturday, and ISO 8601's, 1 Monday ... 7 Sunday.
+//   SundayFirstNumber(Weekday::Saturday) -> 7    IsoNumber(Weekday::Saturday) -> 6
+//   IsoNumber(Weekday::Sunday) -> 7              WeekdayOfNumber(1) -> Sunday
+constexpr int SundayFirstNumber(Weekday day) {
+  return static_cast<int>(day);
+}
+constexpr int IsoNumber(Weekday day) {
+  return day == Weekday::Sunday ? 7 : static_cast<int>(day) - 1;
+}
+// The weekday of a number counted from Sunday; nullopt outside 1..7.
+constexpr std::optional<Weekday> WeekdayOfNumber(int sundayFirst) {
+  if (sundayFirst < 1 || sundayFirst > 7) return std::nullopt;
+  return static_cast<Weekday>(sundayFirst);
+}
+
 struct CivilDate {
   int year = 0;   // [100, 9999] once valid
   int month = 0;  // [1, 12]
