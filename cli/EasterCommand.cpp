@@ -20,7 +20,7 @@ CommandOutcome RunEasterCommand(const Arguments& args) {
                       "l'anno deve essere un numero intero, non '" + std::string(typed) + "'");
   }
   std::string yearText;
-  PutFieldText(EntryField::Year, typed, yearText);
+  PutFieldText(FieldKind::Year, typed, yearText);
   const std::optional<std::int16_t> year = ToInteger(yearText);
   if (yearText.empty() || !year || *year < kFirstEntryYear || *year > kLastEntryYear) {
     return InputError(EasterYearMessage(typed), ArgumentName(args.command, 0));

@@ -32,7 +32,7 @@ constexpr std::string_view kNow = "adesso";
 // The field keeps typed (two to four digits) when the change rules let it.
 // Line after line a field mostly keeps its length: its characters are then
 // overwritten where they are, which costs far less than a general copy.
-inline void KeepIfAllowed(EntryField field, std::string_view typed, std::string& fieldText) {
+inline void KeepIfAllowed(FieldKind field, std::string_view typed, std::string& fieldText) {
   if (!FieldKeepsText(field, typed)) {
     fieldText.clear();
     return;
@@ -45,7 +45,7 @@ inline void KeepIfAllowed(EntryField field, std::string_view typed, std::string&
 // KeepIfAllowed for the N characters at typed, N known here: the copy is one
 // move of N bytes.
 template <std::size_t N>
-void KeepIfAllowed(EntryField field, const char* typed, std::string& fieldText) {
+void KeepIfAllowed(FieldKind field, const char* typed, std::string& fieldText) {
   if (!FieldKeepsText(field, std::string_view(typed, N))) {
     fieldText.clear();
     return;
@@ -55,7 +55,7 @@ void KeepIfAllowed(EntryField field, const char* typed, std::string& fieldText) 
 }
 
 // The body of PutFieldText, inlined where the date and time parts are put.
-inline void PutTypedText(EntryField field, std::string_view text, std::string& fieldText) {
+inline void PutTypedText(FieldKind field, std::string_view text, std::string& fieldText) {
   if (!IsTypableDigits(text, static_cast<std::size_t>(FieldMaxLength(field)))) {
     fieldText.clear();
     return;
@@ -177,7 +177,7 @@ bool IsTypableDigits(std::string_view text, std::size_t maxLength) {
   return true;
 }
 
-void PutFieldText(EntryField field, std::string_view text, std::string& fieldText) {
+void PutFieldText(FieldKind field, std::string_view text, std::string& fieldText) {
   PutTypedText(field, text, fieldText);
 }
 
@@ -216,23 +216,23 @@ bool PutFullShapeDateIn(std::string_view text, FieldTexts& fields, int first) {
   if constexpr (Order == DateOrder::YearMonthDay) {
     if (c[4] == '/') {
       if (!Matches(c, kSlashYearFirstHead) || !Matches(c + 2, kSlashYearFirstTail)) return false;
-      KeepIfAllowed<2>(EntryField::Day, c + 8, fields[first]);
-      KeepIfAllowed<2>(EntryField::Month, c + 5, fields[first + 1]);
-      KeepIfAllowed<4>(EntryField::Year, c, fields[first + 2]);
+      KeepIfAllowed<2>(FieldKind::Day, c + 8, fields[first]);
+      KeepIfAllowed<2>(FieldKind::Month, c + 5, fields[first + 1]);
+      KeepIfAllowed<4>(FieldKind::Year, c, fields[first + 2]);
       return true;
     }
   } else if (c[2] == '/') {
     if (!Matches(c, kDayFirstHead) || !Matches(c + 2, kDayFirstTail)) return false;
     constexpr int kDay = Order == DateOrder::DayMonthYear ? 0 : 3;
-    KeepIfAllowed<2>(EntryField::Day, c + kDay, fields[first]);
-    KeepIfAllowed<2>(EntryField::Month, c + 3 - kDay, fields[first + 1]);
-    KeepIfAllowed<4>(EntryField::Year, c + 6, fields[first + 2]);
+    KeepIfAllowed<2>(FieldKind::Day, c + kDay, fields[first]);
+    KeepIfAllowed<2>(FieldKind::Month, c + 3 - kDay, fields[first + 1]);
+    KeepIfAllowed<4>(FieldKind::Year, c + 6, fields[first + 2]);
     return true;
   }
   if (!Matches(c, kYearFirstHead) || !Matches(c + 2, kYearFirstTail)) return false;
-  KeepIfAllowed<2>(EntryField::Day, c + 8, fields[first]);
-  KeepIfAllowed<2>(EntryField::Month, c + 5, fields[first + 1]);
-  KeepIfAllowed<4>(EntryField::Year, c, fields[first + 2]);
+  KeepIfAllowed<2>(FieldKind::Day, c + 8, fields[first]);
+  KeepIfAllowed<2>(FieldKind::Month, c + 5, fields[first + 1]);
+  KeepIfAllowed<4>(FieldKind::Year, c, fields[first + 2]);
   return true;
 }
 
@@ -256,9 +256,9 @@ void PutDateFields(std::string_view text, FieldTexts& fields, int first, const N
   if (PutFullShapeDate(text, fields, first, order)) return;
   const std::optional<DateParts> parts = SplitDate(text, now, order);
   if (!parts) return ClearThree(fields, first);
-  PutTypedText(EntryField::Day, parts->day, fields[first]);
-  PutTypedText(EntryField::Month, parts->month, fields[first + 1]);
-  PutTypedText(EntryField::Year, parts->year, fields[first + 2]);
+  PutTypedText(FieldKind::Day, parts->day, fields[first]);
+  PutTypedText(FieldKind::Month, parts->month, fields[first + 1]);
+  PutTypedText(FieldKind::Year, parts->year, fields[first + 2]);
 }
 
 bool PutFullShapeTime(std::string_view text, FieldTexts& fields, int first) {
@@ -280,9 +280,9 @@ void PutTimeFields(std::string_view text, FieldTexts& fields, int first, const N
   if (PutFullShapeTime(text, fields, first)) return;
   const std::optional<ThreeParts> parts = SplitTime(text, now);
   if (!parts) return ClearThree(fields, first);
-  PutTypedText(EntryField::Hours, parts->first, fields[first]);
-  PutTypedText(EntryField::Minutes, parts->second, fields[first + 1]);
-  PutTypedText(EntryField::Seconds, parts->third, fields[first + 2]);
+  PutTypedText(FieldKind::Hours, parts->first, fields[first]);
+  PutTypedText(FieldKind::Minutes, parts->second, fields[first + 1]);
+  PutTypedText(FieldKind::Seconds, parts->third, fields[first + 2]);
 }
 
 std::optional<ThreeParts> SplitTime(std::string_view text, const NowTexts& now) {

@@ -68,7 +68,7 @@ bool IsTypableDigits(std::string_view text, std::size_t maxLength);
 
 // The text a field of this kind keeps when text is typed into it and the focus
 // then leaves it; empty when the field refuses it.
-void PutFieldText(EntryField field, std::string_view text, std::string& fieldText);
+void PutFieldText(FieldKind field, std::string_view text, std::string& fieldText);
 
 // The three parts of text split at separator, or nullopt when there are not
 // exactly three.

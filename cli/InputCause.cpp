@@ -31,7 +31,7 @@ std::string YearRange(std::string_view year) {
 }
 
 struct Part {
-  EntryField field;
+  FieldKind field;
   std::string_view typed;
   std::string_view name;  // "il giorno", as a sentence names the part
 };
@@ -49,7 +49,7 @@ std::string WipedPart(const std::array<Part, N>& parts, std::string_view whole,
     }
     PutFieldText(part.field, part.typed, kept[i]);
     if (kept[i].empty()) {
-      if (part.field == EntryField::Year) return YearRange(part.typed);
+      if (part.field == FieldKind::Year) return YearRange(part.typed);
       return std::string(part.name) + " " + std::string(part.typed) + " non esiste";
     }
   }
@@ -64,9 +64,9 @@ std::string DateCause(std::string_view text, const NowTexts& now) {
   const std::optional<DateParts> parts = SplitDate(text, now);
   if (!parts) return Quoted(text) + " non è una data";
   const std::array<Part, 3> named = {{
-      {EntryField::Day, parts->day, "il giorno"},
-      {EntryField::Month, parts->month, "il mese"},
-      {EntryField::Year, parts->year, "l'anno"},
+      {FieldKind::Day, parts->day, "il giorno"},
+      {FieldKind::Month, parts->month, "il mese"},
+      {FieldKind::Year, parts->year, "l'anno"},
   }};
   std::array<std::string, 3> kept;
   if (std::string wiped = WipedPart(named, text, "una data", kept); !wiped.empty()) return wiped;
@@ -98,9 +98,9 @@ std::string TimeCause(std::string_view text, const NowTexts& now) {
     return hoursAndMinutes ? "mancano i secondi" : Quoted(text) + " non è un'ora";
   }
   const std::array<Part, 3> named = {{
-      {EntryField::Hours, parts->first, "l'ora"},
-      {EntryField::Minutes, parts->second, "il minuto"},
-      {EntryField::Seconds, parts->third, "il secondo"},
+      {FieldKind::Hours, parts->first, "l'ora"},
+      {FieldKind::Minutes, parts->second, "il minuto"},
+      {FieldKind::Seconds, parts->third, "il secondo"},
   }};
   std::array<std::string, 3> kept;
   return WipedPart(named, text, "un'ora", kept);

@@ -12,13 +12,13 @@ namespace quorvane::cli {
 namespace {
 
 struct KeepCase {
-  EntryField field;
+  FieldKind field;
   const char* text;
   bool kept;
 };
 
 TEST(FieldRules, KeepsWhatTheWindowKeeps) {
-  using enum EntryField;
+  using enum FieldKind;
   const KeepCase cases[] = {
       {Day, "29", true},      {Day, "31", true},       {Day, "32", false},
       {Day, "35", false},     {Day, "00", false},      {Day, "0", true},
@@ -39,9 +39,9 @@ TEST(FieldRules, KeepsWhatTheWindowKeeps) {
 // Every text of up to five digits, read through the general conversions, gives
 // the same verdict as the rules give it.
 TEST(FieldRules, DigitTextsFollowTheGeneralConversions) {
-  using enum EntryField;
+  using enum FieldKind;
   const struct {
-    EntryField field;
+    FieldKind field;
     int bound;
     bool refusesDoubleZero;
   } rules[] = {{Day, 31, true},    {Month, 12, true},    {Year, 2100, false},
@@ -63,7 +63,7 @@ TEST(FieldRules, DigitTextsFollowTheGeneralConversions) {
 }
 
 TEST(FieldRules, MaximumLengths) {
-  using enum EntryField;
+  using enum FieldKind;
   EXPECT_EQ(FieldMaxLength(Day), 2);
   EXPECT_EQ(FieldMaxLength(Month), 2);
   EXPECT_EQ(FieldMaxLength(Year), 4);
@@ -138,8 +138,8 @@ TEST(FieldInput, WholeValuesAreTheirPartsTypedOneByOne) {
   const char alphabet[] = "0123456789012345678901234567890123456789/:- a";
   std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
   std::uniform_int_distribution<int> coin(0, 3);
-  const EntryField dateKinds[] = {EntryField::Day, EntryField::Month, EntryField::Year};
-  const EntryField timeKinds[] = {EntryField::Hours, EntryField::Minutes, EntryField::Seconds};
+  const FieldKind dateKinds[] = {FieldKind::Day, FieldKind::Month, FieldKind::Year};
+  const FieldKind timeKinds[] = {FieldKind::Hours, FieldKind::Minutes, FieldKind::Seconds};
   const char* const earlier[] = {"", "7", "12", "2009", "x1234"};
   for (int i = 0; i < 30000; ++i) {
     const bool isDate = i % 3 != 0;
@@ -159,7 +159,7 @@ TEST(FieldInput, WholeValuesAreTheirPartsTypedOneByOne) {
                         trimmed.find('-') != std::string_view::npos;
     const std::optional<ThreeParts> parts =
         SplitThree(trimmed, isDate ? (dashes ? '-' : '/') : ':');
-    const EntryField* kinds = isDate ? dateKinds : timeKinds;
+    const FieldKind* kinds = isDate ? dateKinds : timeKinds;
     for (int f = 0; f < 3; ++f) {
       if (!parts) {
         expected[f].clear();

@@ -68,9 +68,6 @@ enum class FieldKind {
   LongStepSeconds,
 };
 
-// The command line's older name for the kinds.
-using EntryField = FieldKind;
-
 // The kinds of each window's fields, in the order of their indexes: the main
 // window's six date fields and six time fields, start then end (the deadline
 // window's date is the first three); the calculator's three date boxes and
