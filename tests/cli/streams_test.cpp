@@ -121,11 +121,12 @@ std::string DrawnOnTheTerminal(const std::vector<std::string>& args, bool rowsTo
     const int out = rowsToTheTerminal ? terminal : open(rows.path().c_str(), O_WRONLY);
     dup2(out, 1);
     dup2(terminal, 2);
-    std::vector<char*> argv = {const_cast<char*>(QUORVANE_CALC_PATH)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    std::vector<std::string> command = testing::ToolCommand(QUORVANE_CALC_PATH, args);
+    std::vector<char*> argv;
+    for (std::string& arg : command) argv.push_back(arg.data());
     argv.push_back(nullptr);
     alarm(60);
-    execv(QUORVANE_CALC_PATH, argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(terminal);
