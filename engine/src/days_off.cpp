@@ -88,15 +88,7 @@ DaysOffReading ReadDaysOff(std::string_view text) {
   DaysOffReading out;
   int number = 0;
   while (!text.empty()) {
-    std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end);
-    if (text.starts_with("\r\n")) {
-      text.remove_prefix(2);
-    } else if (!text.empty()) {
-      text.remove_prefix(1);
-    }
+    std::string_view line = TakeLine(text);
     ++number;
 
     std::string name;

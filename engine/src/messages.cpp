@@ -1,5 +1,7 @@
 #include "quorvane/Messages.h"
 
+#include "quorvane/TextConversions.h"
+
 namespace quorvane {
 
 std::string InvalidDateMessage(std::string_view boxName) {
@@ -17,20 +19,9 @@ std::string InvalidYearMessage(std::string_view boxName) {
 }
 
 std::string OneLineMessage(std::string_view message) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   std::string text;
   while (!message.empty()) {
-    std::size_t end = message.find_first_of("\r\n");
-    if (end == std::string_view::npos) end = message.size();
-    std::string_view line = message.substr(0, end);
-    message.remove_prefix(end);
-    if (message.starts_with("\r\n")) {
-      message.remove_prefix(2);
-    } else if (!message.empty()) {
-      message.remove_prefix(1);
-    }
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    const std::string_view line = TrimBlanks(TakeLine(message));
     if (line.empty()) continue;
     if (!text.empty()) text += ' ';
     text += line;

@@ -129,6 +129,19 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+std::string_view TakeLine(std::string_view& text) {
+  std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) end = text.size();
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end);
+  if (text.starts_with("\r\n")) {
+    text.remove_prefix(2);
+  } else if (!text.empty()) {
+    text.remove_prefix(1);
+  }
+  return line;
+}
+
 std::optional<double> ToDouble(std::string_view text) {
   const std::string number = NormalisedNumber(TrimBlanks(text));
   if (number.empty()) return std::nullopt;

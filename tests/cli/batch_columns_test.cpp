@@ -3,6 +3,7 @@
 // its place, and a date that reads only in another order named as such.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,21 @@ BatchOptions Columns(std::string_view text, bool json = false) {
   return options;
 }
 
+// A file, the options, and every byte of the rows it gives.
+struct BatchCase {
+  const char* what;
+  std::string input;
+  BatchOptions options;
+  std::string out;
+};
+
+template <std::size_t N>
+void ExpectRows(const BatchCase (&cases)[N]) {
+  for (const auto& c : cases) EXPECT_EQ(RunBatch(c.input, c.options), c.out) << c.what;
+}
+
 TEST(BatchColumns, OtherColumnsStayInTheirPlaces) {
-  const struct {
-    const char* what;
-    std::string input;
-    BatchOptions options;
-    std::string out;
-  } cases[] = {
+  const BatchCase cases[] = {
       {"three columns, the first two the period: a notes column carried",
        "Inizio;Fine;Nota\r\n01/01/2009;02/01/2009;ferie\r\n",
        {},
@@ -89,18 +98,13 @@ TEST(BatchColumns, OtherColumnsStayInTheirPlaces) {
        "line,Nota,Inizio,col3,col4,Fine,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,"
        "Sundays,Holidays,error\n2,x,01/01/2009,y,z,02/01/2009,0,0,1,1,0,0,0,0,1,\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RunBatch(c.input, c.options), c.out) << c.what;
+  ExpectRows(cases);
 }
 
 // JSON keeps start and end, and puts the other columns into "fields", under
 // the header's names or their places, so no name clashes with a key of the row.
 TEST(BatchColumns, JsonPutsTheOtherColumnsIntoFields) {
-  const struct {
-    const char* what;
-    std::string input;
-    BatchOptions options;
-    std::string out;
-  } cases[] = {
+  const BatchCase cases[] = {
       {"a header whose names are the row's own keys",
        "Years;start;error;end\n1;01/01/2009;x;02/01/2009\n", Columns("start,end", true),
        R"({"line":2,"start":"01/01/2009","end":"02/01/2009","fields":{"Years":"1","error":"x"},)"
@@ -128,7 +132,7 @@ TEST(BatchColumns, JsonPutsTheOtherColumnsIntoFields) {
        R"("error":null})"
        "\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RunBatch(c.input, c.options), c.out) << c.what;
+  ExpectRows(cases);
 }
 
 // Rows are decided one by one: a date the chosen order cannot read, and

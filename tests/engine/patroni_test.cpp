@@ -22,45 +22,40 @@ std::string Joined(const std::vector<std::string_view>& names) {
   return out;
 }
 
+// The lines of a data file after its header, each ended by a newline, blank
+// lines left out.
+std::string DataRows(const char* path, std::string_view header) {
+  std::ifstream file(path);
+  EXPECT_TRUE(file) << path;
+  std::string line, rows;
+  EXPECT_TRUE(std::getline(file, line)) << path;
+  EXPECT_EQ(line, header) << path;
+  while (std::getline(file, line)) {
+    if (!line.empty()) rows += line + "\n";
+  }
+  return rows;
+}
+
 // The data file, read line by line here, must be the table the build made of it.
 TEST(Patroni, IsTheDataFile) {
-  std::ifstream file(QUORVANE_PATRONI_CSV);
-  ASSERT_TRUE(file) << QUORVANE_PATRONI_CSV;
-  std::string line;
-  ASSERT_TRUE(std::getline(file, line));
-  EXPECT_EQ(line, "comune,sigla,regola,festa");
-  std::vector<std::string> rows;
-  while (std::getline(file, line)) {
-    if (!line.empty()) rows.push_back(line);
+  std::string table;
+  for (const PatronHoliday& row : PatronHolidays()) {
+    table += std::string(row.comune) + "," + std::string(row.sigla) + "," +
+             std::string(row.regola) + "," + std::string(row.festa) + "\n";
   }
-  const std::span<const PatronHoliday> table = PatronHolidays();
-  ASSERT_EQ(table.size(), rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const PatronHoliday& row = table[i];
-    EXPECT_EQ(std::string(row.comune) + "," + std::string(row.sigla) + "," +
-                  std::string(row.regola) + "," + std::string(row.festa),
-              rows[i]);
-  }
+  EXPECT_EQ(table, DataRows(QUORVANE_PATRONI_CSV, "comune,sigla,regola,festa"));
 }
 
 // The other names, likewise, each naming a comune of the table by the
 // table's own spelling.
 TEST(Patroni, OtherNamesAreTheirDataFile) {
-  std::ifstream file(QUORVANE_ALTRI_NOMI_CSV);
-  ASSERT_TRUE(file) << QUORVANE_ALTRI_NOMI_CSV;
-  std::string line;
-  ASSERT_TRUE(std::getline(file, line));
-  EXPECT_EQ(line, "nome,comune");
-  std::string rows, table;
-  while (std::getline(file, line)) {
-    if (!line.empty()) rows += line + "\n";
-  }
   const std::vector<std::string_view> comuni = Comuni();
+  std::string table;
   for (const ComuneName& other : OtherComuneNames()) {
     table += std::string(other.name) + "," + std::string(other.comune) + "\n";
     EXPECT_NE(std::find(comuni.begin(), comuni.end(), other.comune), comuni.end()) << other.name;
   }
-  EXPECT_EQ(table, rows);
+  EXPECT_EQ(table, DataRows(QUORVANE_ALTRI_NOMI_CSV, "nome,comune"));
 }
 
 TEST(Patroni, EveryRuleReadsAsItIsWritten) {

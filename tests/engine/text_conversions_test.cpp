@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TestDates.h"
 #include "quorvane/TextConversions.h"
@@ -149,6 +151,30 @@ TEST(ParseDate, LeadingZerosDoNotCount) {
   for (const Case& c : cases) {
     EXPECT_EQ(Text(ParseDate(c.text)), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(IsDateText(c.text), std::string(c.expected) != "(none)") << '"' << c.text << '"';
+  }
+}
+
+// Lines end at CR LF, LF or CR alone; an empty line is a line; the last one
+// needs no end.
+TEST(TakeLine, TakesEachLineWithItsEnd) {
+  const struct {
+    std::string_view text;
+    std::vector<std::string_view> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\n", {"a"}},
+      {"\r\n\n\r", {"", "", ""}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {" a \t\r\n", {" a \t"}},
+  };
+  for (const auto& c : cases) {
+    std::string_view text = c.text;
+    std::vector<std::string_view> lines;
+    while (!text.empty()) lines.push_back(TakeLine(text));
+    EXPECT_EQ(lines, c.lines) << ::testing::PrintToString(std::string(c.text));
   }
 }
 

@@ -47,6 +47,12 @@ inline bool IsDateText(std::string_view text) {
 //   TrimBlanks(" \t29/06 ") -> "29/06"
 std::string_view TrimBlanks(std::string_view text);
 
+// The first line of the text, taken off it with its end: CR LF, LF or CR
+// alone, as files of every system and the window's messages end their lines.
+// The one line splitter of the engine's readers of text.
+//   text "24/12\r\n01/11" -> "24/12", and text is then "01/11"
+std::string_view TakeLine(std::string_view& text);
+
 namespace detail {
 
 // The value of one to nine ASCII digits and nothing else, the texts that the
