@@ -86,13 +86,33 @@ def application():
     return None
 
 
+def read(node, what):
+    """What `what` reads of a node, or None when the node went while read."""
+    try:
+        return what(node)
+    except Exception:
+        return None
+
+
 def windows(app):
-    fresh(app)
-    return [app.getChildAtIndex(i) for i in range(app.childCount)]
+    # The windows as listed now; one that closes while listed is left out.
+    count = read(fresh(app), lambda a: a.childCount) or 0
+    listed = (read(app, lambda a: a.getChildAtIndex(i)) for i in range(count))
+    return [w for w in listed if w is not None]
 
 
 def window(app, name):
-    return next((w for w in windows(app) if w is not None and w.name == name), None)
+    return next((w for w in windows(app) if read(w, lambda w: w.name) == name), None)
+
+
+def closed(app, name):
+    # One look at the window, not two: it may go between them. One that went
+    # while its state was read is closed if it is gone from the list too.
+    shown = window(app, name)
+    if shown is None:
+        return True
+    showing = read(shown, lambda w: state(w, pyatspi.STATE_SHOWING))
+    return not showing if showing is not None else window(app, name) is None
 
 
 def find(root, role=None, name=None, description=None, showing=False):
@@ -237,7 +257,7 @@ extents = totals["Totale settimane"].queryComponent().getExtents(pyatspi.DESKTOP
 subprocess.run(["xdotool", "mousemove", str(extents.x + 5), str(extents.y + 5)], check=True)
 subprocess.run(["xdotool", "mousemove", str(extents.x + 8), str(extents.y + 6)], check=True)
 balloon = wait_for(lambda: next((w for w in windows(app)
-                                 if w is not None and w.getRoleName() == "tool tip"), None), 5)
+                                 if read(w, lambda w: w.getRoleName()) == "tool tip"), None), 5)
 check(balloon is not None and balloon.name == "Totale settimane"
       and fresh(balloon).description
       == "Indica il numero di settimane presenti nel periodo indicato",
@@ -247,11 +267,25 @@ subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
 # -- the calendar's cells say what their colours say --------------------------
 
 
-def open_calendar():
+DAY_CELLS = 42
+
+
+def open_calendar(month):
     button = find(main, "push button", "Scegli la data dal calendario", showing=True)
     press(button)
-    return wait_for(lambda: [c for c in find_all(main, "push button", showing=True)
-                             if c.name.isdigit()], 3)
+    # A walk of the tree is no snapshot: one under way as the panel appears
+    # passes the first cells still hidden and finds only the last ones shown.
+    # The calendar is open once a walk finds the whole grid shown.
+    cells = []
+
+    def whole_grid():
+        cells[:] = [c for c in find_all(main, "push button", showing=True) if c.name.isdigit()]
+        return len(cells) >= DAY_CELLS
+
+    wait_for(whole_grid)
+    check(len(cells) == DAY_CELLS,
+          f"the calendar of {month} shows {DAY_CELLS} day cells (shows {len(cells)})")
+    return cells
 
 
 def check_month(cells, year, month, holidays):
@@ -274,8 +308,7 @@ def check_month(cells, year, month, holidays):
 
 
 today = datetime.date.today()
-cells = open_calendar()
-check(len(cells) == 42, f"the calendar shows 42 day cells (shows {len(cells)})")
+cells = open_calendar(f"{today:%m/%Y}")
 national = {datetime.date(today.year, 1, 1): "Capodanno", datetime.date(today.year, 1, 6): "Epifania",
             datetime.date(today.year, 4, 25): "Festa della Liberazione",
             datetime.date(today.year, 5, 1): "Festa del Lavoro",
@@ -296,7 +329,7 @@ check(all(datetime.date(today.year, today.month, int(c.name)).weekday() == 6 for
 keys("Escape")
 for field, text in [("mese inizio", "12"), ("anno inizio", str(today.year))]:
     find(main, "text", field).queryEditableText().setTextContents(text)
-december = open_calendar()
+december = open_calendar(f"12/{today.year}")
 natale = [c for c in december if c.name == "25" and state(c, pyatspi.STATE_ENABLED)]
 check(natale and fresh(natale[0]).description.startswith(
     spoken_date(datetime.date(today.year, 12, 25)) + ", festivo (Natale)"),
@@ -348,9 +381,7 @@ about = wait_for(lambda: window(app, "Informazioni"))
 check(about is not None and about.getRoleName() == "dialog", "About opens, a dialog")
 if about is not None:
     press(find(about, "push button", "Chiudi"))
-    check(wait_for(lambda: not window(app, "Informazioni")
-                   or not state(window(app, "Informazioni"), pyatspi.STATE_SHOWING), 5),
-          "About closes by its Chiudi")
+    check(wait_for(lambda: closed(app, "Informazioni"), 5), "About closes by its Chiudi")
 
 seconds = press(buttons["help"])
 check(seconds < PRESS_REPLY_SECONDS, f"the help picture answers in {seconds:.3f} s")

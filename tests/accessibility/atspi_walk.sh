@@ -49,7 +49,11 @@ for tool in xdg-open gnome-control-center; do
 done
 
 export PROGRAM=$program PYTHON=$python LAUNCHER=$launcher WALK=$here/atspi_walk.py SCRATCH=$scratch
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+# -noreset: the bus launcher is the display's first client, and it leaves as
+# soon as it has noted the bus's address on the root window. A server that
+# resets when its last client leaves drops the program connecting meanwhile
+# ("could not connect to display"), and wipes that address too.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- bash -c '
   unset QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR=$SCRATCH/runtime TMPDIR=$SCRATCH/tmp XDG_CONFIG_HOME=$SCRATCH/config
   export PATH=$SCRATCH/bin:$PATH
