@@ -92,9 +92,9 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
   std::vector<LocalRule> rules;
   std::vector<LocalDate> dates;
   for (const std::string& name : args.patrons) {
-    PatronLookup patron = LookUpPatron(name);
-    if (!patron.Ok()) return Failed(UsageError(args.command, patron.error));
-    for (LocalRule& rule : patron.rules) rules.push_back(std::move(rule));
+    Outcome<std::vector<LocalRule>> patron = LookUpPatron(name);
+    if (!patron) return Failed(UsageError(args.command, patron.Error()));
+    for (LocalRule& rule : *patron) rules.push_back(std::move(rule));
   }
   std::string warnings;
   for (const std::string& path : args.daysOff) {

@@ -151,9 +151,9 @@ Calendario MakeCalendario(const py::object& patrono, const py::object& festivi, 
   std::vector<LocalRule> rules;
   std::vector<LocalDate> dates;
   for (const std::string& name : c.patroni) {
-    PatronLookup patron = LookUpPatron(name);
-    if (!patron.Ok()) throw py::value_error(patron.error);
-    for (LocalRule& rule : patron.rules) rules.push_back(std::move(rule));
+    Outcome<std::vector<LocalRule>> patron = LookUpPatron(name);
+    if (!patron) throw py::value_error(patron.Error());
+    for (LocalRule& rule : *patron) rules.push_back(std::move(rule));
   }
   for (const std::string& path : c.festivi) {
     const std::string content = ReadAtMost(path, kMaxDaysOffFileSize + 1);

@@ -322,21 +322,23 @@ std::optional<QString> frmLocalHolidays::ReadComune() {
   const QString text = comune_->currentText().trimmed();
   if (IsNoComune(text)) return QString();
   const std::string typed = text.toStdString();
-  const std::vector<std::string_view> found = FindComuni(typed);
-  if (found.size() == 1) return Utf8(found.front());
-  if (found.size() > 1) {
-    QStringList names;
-    for (const std::string_view name : found) names << Utf8(name);
-    Refuse(
-        QStringLiteral("'%1' indica più comuni: %2.").arg(text, names.join(QStringLiteral(", "))),
-        comune_);
-    return std::nullopt;
+  const ComuneFound found = FindComune(text.toStdString());
+  QStringList names;
+  for (const std::string_view name : found.comuni) names << Utf8(name);
+  switch (found.kind) {
+    case ComuneFound::Kind::One:
+      return names.front();
+    case ComuneFound::Kind::Several:
+      Refuse(
+          QStringLiteral("'%1' indica più comuni: %2.").arg(text, names.join(QStringLiteral(", "))),
+          comune_);
+      return std::nullopt;
+    case ComuneFound::Kind::None:
+      break;
   }
   QString message = QStringLiteral("Il comune '%1' non è tra i capoluoghi di provincia.").arg(text);
-  QStringList near;
-  for (const std::string_view name : ClosestComuni(typed)) near << Utf8(name);
-  if (!near.isEmpty())
-    message += QStringLiteral(" Forse: %1?").arg(near.join(QStringLiteral(", ")));
+  if (!names.isEmpty())
+    message += QStringLiteral(" Forse: %1?").arg(names.join(QStringLiteral(", ")));
   Refuse(message, comune_);
   return std::nullopt;
 }

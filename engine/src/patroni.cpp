@@ -155,7 +155,14 @@ std::vector<std::string_view> ClosestComuni(std::string_view text, std::size_t c
   return closest;
 }
 
-PatronLookup LookUpPatron(std::string_view nameOrCode) {
+ComuneFound FindComune(std::string_view nameOrCode) {
+  std::vector<std::string_view> found = FindComuni(nameOrCode);
+  if (found.size() == 1) return {ComuneFound::Kind::One, std::move(found)};
+  if (found.size() > 1) return {ComuneFound::Kind::Several, std::move(found)};
+  return {ComuneFound::Kind::None, ClosestComuni(nameOrCode)};
+}
+
+Outcome<std::vector<LocalRule>> LookUpPatron(std::string_view nameOrCode) {
   const auto listed = [](const std::vector<std::string_view>& names) {
     std::string text;
     for (const std::string_view name : names) {
@@ -165,20 +172,19 @@ PatronLookup LookUpPatron(std::string_view nameOrCode) {
     return text;
   };
   const std::string typed(nameOrCode);
-  const std::vector<std::string_view> found = FindComuni(nameOrCode);
-  if (found.empty()) {
-    const std::vector<std::string_view> closest = ClosestComuni(nameOrCode);
-    return {{},
-            "comune sconosciuto per --patrono: '" + typed + "'" +
-                (closest.empty() ? "; l'elenco dei comuni: quorvane-calc patroni"
-                                 : "; forse: " + listed(closest))};
+  const ComuneFound found = FindComune(nameOrCode);
+  switch (found.kind) {
+    case ComuneFound::Kind::One:
+      break;
+    case ComuneFound::Kind::Several:
+      return Failed("la sigla '" + typed + "' indica più comuni: " + listed(found.comuni) +
+                    "; indicare il comune per nome");
+    case ComuneFound::Kind::None:
+      return Failed("comune sconosciuto per --patrono: '" + typed + "'" +
+                    (found.comuni.empty() ? "; l'elenco dei comuni: quorvane-calc patroni"
+                                          : "; forse: " + listed(found.comuni)));
   }
-  if (found.size() > 1) {
-    return {{},
-            "la sigla '" + typed + "' indica più comuni: " + listed(found) +
-                "; indicare il comune per nome"};
-  }
-  return {PatronRules(found.front()), {}};
+  return PatronRules(found.comuni.front());
 }
 
 std::vector<LocalRule> PatronRules(std::string_view comune) {

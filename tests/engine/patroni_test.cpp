@@ -129,6 +129,33 @@ TEST(Patroni, SuggestsTheClosestNames) {
   EXPECT_EQ(ClosestComuni("Ca", 10).size(), 7u);  // every name that begins so
 }
 
+TEST(Patroni, FindsOneComuneSeveralOrTheNearest) {
+  using Kind = ComuneFound::Kind;
+  const struct {
+    const char* typed;
+    Kind kind;
+    const char* comuni;
+  } cases[] = {
+      {"forli", Kind::One, "Forlì"},
+      {"RM", Kind::One, "Roma"},
+      {"FC", Kind::Several, "Cesena, Forlì"},
+      {"Milno", Kind::None, "Milano"},
+      {"xyzzy", Kind::None, ""},
+  };
+  for (const auto& c : cases) {
+    const ComuneFound found = FindComune(c.typed);
+    EXPECT_EQ(found.kind, c.kind) << c.typed;
+    EXPECT_EQ(Joined(found.comuni), c.comuni) << c.typed;
+  }
+  // The command line's words for each.
+  EXPECT_EQ(LookUpPatron("Milno").Error(),
+            "comune sconosciuto per --patrono: 'Milno'; forse: Milano");
+  EXPECT_EQ(LookUpPatron("FC").Error(),
+            "la sigla 'FC' indica più comuni: Cesena, Forlì; indicare il comune per nome");
+  ASSERT_TRUE(LookUpPatron("rm"));
+  EXPECT_EQ(LookUpPatron("rm")->front().name, "festa patronale di Roma");
+}
+
 TEST(Patroni, RulesOfAComuneCountInTheDays) {
   const std::vector<LocalRule> venezia = PatronRules("Venezia");
   ASSERT_EQ(venezia.size(), 2u);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "quorvane/HolidayCalendar.h"
+#include "quorvane/Outcome.h"
 
 namespace quorvane {
 
@@ -65,6 +66,19 @@ std::vector<LocalRule> PatronRules(std::string_view comune);
 //   PatronOf({07/12, "festa patronale di Milano"}) -> Milano, "Sant'Ambrogio"
 const PatronHoliday* PatronOf(const LocalRule& rule);
 
+// What a text finds among the comuni, for the caller to word: the one comune
+// it names (FindComuni), the comuni of a province code shared by more than
+// one capital, or none, with up to three names nearest to it (ClosestComuni).
+//   FindComune("forli") -> One, {"Forlì"}
+//   FindComune("FC")    -> Several, {"Cesena", "Forlì"}
+//   FindComune("Milno") -> None, {"Milano"}
+struct ComuneFound {
+  enum class Kind { One, Several, None };
+  Kind kind = Kind::None;
+  std::vector<std::string_view> comuni;
+};
+ComuneFound FindComune(std::string_view nameOrCode);
+
 // The patron rules of the comune a text names, as the command line's
 // --patrono and the module for Python take it, or why it names none, in the
 // command line's words:
@@ -74,11 +88,6 @@ const PatronHoliday* PatronOf(const LocalRule& rule);
 //                             comune per nome"
 // A province with more than one capital has more than one patron: which one
 // applies depends on the comune, so its code alone is refused.
-struct PatronLookup {
-  std::vector<LocalRule> rules;  // set on success
-  std::string error;             // empty on success
-  bool Ok() const { return error.empty(); }
-};
-PatronLookup LookUpPatron(std::string_view nameOrCode);
+Outcome<std::vector<LocalRule>> LookUpPatron(std::string_view nameOrCode);
 
 }  // namespace quorvane
