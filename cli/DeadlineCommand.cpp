@@ -67,19 +67,18 @@ CommandOutcome RunDeadlineCommand(const Arguments& args, SerialDate now) {
   request.summerSuspension = !args.withoutSuspension;
   request.saturdayRule = !args.withoutSaturdayRule;
   const DeadlineOutcome outcome = ComputeDeadline(request, *holidays.calendar);
-  if (!outcome.deadline) {
-    const std::size_t atFault = outcome.error == DeadlineError::StartOutOfRange ? 0 : 1;
-    std::string message(DeadlineErrorMessage(outcome.error));
+  if (!outcome) {
+    const std::size_t atFault = outcome.Error() == DeadlineError::StartOutOfRange ? 0 : 1;
+    std::string message(DeadlineErrorMessage(outcome.Error()));
     // A term before a hearing is asked for by its direction, not by its sign.
-    if (outcome.error == DeadlineError::AmountNegative)
+    if (outcome.Error() == DeadlineError::AmountNegative)
       message += ": per un termine a ritroso usare --ritroso";
     return AfterWarnings(holidays.warnings,
                          InputError(message, ArgumentName(args.command, atFault)));
   }
-  return AfterWarnings(holidays.warnings, {kExitOk,
-                                           args.json ? StepsJson(*outcome.deadline)
-                                                     : StepsText(*outcome.deadline, args.iso),
-                                           {}});
+  return AfterWarnings(
+      holidays.warnings,
+      {kExitOk, args.json ? StepsJson(*outcome) : StepsText(*outcome, args.iso), {}});
 }
 
 }  // namespace quorvane::cli

@@ -55,23 +55,22 @@ py::dict Deadline(const py::object& data, std::int64_t amount, const std::string
   request.direction = backward ? TermDirection::Backward : TermDirection::Forward;
   request.summerSuspension = !withoutSuspension;
   request.saturdayRule = !withoutSaturdayRule;
-  DeadlineOutcome outcome;
-  {
+  const DeadlineOutcome outcome = [&request, &calendar] {
     py::gil_scoped_release released;
-    outcome = ComputeDeadline(request, calendar);
-  }
-  if (!outcome.deadline) {
-    std::string message(DeadlineErrorMessage(outcome.error));
+    return ComputeDeadline(request, calendar);
+  }();
+  if (!outcome) {
+    std::string message(DeadlineErrorMessage(outcome.Error()));
     // The command line's pointer, in the words of a call.
-    if (outcome.error == DeadlineError::AmountNegative) {
+    if (outcome.Error() == DeadlineError::AmountNegative) {
       message += ": per un termine a ritroso usare ritroso=True";
     }
     throw py::value_error(message);
   }
   py::list steps;
-  for (const DeadlineStep& step : outcome.deadline->steps) steps.append(step.text);
+  for (const DeadlineStep& step : outcome->steps) steps.append(step.text);
   py::dict result;
-  result["Result"] = DateOfDay(outcome.deadline->day);
+  result["Result"] = DateOfDay(outcome->day);
   result["Steps"] = steps;
   return result;
 }

@@ -81,11 +81,11 @@ void frmScadenze::cmdCalcola_Click() {
         reading.countLocalDays && calendar_ ? calendar_() : quorvane::HolidayCalendar();
     const quorvane::DeadlineOutcome outcome =
         quorvane::ComputeDeadline(*reading.request, localDays);
-    if (outcome.deadline) {
-      result_->Show(*outcome.deadline);
+    if (outcome) {
+      result_->Show(*outcome);
       return;
     }
-    message = MessageSentence(quorvane::DeadlineErrorMessage(outcome.error));
+    message = MessageSentence(quorvane::DeadlineErrorMessage(outcome.Error()));
   }
   result_->Clear();
   quorvane::CurrentPlatform().ShowMessage(this, message, quorvane::MessageIcon::Information);

@@ -151,7 +151,7 @@ std::string Pattern(DeadlineStepKind kind, bool backward) {
 }
 
 DeadlineOutcome Refused(DeadlineError error) {
-  return {std::nullopt, error};
+  return Failed(error);
 }
 
 DeadlineStep Step(DeadlineStepKind kind, std::int64_t from, std::int64_t to,
@@ -461,7 +461,7 @@ DeadlineOutcome ComputeDeadline(const DeadlineRequest& request, const HolidayCal
     if (step.text.empty()) step.text = StepText(step, !forward, suspensions > 1);
   }
   off.AddWarnings(steps, day);
-  return {Deadline{static_cast<DayNumber>(day), std::move(steps)}, DeadlineError::None};
+  return Deadline{static_cast<DayNumber>(day), std::move(steps)};
 }
 
 }  // namespace quorvane

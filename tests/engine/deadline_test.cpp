@@ -38,15 +38,14 @@ DeadlineRequest InRome(DayNumber start, std::int64_t amount) {
 }
 
 std::string DeadlineText(const DeadlineOutcome& outcome) {
-  if (!outcome.deadline)
-    return "(refused: " + std::string(DeadlineErrorMessage(outcome.error)) + ")";
-  return DayText(outcome.deadline->day);
+  if (!outcome) return "(refused: " + std::string(DeadlineErrorMessage(outcome.Error())) + ")";
+  return DayText(outcome->day);
 }
 
 std::vector<std::string> StepTexts(const DeadlineOutcome& outcome) {
   std::vector<std::string> texts;
-  if (outcome.deadline) {
-    for (const DeadlineStep& step : outcome.deadline->steps) texts.push_back(step.text);
+  if (outcome) {
+    for (const DeadlineStep& step : outcome->steps) texts.push_back(step.text);
   }
   return texts;
 }
@@ -289,8 +288,8 @@ TEST(ComputeDeadline, RefusesWhatLiesOutsideTheYears) {
   };
   for (const Case& c : cases) {
     const DeadlineOutcome outcome = ComputeDeadline(c.request, c.calendar);
-    EXPECT_FALSE(outcome.deadline) << c.name << ": " << DeadlineText(outcome);
-    EXPECT_EQ(outcome.error, c.error) << c.name;
+    ASSERT_FALSE(outcome) << c.name << ": " << DeadlineText(outcome);
+    EXPECT_EQ(outcome.Error(), c.error) << c.name;
   }
   EXPECT_EQ(DeadlineErrorMessage(DeadlineError::StartOutOfRange),
             "la data di partenza deve cadere dal 01/06/1949 (entrata in vigore della legge "
@@ -309,8 +308,8 @@ TEST(ComputeDeadline, RefusesWhatLiesOutsideTheYears) {
 
 TEST(ComputeDeadline, ShowsEveryStepOfTheExampleTerm) {
   const DeadlineOutcome outcome = ComputeDeadline(Request(Day(2025, 7, 15), 30));
-  ASSERT_TRUE(outcome.deadline);
-  EXPECT_EQ(DayText(outcome.deadline->day), "15/09/2025");
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(DayText(outcome->day), "15/09/2025");
   const std::vector<DeadlineStep> expected = {
       {DeadlineStepKind::NaturalEnd, Day(2025, 8, 14), Day(2025, 8, 14), 0,
        "termine naturale 14/08/2025", 0},
@@ -319,7 +318,7 @@ TEST(ComputeDeadline, ShowsEveryStepOfTheExampleTerm) {
       {DeadlineStepKind::MovedLater, Day(2025, 9, 14), Day(2025, 9, 15), 0,
        "14/09/2025 è domenica: prorogato al 15/09/2025", 0},
   };
-  EXPECT_EQ(outcome.deadline->steps, expected);
+  EXPECT_EQ(outcome->steps, expected);
 }
 
 TEST(ComputeDeadline, NamesEachKindOfStep) {
@@ -680,8 +679,8 @@ void ExpectStepsLeadToTheDeadline(const Deadline& deadline) {
 // natural end, the move last.
 TEST(ComputeDeadline, StepsCarryTheirDates) {
   const DeadlineOutcome outcome = ComputeDeadline(Request(Day(2025, 8, 20), 20, kDays, kBackward));
-  ASSERT_TRUE(outcome.deadline);
-  const std::vector<DeadlineStep>& steps = outcome.deadline->steps;
+  ASSERT_TRUE(outcome);
+  const std::vector<DeadlineStep>& steps = outcome->steps;
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].kind, DeadlineStepKind::StartBeforeSuspension);
   EXPECT_EQ(DayText(steps[0].from), "20/08/2025");
@@ -690,8 +689,8 @@ TEST(ComputeDeadline, StepsCarryTheirDates) {
   EXPECT_EQ(DayText(steps[1].to), "12/07/2025");
   EXPECT_EQ(steps[2].kind, DeadlineStepKind::MovedEarlier);
   EXPECT_EQ(DayText(steps[2].from), "12/07/2025");
-  EXPECT_EQ(steps[2].to, outcome.deadline->day);
-  ExpectStepsLeadToTheDeadline(*outcome.deadline);
+  EXPECT_EQ(steps[2].to, outcome->day);
+  ExpectStepsLeadToTheDeadline(*outcome);
 }
 
 // The engine's deadline of a term, checked against the walk's: both refuse
@@ -705,11 +704,10 @@ DeadlineOutcome ExpectAgreesWithTheWalk(const DeadlineRequest& request,
       std::to_string(request.amount) + " " + std::string(TermUnitName(request.unit)) +
       " suspension " + std::to_string(request.summerSuspension) + " saturday " +
       std::to_string(request.saturdayRule) + " Rome " + std::to_string(request.actInRome);
-  EXPECT_EQ(outcome.deadline.has_value(), walked.has_value())
-      << term << ": " << DeadlineText(outcome);
-  if (outcome.deadline && walked) {
-    EXPECT_EQ(DayText(outcome.deadline->day), DayText(*walked)) << term;
-    ExpectStepsLeadToTheDeadline(*outcome.deadline);
+  EXPECT_EQ(outcome.Ok(), walked.has_value()) << term << ": " << DeadlineText(outcome);
+  if (outcome && walked) {
+    EXPECT_EQ(DayText(outcome->day), DayText(*walked)) << term;
+    ExpectStepsLeadToTheDeadline(*outcome);
   }
   return outcome;
 }
@@ -740,7 +738,7 @@ TEST(ComputeDeadline, DaysAgreeWithADayByDayWalk) {
                                             suspension, saturday, inRome);
     const std::optional<DayNumber> walked = reference::DaysDeadlineByWalk(
         start, amount, backward, suspension, saturday, inRome, calendar);
-    if (!ExpectAgreesWithTheWalk(request, calendar, walked).deadline) ++refused;
+    if (!ExpectAgreesWithTheWalk(request, calendar, walked).Ok()) ++refused;
   }
   EXPECT_GT(refused, 0);  // the summers of 1965 to 1969 and the ends were met
 }
@@ -778,9 +776,9 @@ TEST(ComputeDeadline, MonthsAndYearsAgreeWithADayByDayWalk) {
     const std::optional<DayNumber> walked = reference::MonthsDeadlineByWalk(
         start, inYears ? amount * 12 : amount, backward, suspension, saturday, inRome, calendar);
     const DeadlineOutcome outcome = ExpectAgreesWithTheWalk(request, calendar, walked);
-    if (!outcome.deadline) {
+    if (!outcome) {
       ++refused;
-    } else if (outcome.deadline->steps.front().kind == DeadlineStepKind::StartAfterSuspension) {
+    } else if (outcome->steps.front().kind == DeadlineStepKind::StartAfterSuspension) {
       ++deferred;
     }
   }

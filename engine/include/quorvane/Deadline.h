@@ -83,6 +83,7 @@
 #include <vector>
 
 #include "quorvane/HolidayCalendar.h"
+#include "quorvane/Outcome.h"
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
@@ -234,10 +235,8 @@ enum class DeadlineError {
 //   "la scadenza cade fuori dal periodo dal 01/06/1949 al 31/12/2100"
 std::string_view DeadlineErrorMessage(DeadlineError error);
 
-struct DeadlineOutcome {
-  std::optional<Deadline> deadline;
-  DeadlineError error = DeadlineError::None;  // None when deadline is set
-};
+// The deadline, or why there is none (never DeadlineError::None).
+using DeadlineOutcome = Outcome<Deadline, DeadlineError>;
 
 // The deadline of a term, on the national holidays by the law of each year.
 // The local days of localDays (its national list is not read) are counted
