@@ -104,13 +104,13 @@ CalendarOrFailure LocalCalendar(const Arguments& args) {
     DaysOffReading reading = ReadDaysOff(content);
     const std::string in = NamesOf(path).in;
     if (!reading.Ok()) {
-      return Failed(InputError(DaysOffLineMessage(in, reading.errorLine, reading.error)));
+      return Failed(InputError(DaysOffLineMessage(in, reading.Error().line, reading.Error().text)));
     }
-    for (const DaysOffNote& note : reading.notes) {
+    for (const DaysOffNote& note : reading->notes) {
       warnings += Warning(DaysOffLineMessage(in, note.line, note.text));
     }
-    for (LocalRule& rule : reading.rules) rules.push_back(std::move(rule));
-    for (LocalDate& date : reading.dates) dates.push_back(std::move(date));
+    for (LocalRule& rule : reading->rules) rules.push_back(std::move(rule));
+    for (LocalDate& date : reading->dates) dates.push_back(std::move(date));
   }
   const NationalHolidays national =
       args.lawOfEachYear ? NationalHolidays::ByLaw : NationalHolidays::TodaysList;

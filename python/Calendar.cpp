@@ -162,8 +162,8 @@ Calendario MakeCalendario(const py::object& patrono, const py::object& festivi, 
     }
     DaysOffReading reading = ReadDaysOff(content);
     if (!reading.Ok()) throw py::value_error(DaysOffFileError(path, reading));
-    for (LocalRule& rule : reading.rules) rules.push_back(std::move(rule));
-    for (LocalDate& date : reading.dates) dates.push_back(std::move(date));
+    for (LocalRule& rule : reading->rules) rules.push_back(std::move(rule));
+    for (LocalDate& date : reading->dates) dates.push_back(std::move(date));
   }
   c.calendar = CalendarOf(std::move(rules), std::move(dates), storico);
   return c;

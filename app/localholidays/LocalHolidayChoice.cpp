@@ -102,11 +102,11 @@ ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice, DaysOffReading days)
     if (!reading) return {{}, ErrorQuoting(reading.Error(), choice.ownPatronDay)};
     rules.push_back({*reading, kOwnPatronName});
   }
-  if (!days.Ok()) return {{}, Utf8(days.error)};
-  rules.insert(rules.end(), std::make_move_iterator(days.rules.begin()),
-               std::make_move_iterator(days.rules.end()));
+  if (!days.Ok()) return {{}, Utf8(days.Error().text)};
+  rules.insert(rules.end(), std::make_move_iterator(days->rules.begin()),
+               std::make_move_iterator(days->rules.end()));
   return {HolidayCalendar(
-              std::move(rules), std::move(days.dates),
+              std::move(rules), std::move(days->dates),
               choice.holidaysByLaw ? NationalHolidays::ByLaw : NationalHolidays::TodaysList),
           {}};
 }
@@ -136,10 +136,11 @@ DayOffLine ReadDayOffLine(const QString& text) {
   if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
     return {{}, QStringLiteral("scrivere un solo giorno")};
   const DaysOffReading reading = ReadDaysOff(text.toStdString());
-  if (!reading.Ok()) return {{}, ErrorQuoting(reading.error, text)};
-  const QStringList lines = DayOffLines(reading.rules, reading.dates);
+  if (!reading.Ok()) return {{}, ErrorQuoting(reading.Error().text, text)};
+  const QStringList lines = DayOffLines(reading->rules, reading->dates);
   if (lines.size() != 1) return {{}, QStringLiteral("scrivere una data o un giorno dell'anno")};
-  return {lines.front(), {}, reading.notes.empty() ? QString() : Utf8(reading.notes.front().text)};
+  return {
+      lines.front(), {}, reading->notes.empty() ? QString() : Utf8(reading->notes.front().text)};
 }
 
 QString ImportNotes(std::span<const DaysOffNote> notes) {

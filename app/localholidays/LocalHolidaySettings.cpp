@@ -75,9 +75,9 @@ SavedChoice ReadLocalHolidays(QSettings& settings) {
   // one day at most, so as many days as lines means each gave exactly one;
   // otherwise the lines are read one by one to find the first at fault.
   DaysOffReading reading = ReadDaysOff(days.value.toStdString());
-  const bool onePerLine =
-      reading.Ok() && !days.value.contains(QLatin1Char('\r')) &&
-      static_cast<qsizetype>(reading.rules.size() + reading.dates.size()) == choice.daysOff.size();
+  const bool onePerLine = reading.Ok() && !days.value.contains(QLatin1Char('\r')) &&
+                          static_cast<qsizetype>(reading->rules.size() + reading->dates.size()) ==
+                              choice.daysOff.size();
   if (!onePerLine) {
     const QString why = WhyNoDays(choice.daysOff);
     return {{},

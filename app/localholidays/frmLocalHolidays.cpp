@@ -297,12 +297,12 @@ void frmLocalHolidays::ImportDays() {
       std::string_view(file.content.constData(), static_cast<std::size_t>(file.content.size())));
   if (!reading.Ok()) {
     Refuse(QStringLiteral("Il file non è stato importato: la riga %1 non è valida (%2).")
-               .arg(reading.errorLine)
-               .arg(Utf8(reading.error)),
+               .arg(reading.Error().line)
+               .arg(Utf8(reading.Error().text)),
            nullptr);
     return;
   }
-  const QStringList lines = DayOffLines(reading.rules, reading.dates);
+  const QStringList lines = DayOffLines(reading->rules, reading->dates);
   if (lines.isEmpty()) {
     Refuse(QStringLiteral("Il file non contiene giorni di riposo."), nullptr);
     return;
@@ -313,7 +313,7 @@ void frmLocalHolidays::ImportDays() {
     return;
   }
   // A file of days listed already brings nothing new to note.
-  const QString notes = ImportNotes(reading.notes);
+  const QString notes = ImportNotes(reading->notes);
   if (days_->count() > listed && !notes.isEmpty())
     CurrentPlatform().ShowMessage(this, notes, MessageIcon::Information);
 }

@@ -85,7 +85,7 @@ DaysOffReading ReadDaysOff(std::string_view text) {
   // Editors on Windows begin a UTF-8 file with a byte-order mark; it is no
   // part of the first line.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  DaysOffReading out;
+  DaysOff out;
   int number = 0;
   while (!text.empty()) {
     std::string_view line = TakeLine(text);
@@ -99,12 +99,7 @@ DaysOffReading ReadDaysOff(std::string_view text) {
     const std::string_view day = TrimBlanks(line);
     if (day.empty()) continue;
     LineReading reading = ReadLine(day, std::move(name));
-    if (!reading.error.empty()) {
-      DaysOffReading refused;
-      refused.errorLine = number;
-      refused.error = std::move(reading.error);
-      return refused;
-    }
+    if (!reading.error.empty()) return Failed(DaysOffError{number, std::move(reading.error)});
     if (reading.rule) out.rules.push_back(std::move(*reading.rule));
     if (reading.date) out.dates.push_back(std::move(*reading.date));
     if (!reading.note.empty()) out.notes.push_back({number, std::move(reading.note)});
@@ -122,8 +117,8 @@ std::string DaysOffLineMessage(std::string_view where, int line, std::string_vie
 }
 
 std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading) {
-  return DaysOffLineMessage("nel file '" + std::string(path) + "'", reading.errorLine,
-                            reading.error);
+  return DaysOffLineMessage("nel file '" + std::string(path) + "'", reading.Error().line,
+                            reading.Error().text);
 }
 
 std::string DaysOffTooLargeMessage(std::string_view what) {

@@ -19,29 +19,29 @@ TEST(DaysOff, ReadsDatesRulesCommentsAndNames) {
       "2027-12-31\r"
       "1:lun:06\n"
       "pasqua+60#Corpus Domini");
-  ASSERT_TRUE(reading.Ok()) << reading.errorLine << ": " << reading.error;
-  ASSERT_EQ(reading.rules.size(), 3u);
-  EXPECT_EQ(reading.rules[0].rule.Text(), "24/12");
-  EXPECT_EQ(reading.rules[0].name, "vigilia");
-  EXPECT_EQ(reading.rules[1].rule.Text(), "1:lun:06");
-  EXPECT_EQ(reading.rules[1].name, "");
-  EXPECT_EQ(reading.rules[2].rule.Text(), "pasqua+60");
-  EXPECT_EQ(reading.rules[2].name, "Corpus Domini");
-  ASSERT_EQ(reading.dates.size(), 2u);
-  EXPECT_EQ(DayText(reading.dates[0].day), "14/08/2027");
-  EXPECT_EQ(reading.dates[0].name, "ponte di Ferragosto");
-  EXPECT_EQ(reading.dates[1].day, Day(2027, 12, 31));
+  ASSERT_TRUE(reading.Ok()) << reading.Error().line << ": " << reading.Error().text;
+  ASSERT_EQ(reading->rules.size(), 3u);
+  EXPECT_EQ(reading->rules[0].rule.Text(), "24/12");
+  EXPECT_EQ(reading->rules[0].name, "vigilia");
+  EXPECT_EQ(reading->rules[1].rule.Text(), "1:lun:06");
+  EXPECT_EQ(reading->rules[1].name, "");
+  EXPECT_EQ(reading->rules[2].rule.Text(), "pasqua+60");
+  EXPECT_EQ(reading->rules[2].name, "Corpus Domini");
+  ASSERT_EQ(reading->dates.size(), 2u);
+  EXPECT_EQ(DayText(reading->dates[0].day), "14/08/2027");
+  EXPECT_EQ(reading->dates[0].name, "ponte di Ferragosto");
+  EXPECT_EQ(reading->dates[1].day, Day(2027, 12, 31));
 
   // As Notepad saves it: a byte-order mark, then the first line.
   const DaysOffReading marked = ReadDaysOff(
       "\xEF\xBB\xBF"
       "02/11/2027 # ponte\r\n");
-  ASSERT_TRUE(marked.Ok()) << marked.error;
-  ASSERT_EQ(marked.dates.size(), 1u);
-  EXPECT_EQ(marked.dates[0].day, Day(2027, 11, 2));
+  ASSERT_TRUE(marked.Ok()) << marked.Error().text;
+  ASSERT_EQ(marked->dates.size(), 1u);
+  EXPECT_EQ(marked->dates[0].day, Day(2027, 11, 2));
 
   EXPECT_TRUE(ReadDaysOff("").Ok());
-  EXPECT_TRUE(ReadDaysOff("# nothing\n\n  \n").rules.empty());
+  EXPECT_TRUE(ReadDaysOff("# nothing\n\n  \n")->rules.empty());
 }
 
 // The first bad line is named with its number and why; nothing of the list is kept.
@@ -65,10 +65,10 @@ TEST(DaysOff, StopsAtTheFirstBadLine) {
   };
   for (const Case& c : cases) {
     const DaysOffReading reading = ReadDaysOff(c.text);
-    EXPECT_FALSE(reading.Ok()) << c.text;
-    EXPECT_EQ(reading.errorLine, c.line) << c.text;
-    EXPECT_EQ(reading.error, c.error) << c.text;
-    EXPECT_TRUE(reading.rules.empty() && reading.dates.empty()) << c.text;
+    ASSERT_FALSE(reading.Ok()) << c.text;
+    EXPECT_EQ(reading.Error().line, c.line) << c.text;
+    EXPECT_EQ(reading.Error().text, c.error) << c.text;
+    EXPECT_FALSE(reading.Optional()) << c.text;  // nothing half-read comes with the error
   }
 }
 
@@ -81,17 +81,17 @@ TEST(DaysOff, DatesNoCountReachesAreNoted) {
       "24/12\n"
       "2101-01-01\n"
       "01/01/0100\n");
-  ASSERT_TRUE(reading.Ok()) << reading.error;
-  EXPECT_EQ(reading.dates.size(), 5u);
+  ASSERT_TRUE(reading.Ok()) << reading.Error().text;
+  EXPECT_EQ(reading->dates.size(), 5u);
   const std::pair<int, std::string> wanted[] = {
       {3, "la data '31/12/0999' cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge"},
       {5, "la data '2101-01-01' cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge"},
       {6, "la data '01/01/0100' cade fuori dagli anni da 1000 a 2100: nessun calcolo la raggiunge"},
   };
-  ASSERT_EQ(reading.notes.size(), std::size(wanted));
+  ASSERT_EQ(reading->notes.size(), std::size(wanted));
   for (std::size_t i = 0; i < std::size(wanted); ++i) {
-    EXPECT_EQ(reading.notes[i].line, wanted[i].first);
-    EXPECT_EQ(reading.notes[i].text, wanted[i].second);
+    EXPECT_EQ(reading->notes[i].line, wanted[i].first);
+    EXPECT_EQ(reading->notes[i].text, wanted[i].second);
   }
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "quorvane/HolidayCalendar.h"
+#include "quorvane/Outcome.h"
 
 namespace quorvane {
 
@@ -34,22 +35,28 @@ struct DaysOffNote {
   std::string text;  // in Italian
 };
 
-struct DaysOffReading {
+// The days of a list.
+struct DaysOff {
   std::vector<LocalRule> rules;    // in the order of the lines
   std::vector<LocalDate> dates;    // in the order of the lines
   std::vector<DaysOffNote> notes;  // dates no count reaches, in the order of the lines
-  int errorLine = 0;               // the first bad line, counted from 1; 0 when there is none
-  std::string error;               // why it is bad, in Italian: "la data '31/02/2027' non esiste"
-
-  bool Ok() const { return errorLine == 0; }
 };
+
+// The first bad line of a list, and why it is bad.
+struct DaysOffError {
+  int line = 0;      // counted from 1
+  std::string text;  // in Italian: "la data '31/02/2027' non esiste"
+};
+
+// A list read whole, or its first bad line.
+using DaysOffReading = Outcome<DaysOff, DaysOffError>;
 
 // The largest file of days off read: far beyond any list of closures, and
 // small enough that a wrong path (a device, a large log) is refused at once.
 inline constexpr std::size_t kMaxDaysOffFileSize = std::size_t{1} << 20;
 
 // Lines end with LF, CR LF or CR; a UTF-8 byte-order mark at the start is
-// skipped. On a bad line, rules and dates are empty.
+// skipped.
 DaysOffReading ReadDaysOff(std::string_view text);
 
 // The refusals of a file of days off, naming it as it was given, in the
