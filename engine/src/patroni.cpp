@@ -191,7 +191,7 @@ std::vector<LocalRule> PatronRules(std::string_view comune) {
   std::vector<LocalRule> rules;
   for (const PatronHoliday& row : kPatronHolidays) {
     if (row.comune != comune) continue;
-    // The build checks the form of every rule and a test that each reads.
+    // The engine's test reads every rule of the table with this same reader.
     if (const std::optional<HolidayRule> rule = ReadHolidayRule(row.regola).Optional()) {
       std::string name(kPatronPrefix);
       name += comune;
