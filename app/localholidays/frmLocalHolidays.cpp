@@ -97,6 +97,14 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// An engine message as the dialog says it: a sentence with its capital and
+// its full stop.
+QString Sentence(std::string_view text) {
+  QString sentence = Utf8(text);
+  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  return sentence + QLatin1Char('.');
+}
+
 bool IsNoComune(const QString& text) {
   return text.trimmed().isEmpty() ||
          text.trimmed().compare(QLatin1String(frmLocalHolidays::kNoComune), Qt::CaseInsensitive) ==
@@ -287,9 +295,8 @@ void frmLocalHolidays::ImportDays() {
              nullptr);
       return;
     case FileReading::Outcome::TooLarge:
-      Refuse(QStringLiteral("Il file '%1' è troppo grande per un elenco di giorni di riposo (più "
-                            "di 1 MiB).")
-                 .arg(shown),
+      Refuse(Sentence(DaysOffTooLargeMessage("il file '" + shown.toStdString() + "'",
+                                             "giorni di riposo")),
              nullptr);
       return;
   }

@@ -121,8 +121,10 @@ std::string DaysOffFileError(std::string_view path, const DaysOffReading& readin
                             reading.Error().text);
 }
 
-std::string DaysOffTooLargeMessage(std::string_view what) {
-  return std::string(what) + " è troppo grande per un elenco di giorni festivi (più di 1 MiB)";
+std::string DaysOffTooLargeMessage(std::string_view what, std::string_view listOf) {
+  static_assert(kMaxDaysOffFileSize % (std::size_t{1} << 20) == 0, "the limit is whole MiB");
+  return std::string(what) + " è troppo grande per un elenco di " + std::string(listOf) +
+         " (più di " + std::to_string(kMaxDaysOffFileSize >> 20) + " MiB)";
 }
 
 std::string DaysOffFileTooLargeMessage(std::string_view path) {

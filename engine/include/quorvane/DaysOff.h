@@ -71,6 +71,11 @@ std::string DaysOffFileTooLargeMessage(std::string_view path);
 //   DaysOffLineMessage("nello standard input", 2, "la data ...")
 //     -> "nello standard input, riga 2: la data ..."
 std::string DaysOffLineMessage(std::string_view where, int line, std::string_view text);
-std::string DaysOffTooLargeMessage(std::string_view what);
+// The one message of a list beyond kMaxDaysOffFileSize; the window's dialog
+// calls its list "giorni di riposo":
+//   DaysOffTooLargeMessage("il file 'x'", "giorni di riposo")
+//     -> "il file 'x' è troppo grande per un elenco di giorni di riposo (più di 1 MiB)"
+std::string DaysOffTooLargeMessage(std::string_view what,
+                                   std::string_view listOf = "giorni festivi");
 
 }  // namespace quorvane
