@@ -274,10 +274,11 @@ CalcFigures DateOnlyFigures(SerialDate start, SerialDate end, bool wholeDay, boo
 DayCounts DateOnlyDayCounts(DayNumber start, DayNumber end, bool wholeDay, bool saturdayIsHoliday,
                             const HolidayCalendar& holidays) {
   // Dates at midnight are their own day numbers: CalcDatePeriod's rounding
-  // of each end leaves them as they are.
-  const DateOnlyPeriod period = OrderDateOnly(SerialDate(start), SerialDate(end), wholeDay);
-  return CountHolidays(static_cast<DayNumber>(period.start.Days()),
-                       static_cast<DayNumber>(period.end.Days()), saturdayIsHoliday, holidays);
+  // of each end leaves them as they are, and OrderDateOnly's order and whole
+  // day are those of the day numbers.
+  const DayNumber first = std::min(start, end);
+  const DayNumber last = std::max(start, end) + (wholeDay ? 1 : 0);
+  return CountHolidays(first, last, saturdayIsHoliday, holidays);
 }
 
 CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,

@@ -6,19 +6,9 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kSunday = 0;  // detail::WeekdayIndex
-constexpr int kSaturday = 6;
-
 // A multiple of 7 that lifts every 32-bit day number above zero, so that
 // weekdays come from plain division.
-constexpr std::int64_t kWeekLift = std::int64_t{7} << 29;
-
-// The days in [a, b) falling on the weekday (0 Sunday ... 6 Saturday).
-constexpr std::int64_t CountWeekday(std::int64_t a, std::int64_t b, int weekdayIndex) {
-  // Days on weekday w are those congruent to w + 1 mod 7 (day 1 was a Sunday).
-  const std::int64_t r = weekdayIndex + 1 - kWeekLift;
-  return (b - 1 - r) / 7 - (a - 1 - r) / 7;
-}
+constexpr std::uint64_t kWeekLift = std::uint64_t{7} << 29;
 
 DayCounts Count(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday,
                 const HolidayCalendar::Tables& tables) {
@@ -26,8 +16,16 @@ DayCounts Count(DayNumber firstDay, DayNumber endDay, bool saturdayIsHoliday,
   const std::int64_t a = firstDay;
   const std::int64_t b = endDay;  // exclusive
   const std::int64_t n = b - a;
-  const std::int64_t sundays = CountWeekday(a, b, kSunday);
-  const std::int64_t saturdays = CountWeekday(a, b, kSaturday);
+  // Whole weeks hold one Saturday and one Sunday each; the days left over,
+  // from the first day's weekday on, at most one of each.
+  const auto weeks = static_cast<std::int64_t>(static_cast<std::uint64_t>(n) / 7);
+  const std::int64_t rest = n - weeks * 7;
+  const auto weekday =  // 0 Sunday ... 6 Saturday; day 0 was a Saturday
+      static_cast<std::int64_t>((static_cast<std::uint64_t>(a) + kWeekLift + 6) % 7);
+  const std::int64_t toSunday = weekday == 0 ? 0 : 7 - weekday;
+  const std::int64_t toSaturday = 6 - weekday;
+  const std::int64_t sundays = weeks + (toSunday < rest ? 1 : 0);
+  const std::int64_t saturdays = weeks + (toSaturday < rest ? 1 : 0);
   const std::int64_t holidays = tables.Holidays(a, b, saturdayIsHoliday);
 
   DayCounts counts;

@@ -8,33 +8,35 @@
 //   ends), leap or not, and the weekday of 1 January. Per profile, a bitmap
 //   of those days;
 // - days that follow Easter (Easter Monday, the list's other such rows in
-//   force in the era, pasqua+K rules) are Easter Sunday plus a few offsets,
-//   each on a weekday fixed by its offset.
-// A profile and one of the 35 days Easter can fall on make a kind of year,
-// and years of a kind have their holidays on the same days. Per kind and
-// setting of Saturdays, made on demand, the holidays counted before each day
-// of the year. Where each valid year starts, its kind and its Easter Sunday
-// are a table made at compile time.
+//   force in the era, pasqua+K rules) are Easter Sunday plus a few offsets.
+// Where each valid year starts, its profile and its Easter Sunday are a table
+// made at compile time.
 //
-// A year that holds dates of the calendar has a table of its own, its kind's
-// with the dates that add a holiday to it, made with the calendar; dates
-// beyond the valid years are a sorted list apart.
+// The counts look up none of that. The valid days are cut into runs of 32
+// days, each held in one word: a bit for every day that counts as a holiday
+// for one setting of Saturdays (on the list, national or local, and neither
+// a Sunday nor a Saturday counted as such), and the holidays counted from
+// the start of its block of 512 runs to the run's first day. The holidays
+// before any day are then one word's look-up and the count of the bits below
+// it, with no search for the day's year. Blocks are made on demand, from the
+// years they cover and the calendar's dates; a period that reaches from one
+// block into another also needs the holidays before each of the two, which
+// are summed once, up to the highest block asked, from the blocks below.
+// Dates beyond the valid years are a sorted list apart.
 //
-// Whole years come from blocks of years, made on demand, each with the
-// holidays counted before each of its years, first from the block's start
-// and then, once a long period asks for it, from the first valid year: a
-// period in a few nearby years makes no block or one, a long one the blocks
-// up to its end, once.
-//
-// A count then costs a few look-ups per end of the period, whatever its length
-// and whatever the calendar holds.
+// A count then costs two look-ups of one word each, whatever its length and
+// whatever the calendar holds; a period in a few nearby years makes one block
+// or two, a long one the blocks up to its end, once.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "civil.h"
 #include "national_list.h"
 #include "on_demand.h"
 #include "quorvane/HolidayCalendar.h"
@@ -52,7 +54,7 @@ class HolidayCalendar::Tables {
 
   // What places the holidays of a valid year on the calendar's national list.
   struct YearFacts {
-    std::uint16_t kind;         // profile * 35 + days from 22 March to Easter Sunday
+    std::uint16_t profile;      // (era * 2 + leap) * 7 + weekday of 1 January
     std::uint16_t easterIndex;  // day index of Easter Sunday
   };
   const std::vector<LocalRule>& rules() const { return rules_; }
@@ -61,59 +63,104 @@ class HolidayCalendar::Tables {
   // The holidays counted on the days [first, end), first < end: the days on
   // the list, national or local, that are not Sundays, nor Saturdays when
   // Saturdays count as holidays.
-  std::int64_t Holidays(std::int64_t first, std::int64_t end, bool saturdayIsHoliday) const;
+  std::int64_t Holidays(std::int64_t first, std::int64_t end, bool saturdayIsHoliday) const {
+    const auto setting = static_cast<std::size_t>(saturdayIsHoliday ? 1 : 0);
+    std::int64_t count = 0;
+    // The tables hold the valid years.
+    const std::int64_t low = std::max<std::int64_t>(first, detail::kFirstValidDay);
+    const std::int64_t high = std::min<std::int64_t>(end, detail::kLastValidDay + 1);
+    if (low < high) {
+      const auto a = static_cast<std::uint32_t>(low - detail::kFirstValidDay);
+      const auto b = static_cast<std::uint32_t>(high - detail::kFirstValidDay);
+      const std::size_t blockA = a / kBlockDays, blockB = b / kBlockDays;
+      count = std::int64_t{Block(blockB, setting).Before(b % kBlockDays)} -
+              Block(blockA, setting).Before(a % kBlockDays);
+      if (blockA != blockB) count += Base(blockB, setting) - Base(blockA, setting);
+    }
+    const std::vector<std::int64_t>& beyond = datesBeyond_[setting];
+    if (!beyond.empty()) [[unlikely]] {
+      count += std::lower_bound(beyond.begin(), beyond.end(), end) -
+               std::lower_bound(beyond.begin(), beyond.end(), first);
+    }
+    return count;
+  }
 
   // True when the day is on the list, whatever its weekday.
   bool IsListed(std::int64_t day) const;
 
  private:
   static constexpr int kValidYears = kMaxYear - kMinYear + 1;
-  static constexpr int kBlockYears = 128;
-  static constexpr std::size_t kBlocks = (kValidYears + kBlockYears - 1) / kBlockYears;
-  static constexpr std::size_t kEasterDays = 35;  // 22 March to 25 April
   static constexpr std::size_t kYearShapes = 14;  // leap or not, by the weekday of 1 January
-  static constexpr int kDayIndices = 367;         // before each day of a year, and the whole year
+  static constexpr std::uint32_t kRunDays = 32;   // days of a run: the bits of its word
+  static constexpr std::uint32_t kBlockRuns = 512;
+  static constexpr std::uint32_t kBlockDays = kRunDays * kBlockRuns;
+  // Enough blocks for the valid days and the day after the last, where the
+  // count of a period that ends with the valid years is looked up.
+  static constexpr std::size_t kBlocks =
+      static_cast<std::size_t>(detail::kLastValidDay + 1 - detail::kFirstValidDay) / kBlockDays + 1;
 
   struct Profile {
-    std::array<std::uint64_t, 6> days{};    // bit i: day index i holds a holiday of fixed place
-    std::array<std::int32_t, 2> counted{};  // of those, the ones counted, by Saturday setting
-  };
-  // The holidays counted before each day index of a year, for one setting.
-  using YearCounts = std::array<std::uint16_t, kDayIndices>;
-  // Holidays counted before each year of a block and before the year after
-  // it, by setting: from the block's first year, or from the first valid year.
-  struct YearBlock {
-    std::array<std::array<std::int32_t, kBlockYears + 1>, 2> before;
-  };
-  struct EasterDay {
-    int offset;                   // days after Easter Sunday
-    std::array<bool, 2> counted;  // its weekday counts, by Saturday setting
+    std::array<std::uint64_t, 6> days{};  // bit i: day index i holds a holiday of fixed place
   };
   struct Place {
     int year;   // years after the first valid year
     int index;  // day of that year, 0 being 1 January
   };
 
+  // The days of a block for one setting of Saturdays.
+  struct CountBlock {
+    // Per run: the holidays counted in the block before the run, shifted
+    // above the bits of the run's own days that count.
+    std::array<std::uint64_t, kBlockRuns> runs;
+    std::int32_t total;  // counted in the whole block
+
+    // The holidays counted on the block's days before this one.
+    std::uint32_t Before(std::uint32_t day) const {
+      const std::uint64_t run = runs[day / kRunDays];
+      const auto below =
+          static_cast<std::uint32_t>(run) & ((std::uint32_t{1} << (day % kRunDays)) - 1);
+      return static_cast<std::uint32_t>(run >> kRunDays) + BitsSet(below);
+    }
+  };
+
+  // std::popcount is a library call on the baseline processors the program
+  // is built for; the few shifts and one multiplication are not.
+  static constexpr std::uint32_t BitsSet(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return (x * 0x01010101u) >> 24;
+  }
+
   static Place Locate(std::int64_t day);  // a day of the valid years
   static bool Has(const Profile& p, int index) { return (p.days[index >> 6] >> (index & 63)) & 1; }
 
   const YearFacts& FactsOf(int year) const { return facts_[year]; }
-  std::size_t KindOf(int year) const { return FactsOf(year).kind; }
-  std::size_t Kinds() const { return eras_.count * kYearShapes * kEasterDays; }
-
-  // The counts of a year, for one setting (0: Saturdays are not holidays).
-  const YearCounts& Counts(int year, int s) const;
-  // The holidays of fixed place and after Easter counted in a year.
-  std::int64_t RulesInYear(int year, int s) const;
   bool IsRuleHoliday(std::int64_t day) const;
+
+  const CountBlock& Block(std::size_t block, std::size_t setting) const {
+    if (const CountBlock* made = blocks_.Find(setting * kBlocks + block)) [[likely]] {
+      return *made;
+    }
+    return FillBlock(block, setting);
+  }
+  // The holidays counted on the valid days before a block.
+  std::int64_t Base(std::size_t block, std::size_t setting) const {
+    const std::int32_t base = bases_[setting * kBlocks + block].load(std::memory_order_relaxed);
+    if (base >= 0) [[likely]] {
+      return base;
+    }
+    return MakeBases(block, setting);
+  }
 
   void MakeProfiles();
   void MakeEasterDays();
-  void MakeDatedYears();
-  std::unique_ptr<YearCounts> MakeCounts(std::size_t kind, int s) const;
-  std::unique_ptr<YearBlock> MakeBlock(std::size_t block) const;
-  const YearBlock& Block(std::size_t block) const;
-  const YearBlock& CumulativeBlock(std::size_t block) const;
+  void MakeDatesBeyond();
+  std::unique_ptr<CountBlock> MakeBlock(std::size_t block, std::size_t setting) const;
+  // Out of the counts' way, which find the block made but for the first few.
+  [[gnu::noinline, gnu::cold]] const CountBlock& FillBlock(std::size_t block,
+                                                           std::size_t setting) const;
+  [[gnu::noinline, gnu::cold]] std::int64_t MakeBases(std::size_t block, std::size_t setting) const;
 
   std::vector<LocalRule> rules_;
   std::vector<LocalDate> dates_;
@@ -121,21 +168,16 @@ class HolidayCalendar::Tables {
   const detail::Eras& eras_;  // of the national list
   const YearFacts* facts_;    // of the national list, by year
 
-  std::vector<Profile> profiles_;                   // by profile number
-  std::vector<std::vector<EasterDay>> easterDays_;  // by era: ascending offsets, one each
-
-  // The years from firstDatedYear_ on, by setting: the counts of their own
-  // for the years with dates, none for the others, and none past the last, at
-  // which every later year is looked up, so that the look-up takes no branch.
-  int firstDatedYear_ = 0;
-  std::array<std::vector<const YearCounts*>, 2> datedYears_;
-  std::vector<std::unique_ptr<YearCounts>> datedCounts_;  // owns what datedYears_ holds
+  std::vector<Profile> profiles_;  // by profile number
+  std::vector<std::vector<int>>
+      easterDays_;  // by era: days after Easter Sunday, ascending, one each
   // The dates beyond the valid years that add a holiday, by setting, ascending.
   std::array<std::vector<std::int64_t>, 2> datesBeyond_;
 
-  detail::OnDemand<YearCounts> kinds_;               // kind * 2 + setting
-  detail::OnDemand<YearBlock, kBlocks> blocks_;      // counted from the block's first year
-  detail::OnDemand<YearBlock, kBlocks> cumulative_;  // counted from the first valid year
+  detail::OnDemand<CountBlock, 2 * kBlocks> blocks_;  // setting * kBlocks + block
+  // As blocks_, the holidays before each block once summed, -1 until then.
+  // Each is the same for every thread that sums it, so relaxed order will do.
+  mutable std::array<std::atomic<std::int32_t>, 2 * kBlocks> bases_;
 };
 
 }  // namespace quorvane
