@@ -39,13 +39,17 @@ int DaysBeyondMonths(const CivilDate& s, const CivilDate& e) {
   return days < 0 ? e.day : days;
 }
 
-// MakeDate(year, start.month, start.day). For a year of the valid years it
-// needs no two-digit rule and no month roll-over, only the day's.
-std::optional<SerialDate> Anniversary(int year, const CivilDate& start) {
-  if (year < kMinYear || year > kMaxYear) return MakeDate(year, start.month, start.day);
+// True when MakeDate(year, start.month, start.day) is a date later than end.
+// For a year of the valid years it needs no two-digit rule and no month
+// roll-over, only the day's. A flag rather than the optional date, whose two
+// parts, stored apart and read back as one, stalled every period.
+bool AnniversaryAfter(int year, const CivilDate& start, SerialDate end) {
+  if (year < kMinYear || year > kMaxYear) {
+    const std::optional<SerialDate> anniversary = MakeDate(year, start.month, start.day);
+    return anniversary && *anniversary > end;
+  }
   const std::int64_t day = detail::SerialDayFromCivil(year, start.month, 1) + start.day - 1;
-  if (!detail::IsValidDay(day)) return std::nullopt;
-  return SerialDate(static_cast<double>(day));
+  return detail::IsValidDay(day) && SerialDate(static_cast<double>(day)) > end;
 }
 
 // ToLong(value) into day, false where it has none: a value at midnight is its
@@ -66,12 +70,14 @@ bool RoundedDay(SerialDate value, std::int64_t dayNumber, std::int32_t& day) {
 // The day counts from start to end, whose day numbers DayNumberOf gave. Each
 // end is rounded to the nearest day number, a half to the even one: a time of
 // day after noon counts from the next day.
-DayCounts CountsBetween(SerialDate start, std::int64_t startDay, SerialDate end,
-                        std::int64_t endDay, bool saturdayIsHoliday,
-                        const HolidayCalendar& holidays) {
+// Written into counts, which keep their zeros without a day, rather than
+// returned: the two paths' results, merged through a copy on the stack, were
+// read back in one piece where they had been written in two.
+void CountsBetween(SerialDate start, std::int64_t startDay, SerialDate end, std::int64_t endDay,
+                   bool saturdayIsHoliday, const HolidayCalendar& holidays, DayCounts& counts) {
   std::int32_t firstDay = 0, lastDay = 0;
-  if (!RoundedDay(start, startDay, firstDay) || !RoundedDay(end, endDay, lastDay)) return {};
-  return CountHolidays(firstDay, lastDay, saturdayIsHoliday, holidays);
+  if (!RoundedDay(start, startDay, firstDay) || !RoundedDay(end, endDay, lastDay)) return;
+  counts = CountHolidays(firstDay, lastDay, saturdayIsHoliday, holidays);
 }
 
 CivilDate ToCivilDate(const detail::Civil& c) {
@@ -97,10 +103,7 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
 
   int years = e.year - s.year;
   // MakeDate rolls 29 February over to 1 March in a common year.
-  if (const std::optional<SerialDate> anniversary = Anniversary(e.year, s);
-      anniversary && *anniversary > end) {
-    --years;
-  }
+  if (AnniversaryAfter(e.year, s, end)) --years;
   p.years = static_cast<std::int16_t>(years);
   p.months = static_cast<std::int16_t>(MonthsBetween(s, e));
   p.days = static_cast<std::int16_t>(DaysBeyondMonths(s, e));
@@ -112,7 +115,7 @@ DatePeriod CalcDatePeriod(SerialDate start, SerialDate end, bool saturdayIsHolid
       detail::WeekdaysUpTo(startDay, monday) - detail::WeekdaysUpTo(endDay, monday);
   p.weeks = static_cast<std::int32_t>(weeks < 0 ? -weeks : weeks);
 
-  p.counts = CountsBetween(start, startDay, end, endDay, saturdayIsHoliday, holidays);
+  CountsBetween(start, startDay, end, endDay, saturdayIsHoliday, holidays, p.counts);
 
   if (busy != nullptr) busy->SetBusy(false);
   return p;
