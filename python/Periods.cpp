@@ -224,8 +224,8 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
       } else if (dayS < firstDay || dayS > lastDay || dayE < firstDay || dayE > lastDay) {
         code = CodeOf(CheckTypedDates(CivilOfDay(dayS), CivilOfDay(dayE)));
       }
+      codes.Set(i, code);
       if (code != 0) {
-        codes[i] = code;
         for (std::size_t k = 0; k < count; ++k) columnRows[k][i] = 0;
         if (elapsed != nullptr) elapsed[i] = 0;
         continue;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,30 +46,41 @@ class FirstRefusal {
 
 // One code per row, 0 for a row without error, else the index of its
 // message: a NumPy array of the rows' shape, so that NumPy finds the few rows
-// in error among millions. Made with the GIL; its codes are set without it.
+// in error among millions; and beside it the rows of "Messaggio", each None
+// until the message of its code is put in. Made with the GIL; the rows set
+// their codes without it, each row once.
 class RowCodes {
  public:
   explicit RowCodes(const Shape& shape);
-  std::uint8_t& operator[](std::size_t i) { return codes_[i]; }
+  void Set(std::size_t i, std::uint8_t code) {
+    codes_[i] = code;
+    messages_[i] = Py_None;  // its reference is taken with the others', in PutErrors
+    if (code != 0) failed_.store(true, std::memory_order_relaxed);
+  }
   std::uint8_t* data() { return codes_; }
   const py::array& array() const { return array_; }
+  bool AnyFailed() const { return failed_.load(std::memory_order_relaxed); }
+  // The messages' rows, for PutErrors to make the array of.
+  std::unique_ptr<PyObject* []> TakeMessages() { return std::move(messages_); }
 
- private:
-  py::array array_;
+  private : py::array array_;
   std::uint8_t* codes_;
+  std::unique_ptr<PyObject*[]> messages_;
+  std::atomic<bool> failed_{false};
 };
 
 // Puts "Errore", a boolean array (the codes' own array, each code then 1),
 // and "Messaggio", an array of the messages (None where there is no error),
-// into result. messages[code] is the message
-// of a code; where it is empty, rowMessage(row) gives the row's own.
-// A new array of objects of the shape, every element `value`, put on
-// `threads` threads.
-py::array ObjectArray(const Shape& shape, py::handle value, unsigned threads);
-
-// The rows' Nones are put on `threads` threads, as the rows were computed.
+// into result. messages[code] is the message of a code; where it is empty,
+// rowMessage(row) gives the row's own. Every row's code must have been set.
+// The messages' array gives its rows back on `threads` threads, as they were
+// computed, when it is freed.
 void PutErrors(py::dict& result, RowCodes& codes, unsigned threads,
                const std::vector<std::string>& messages,
                const std::function<std::string(std::size_t)>& rowMessage = {});
+
+// A new array of objects of the shape, every element `value`, put on
+// `threads` threads.
+py::array ObjectArray(const Shape& shape, py::handle value, unsigned threads);
 
 }  // namespace quorvane::python

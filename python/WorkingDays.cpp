@@ -75,20 +75,22 @@ py::dict WorkingDays(const py::object& dates, const py::object& counts, bool sat
       std::int64_t day = 0, second = 0;
       const DateValue value = from.Read(i, day, second);
       out[i] = kNotATime;
+      std::uint8_t code = 0;
       if (value == DateValue::DateAndTime || value == DateValue::PartOfSecond) {
         refused.Record(i);
       } else if (value == DateValue::Missing) {
-        codes[i] = kMissingCode;
+        code = kMissingCode;
       } else if (day < FirstEntryDay() || day > LastEntryDay()) {
         const CivilDate date = CivilOfDay(day);
-        codes[i] = static_cast<std::uint8_t>(CheckTypedDates(date, date));
+        code = static_cast<std::uint8_t>(CheckTypedDates(date, date));
       } else if (const std::optional<DayNumber> step =
                      StepWorkingDays(static_cast<DayNumber>(day), steps[i], saturdayIsHoliday,
                                      FirstEntryDay(), LastEntryDay(), calendar)) {
         out[i] = DatetimeOfDay(*step);
       } else {
-        codes[i] = kBeyondYearsCode;
+        code = kBeyondYearsCode;
       }
+      codes.Set(i, code);
     }
   });
   if (refused.Any()) {
@@ -117,12 +119,9 @@ py::dict Easter(const py::object& years) {
   std::int64_t* out = DatesOf(sundays);
   RowCodes codes(shape);
   for (std::size_t i = 0; i < rows; ++i) {
-    out[i] = kNotATime;
-    if (year[i] >= kFirstEntryYear && year[i] <= kLastEntryYear) {
-      out[i] = DatetimeOfDay(EasterSunday(static_cast<std::int32_t>(year[i])));
-    } else {
-      codes[i] = 1;
-    }
+    const bool inRange = year[i] >= kFirstEntryYear && year[i] <= kLastEntryYear;
+    out[i] = inRange ? DatetimeOfDay(EasterSunday(static_cast<std::int32_t>(year[i]))) : kNotATime;
+    codes.Set(i, inRange ? 0 : 1);
   }
   py::dict result;
   result["Result"] = sundays;

@@ -89,3 +89,18 @@ def test_the_messages_hold_their_nones_as_references():
     assert all(m is None for m in result["Messaggio"][~result["Errore"]][:1000])
     del result
     assert abs(sys.getrefcount(None) - before) < 100
+
+
+def test_the_messages_give_back_what_the_caller_puts_in_them():
+    starts, ends = periods(200_000)
+    marker = "".join(["un messaggio ", "del chiamante"])  # an object of its own
+    before = sys.getrefcount(marker)
+    result = quorvane.periodo(starts, ends, thread=8)
+    messages = result.pop("Messaggio")
+    messages[:5000] = marker
+    view = messages[::2]  # holds the rows once the array is gone
+    del result, messages
+    assert view[0] is marker and view[2499] is marker and view[2500] is not marker
+    assert sys.getrefcount(marker) - before == 5000
+    del view
+    assert sys.getrefcount(marker) == before
