@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -211,6 +212,41 @@ TEST(CountHolidays, OutsideTheValidYearsCountsOnlyWeekdays) {
   EXPECT_EQ(c.saturdays, 2);
   EXPECT_EQ(c.holidays, 0);
   EXPECT_EQ(c, CountHolidaysByVisit(first, Day(100, 1, 1), false));
+}
+
+// Day numbers anywhere a count may be asked for, up to the ends of their
+// range, where the weekdays are counted another way than in and around the
+// valid years: short runs against the visit, and runs from far outside into
+// the valid years split anywhere, which must count as their two parts.
+TEST(CountHolidays, CountsWeekdaysAlikeOverTheWholeRangeOfDays) {
+  constexpr DayNumber kLowest = std::numeric_limits<DayNumber>::min();
+  constexpr DayNumber kHighest = std::numeric_limits<DayNumber>::max();
+  std::mt19937 random(29);
+  std::uniform_int_distribution<DayNumber> anyDay(kLowest, kHighest - 40);
+  std::uniform_int_distribution<DayNumber> shortLength(0, 40);
+  std::vector<DayNumber> firsts = {kLowest,    kHighest - 40, -1'500'000,
+                                   -1'300'000, 21'000'000,    23'000'000};
+  for (int i = 0; i < 200; ++i) firsts.push_back(anyDay(random));
+  for (const DayNumber first : firsts) {
+    const DayNumber end = first + shortLength(random);
+    EXPECT_EQ(CountHolidays(first, end, false), CountHolidaysByVisit(first, end, false))
+        << first << " to " << end;
+  }
+  const std::pair<DayNumber, DayNumber> longRuns[] = {
+      {kLowest, kHighest}, {kLowest, Day(2027, 1, 1)}, {Day(1000, 1, 1), kHighest}};
+  for (const auto& [first, end] : longRuns) {
+    for (const bool saturdays : {false, true}) {
+      const DayCounts whole = CountHolidays(first, end, saturdays);
+      for (const DayNumber split :
+           {-5'000'000, -1'400'000, Day(1500, 3, 1), 20'000'000, 25'000'000}) {
+        if (split <= first || split >= end) continue;
+        EXPECT_EQ(
+            Plus(CountHolidays(first, split, saturdays), CountHolidays(split, end, saturdays)),
+            whole)
+            << first << " to " << end << " at " << split << (saturdays ? " (Sat)" : "");
+      }
+    }
+  }
 }
 
 }  // namespace
