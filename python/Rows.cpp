@@ -42,18 +42,14 @@ void SharePieces(std::size_t rows, std::size_t workers,
     work(0, rows);
     return;
   }
-  // Each thread takes the next piece when done with its last: a thread that
-  // the machine's other work slows down takes fewer, and none waits for it.
-  // The pieces are small beside a thread's share, so that the last to end
-  // ends soon after the others.
+  // A thread that the machine's other work slows down takes fewer pieces,
+  // and none waits for it. The pieces are small beside a thread's share, so
+  // that the last to end ends soon after the others.
   const std::size_t piece = std::max(kLeastRowsPerPiece, rows / (workers * kPiecesPerThread));
   const std::size_t pieces = (rows + piece - 1) / piece;
-  std::atomic<std::size_t> next{0};
-  RunShared(static_cast<unsigned>(workers - 1), [&] {
-    for (std::size_t p = next.fetch_add(1); p < pieces; p = next.fetch_add(1)) {
-      const std::size_t first = p * piece;
-      work(first, std::min(rows, first + piece));
-    }
+  RunPieces(static_cast<unsigned>(workers - 1), pieces, [&](std::size_t p) {
+    const std::size_t first = p * piece;
+    work(first, std::min(rows, first + piece));
   });
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -33,61 +34,79 @@ bool AwaitAwake(const Ready& ready) {
   return true;
 }
 
-// A call's task, while helpers may take it.
-struct SharedTask {
-  explicit SharedTask(const std::function<void()>& t) : task(&t) {}
-  const std::function<void()>* task;
-  std::atomic<unsigned> running{0};  // helpers inside task; changed with the pool's lock held
-  std::condition_variable done;
+// The pieces of a call. Helpers hold it as long as they look at it, and a
+// helper comes to it only to find whether a piece is left: once none is and
+// no helper has one in hand, the call may return, whoever else holds it.
+struct SharedWork {
+  SharedWork(std::size_t count, const std::function<void(std::size_t)>& w)
+      : pieces(count), work(&w) {}
+
+  // Runs the pieces left, one after another, until there is none.
+  void Take() {
+    for (;;) {
+      // In hand before the piece is taken, so that a call that finds every
+      // piece taken and none in hand knows that none is still to end.
+      inHand.fetch_add(1);
+      const std::size_t piece = next.fetch_add(1);
+      if (piece < pieces) (*work)(piece);
+      if (inHand.fetch_sub(1) == 1) inHand.notify_all();
+      if (piece >= pieces) return;
+    }
+  }
+
+  const std::size_t pieces;
+  const std::function<void(std::size_t)>* work;  // the call's, while it waits
+  std::atomic<std::size_t> next{0};
+  std::atomic<unsigned> inHand{0};
 };
 
 class Pool {
  public:
-  void Run(unsigned helpers, const std::function<void()>& task) {
-    SharedTask shared(task);
+  void Run(unsigned helpers, std::size_t pieces, const std::function<void(std::size_t)>& work) {
+    const auto shared = std::make_shared<SharedWork>(pieces, work);
     {
       const std::lock_guard lock(mutex_);
       // As many threads as the most helpers a call has asked for; calls at
       // the same time share them.
       for (; threads_ < helpers; ++threads_) std::thread(&Pool::Serve, this).detach();
-      tickets_.insert(tickets_.end(), helpers, &shared);
+      tickets_.insert(tickets_.end(), helpers, shared);
       pending_.store(tickets_.size(), std::memory_order_relaxed);
     }
     WakeTwo();
-    task();
+    shared->Take();
     {
       const std::lock_guard lock(mutex_);
       // The tickets no helper took have no work left to give.
-      std::erase(tickets_, &shared);
+      std::erase(tickets_, shared);
       pending_.store(tickets_.size(), std::memory_order_relaxed);
     }
-    // The helpers still inside end with the pieces they hold. Once none is,
-    // the lock is taken once more, so that the last has left its notice.
-    AwaitAwake([&shared] { return shared.running.load(std::memory_order_acquire) == 0; });
-    std::unique_lock lock(mutex_);
-    shared.done.wait(lock, [&shared] { return shared.running.load() == 0; });
+    // The pieces still in other hands end soon: each is one piece.
+    AwaitAwake([&shared] { return shared->inHand.load() == 0; });
+    for (unsigned inHand = shared->inHand.load(); inHand != 0; inHand = shared->inHand.load()) {
+      shared->inHand.wait(inHand);
+    }
   }
 
  private:
   [[noreturn]] void Serve() {
-    std::unique_lock lock(mutex_);
     for (;;) {
-      if (tickets_.empty()) {
-        lock.unlock();
-        AwaitAwake([this] { return pending_.load(std::memory_order_relaxed) != 0; });
-        lock.lock();
-        wake_.wait(lock, [this] { return !tickets_.empty(); });
+      std::shared_ptr<SharedWork> shared;
+      bool more = false;
+      {
+        std::unique_lock lock(mutex_);
+        if (tickets_.empty()) {
+          lock.unlock();
+          AwaitAwake([this] { return pending_.load(std::memory_order_relaxed) != 0; });
+          lock.lock();
+          wake_.wait(lock, [this] { return !tickets_.empty(); });
+        }
+        shared = std::move(tickets_.front());
+        tickets_.pop_front();
+        pending_.store(tickets_.size(), std::memory_order_relaxed);
+        more = !tickets_.empty();
       }
-      SharedTask* shared = tickets_.front();
-      tickets_.pop_front();
-      pending_.store(tickets_.size(), std::memory_order_relaxed);
-      shared->running.fetch_add(1, std::memory_order_relaxed);
-      const bool more = !tickets_.empty();
-      lock.unlock();
       if (more) WakeTwo();
-      (*shared->task)();
-      lock.lock();
-      if (shared->running.fetch_sub(1, std::memory_order_release) == 1) shared->done.notify_one();
+      shared->Take();
     }
   }
 
@@ -102,7 +121,7 @@ class Pool {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<SharedTask*> tickets_;      // one for each helper a call asked for
+  std::deque<std::shared_ptr<SharedWork>> tickets_;  // one for each helper a call asked for
   std::atomic<std::size_t> pending_{0};  // tickets_.size(), for the threads awake to watch
   unsigned threads_ = 0;
 };
@@ -123,12 +142,12 @@ Pool& ThePool() {
 
 }  // namespace
 
-void RunShared(unsigned helpers, const std::function<void()>& task) {
-  if (helpers == 0) {
-    task();
+void RunPieces(unsigned helpers, std::size_t pieces, const std::function<void(std::size_t)>& work) {
+  if (helpers == 0 || pieces <= 1) {
+    for (std::size_t piece = 0; piece < pieces; ++piece) work(piece);
     return;
   }
-  ThePool().Run(helpers, task);
+  ThePool().Run(std::min<std::size_t>(helpers, pieces - 1), pieces, work);
 }
 
 }  // namespace quorvane::python

@@ -4,15 +4,17 @@
 // unmapped, and the process's other threads wait for its memory map meanwhile.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace quorvane::python {
 
-// Runs task on the calling thread and on `helpers` threads of the pool at
-// once, and returns when every one has returned. The task takes its share of
-// the work itself (the next piece, until there is none), so that a helper
+// work(0), ..., work(pieces - 1), each once, on the calling thread and on up
+// to `helpers` threads of the pool at once; returns when every piece is done.
+// Each thread takes the next piece when done with its last, so that a helper
 // that starts late, or not at all while other calls hold the pool's threads,
-// only leaves more to the others. It must not throw, nor touch Python objects.
-void RunShared(unsigned helpers, const std::function<void()>& task);
+// only leaves more to the others, and the call waits for none that has no
+// piece in hand. work must not throw, nor touch Python objects.
+void RunPieces(unsigned helpers, std::size_t pieces, const std::function<void(std::size_t)>& work);
 
 }  // namespace quorvane::python
