@@ -91,7 +91,7 @@ HolidayCalendar::Tables::Tables(std::vector<LocalRule> rules, std::vector<LocalD
                dates_.end());
   MakeProfiles();
   MakeEasterDays();
-  MakeDatesBeyond();
+  MakeAddedDates();
   for (std::size_t i = 0; i < bases_.size(); ++i) {
     // Nothing is counted before the first block.
     bases_[i].store(i % kBlocks == 0 ? 0 : -1, std::memory_order_relaxed);
@@ -125,8 +125,13 @@ void HolidayCalendar::Tables::MakeProfiles() {
     const bool leap = profile / 7 % 2 == 1;
     const auto jan1 = static_cast<int>(profile % 7);
     Profile& p = profiles_[profile];
-    const auto add = [&p](int index) {
+    // Each day once, however many rows and rules name it.
+    const auto add = [&p, jan1](int index) {
+      if (Has(p, index)) return;
       p.days[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
+      for (std::size_t s = 0; s < 2; ++s) {
+        if (detail::AddsToHolidays((jan1 + index) % 7, s == 1)) ++p.counted[s];
+      }
     };
     for (const ListedHoliday& h : national) {
       // A row the year has no such day for (29 February in a common year) is never met.
@@ -146,10 +151,11 @@ void HolidayCalendar::Tables::MakeProfiles() {
 
 void HolidayCalendar::Tables::MakeEasterDays() {
   // Per era, the national rows after Easter in force, then the local days
-  // after Easter.
+  // after Easter. Easter Sunday is a Sunday, so the weekday of each follows
+  // from its offset alone.
   easterDays_.resize(eras_.count);
   for (std::size_t era = 0; era < eras_.count; ++era) {
-    std::vector<int>& offsets = easterDays_[era];
+    std::vector<int> offsets;
     for (const ListedHoliday& h : detail::RowsOf(national_)) {
       if (detail::IsAfterEaster(h) && detail::InForce(h, eras_.starts[era])) {
         offsets.push_back(h.day);
@@ -160,17 +166,24 @@ void HolidayCalendar::Tables::MakeEasterDays() {
     }
     std::sort(offsets.begin(), offsets.end());
     offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    for (const int offset : offsets) {
+      const int weekday = offset % 7;
+      easterDays_[era].push_back(
+          {offset,
+           {detail::AddsToHolidays(weekday, false), detail::AddsToHolidays(weekday, true)}});
+    }
   }
 }
 
-void HolidayCalendar::Tables::MakeDatesBeyond() {
-  // No rule reaches beyond the valid years: such a date adds a holiday
-  // unless its weekday is counted otherwise.
+void HolidayCalendar::Tables::MakeAddedDates() {
+  // A date adds a holiday unless its weekday is counted otherwise or a rule
+  // has made it a holiday already; no rule reaches beyond the valid years.
   for (const LocalDate& d : dates_) {
-    if (detail::IsValidDay(d.day)) continue;
+    if (IsRuleHoliday(d.day)) continue;
     const int weekday = detail::WeekdayIndex(d.day);
     for (std::size_t s = 0; s < 2; ++s) {
-      if (detail::AddsToHolidays(weekday, s == 1)) datesBeyond_[s].push_back(d.day);
+      if (!detail::AddsToHolidays(weekday, s == 1)) continue;
+      (detail::IsValidDay(d.day) ? datesAdded_[s] : datesBeyond_[s]).push_back(d.day);
     }
   }
 }
@@ -210,8 +223,8 @@ std::unique_ptr<HolidayCalendar::Tables::CountBlock> HolidayCalendar::Tables::Ma
           mark(yearStart + static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
         }
       }
-      for (const int offset : easterDays_[facts.profile / kYearShapes]) {
-        mark(yearStart + facts.easterIndex + static_cast<std::uint32_t>(offset));
+      for (const EasterDay& d : easterDays_[facts.profile / kYearShapes]) {
+        mark(yearStart + facts.easterIndex + static_cast<std::uint32_t>(d.offset));
       }
     }
     const std::int64_t firstDay = detail::kFirstValidDay + blockStart;
@@ -231,7 +244,6 @@ std::unique_ptr<HolidayCalendar::Tables::CountBlock> HolidayCalendar::Tables::Ma
     made->runs[run] = (std::uint64_t{before} << kRunDays) | counted;
     before += BitsSet(counted);
   }
-  made->total = static_cast<std::int32_t>(before);
   return made;
 }
 
@@ -241,16 +253,69 @@ const HolidayCalendar::Tables::CountBlock& HolidayCalendar::Tables::FillBlock(
 }
 
 std::int64_t HolidayCalendar::Tables::MakeBases(std::size_t block, std::size_t setting) const {
-  // Up from the highest block below whose base is known; the first block's is.
+  // Up from the highest block below whose base is known; the first block's
+  // is. Each step counts its block's days by years, which needs no block made.
   std::atomic<std::int32_t>* bases = &bases_[setting * kBlocks];
   std::size_t known = block;
   while (bases[known].load(std::memory_order_relaxed) < 0) --known;
-  std::int32_t base = bases[known].load(std::memory_order_relaxed);
+  std::int64_t base = bases[known].load(std::memory_order_relaxed);
   for (; known < block; ++known) {
-    base += Block(known, setting).total;
-    bases[known + 1].store(base, std::memory_order_relaxed);
+    const auto first = static_cast<std::uint32_t>(known) * kBlockDays;
+    base += CountedBetween(first, first + kBlockDays, setting);
+    bases[known + 1].store(static_cast<std::int32_t>(base), std::memory_order_relaxed);
   }
   return base;
+}
+
+std::int64_t HolidayCalendar::Tables::RulesInYear(int year, std::size_t setting) const {
+  const YearFacts& facts = FactsOf(year);
+  const Profile& p = profiles_[facts.profile];
+  std::int64_t count = p.counted[setting];
+  for (const EasterDay& d : easterDays_[facts.profile / kYearShapes]) {
+    if (d.counted[setting] && !Has(p, facts.easterIndex + d.offset)) ++count;
+  }
+  return count;
+}
+
+std::int64_t HolidayCalendar::Tables::RulesInDays(int year, int first, int end,
+                                                  std::size_t setting) const {
+  const YearFacts& facts = FactsOf(year);
+  const Profile& p = profiles_[facts.profile];
+  const int jan1 = facts.profile % 7;
+  std::int64_t count = 0;
+  for (std::size_t word = 0; word < p.days.size(); ++word) {
+    for (std::uint64_t bits = p.days[word]; bits != 0; bits &= bits - 1) {
+      const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
+      if (index >= first && index < end &&
+          detail::AddsToHolidays((jan1 + index) % 7, setting == 1)) {
+        ++count;
+      }
+    }
+  }
+  for (const EasterDay& d : easterDays_[facts.profile / kYearShapes]) {
+    const int index = facts.easterIndex + d.offset;
+    if (index >= first && index < end && d.counted[setting] && !Has(p, index)) ++count;
+  }
+  return count;
+}
+
+std::int64_t HolidayCalendar::Tables::CountedBetween(std::uint32_t first, std::uint32_t end,
+                                                     std::size_t setting) const {
+  end = std::min(end, kYearStarts[kValidYears]);
+  if (first >= end) return 0;
+  const Place a = Locate(detail::kFirstValidDay + first);
+  const Place b = Locate(detail::kFirstValidDay + end - 1);  // the last day counted
+  std::int64_t count = 0;
+  if (a.year == b.year) {
+    count = RulesInDays(a.year, a.index, b.index + 1, setting);
+  } else {
+    count = RulesInDays(a.year, a.index, 366, setting);  // to the end of the year
+    for (int year = a.year + 1; year < b.year; ++year) count += RulesInYear(year, setting);
+    count += RulesInDays(b.year, 0, b.index + 1, setting);
+  }
+  const std::vector<std::int64_t>& dates = datesAdded_[setting];
+  return count + (std::lower_bound(dates.begin(), dates.end(), detail::kFirstValidDay + end) -
+                  std::lower_bound(dates.begin(), dates.end(), detail::kFirstValidDay + first));
 }
 
 bool HolidayCalendar::Tables::IsRuleHoliday(std::int64_t day) const {
@@ -258,8 +323,8 @@ bool HolidayCalendar::Tables::IsRuleHoliday(std::int64_t day) const {
   const Place place = Locate(day);
   const YearFacts& facts = FactsOf(place.year);
   if (Has(profiles_[facts.profile], place.index)) return true;
-  for (const int offset : easterDays_[facts.profile / kYearShapes]) {
-    if (facts.easterIndex + offset == place.index) return true;
+  for (const EasterDay& d : easterDays_[facts.profile / kYearShapes]) {
+    if (facts.easterIndex + d.offset == place.index) return true;
   }
   return false;
 }

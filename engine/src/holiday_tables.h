@@ -100,7 +100,12 @@ class HolidayCalendar::Tables {
       static_cast<std::size_t>(detail::kLastValidDay + 1 - detail::kFirstValidDay) / kBlockDays + 1;
 
   struct Profile {
-    std::array<std::uint64_t, 6> days{};  // bit i: day index i holds a holiday of fixed place
+    std::array<std::uint64_t, 6> days{};    // bit i: day index i holds a holiday of fixed place
+    std::array<std::int32_t, 2> counted{};  // of those, the ones counted, by setting of Saturdays
+  };
+  struct EasterDay {
+    int offset;                   // days after Easter Sunday
+    std::array<bool, 2> counted;  // its weekday counts, by setting of Saturdays
   };
   struct Place {
     int year;   // years after the first valid year
@@ -112,7 +117,6 @@ class HolidayCalendar::Tables {
     // Per run: the holidays counted in the block before the run, shifted
     // above the bits of the run's own days that count.
     std::array<std::uint64_t, kBlockRuns> runs;
-    std::int32_t total;  // counted in the whole block
 
     // The holidays counted on the block's days before this one.
     std::uint32_t Before(std::uint32_t day) const {
@@ -153,9 +157,17 @@ class HolidayCalendar::Tables {
     return MakeBases(block, setting);
   }
 
+  // The holidays of rules counted in a whole year, and in the days
+  // [first, end) of it; the dates' are apart.
+  std::int64_t RulesInYear(int year, std::size_t setting) const;
+  std::int64_t RulesInDays(int year, int first, int end, std::size_t setting) const;
+  // The holidays counted on the valid days [first, end), days from the first
+  // valid day, by years rather than from the blocks.
+  std::int64_t CountedBetween(std::uint32_t first, std::uint32_t end, std::size_t setting) const;
+
   void MakeProfiles();
   void MakeEasterDays();
-  void MakeDatesBeyond();
+  void MakeAddedDates();
   std::unique_ptr<CountBlock> MakeBlock(std::size_t block, std::size_t setting) const;
   // Out of the counts' way, which find the block made but for the first few.
   [[gnu::noinline, gnu::cold]] const CountBlock& FillBlock(std::size_t block,
@@ -168,10 +180,12 @@ class HolidayCalendar::Tables {
   const detail::Eras& eras_;  // of the national list
   const YearFacts* facts_;    // of the national list, by year
 
-  std::vector<Profile> profiles_;  // by profile number
-  std::vector<std::vector<int>>
-      easterDays_;  // by era: days after Easter Sunday, ascending, one each
-  // The dates beyond the valid years that add a holiday, by setting, ascending.
+  std::vector<Profile> profiles_;                   // by profile number
+  std::vector<std::vector<EasterDay>> easterDays_;  // by era: ascending offsets, one each
+  // The dates that add a holiday (not a rule's already, on a weekday that
+  // counts), by setting, ascending: those of the valid years, and those
+  // beyond them.
+  std::array<std::vector<std::int64_t>, 2> datesAdded_;
   std::array<std::vector<std::int64_t>, 2> datesBeyond_;
 
   detail::OnDemand<CountBlock, 2 * kBlocks> blocks_;  // setting * kBlocks + block
