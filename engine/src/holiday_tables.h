@@ -21,12 +21,13 @@
 // it, with no search for the day's year. Blocks are made on demand, from the
 // years they cover and the calendar's dates; a period that reaches from one
 // block into another also needs the holidays before each of the two, which
-// are summed once, up to the highest block asked, from the blocks below.
-// Dates beyond the valid years are a sorted list apart.
+// are summed once, up to the highest block asked, by years: a whole year's
+// from its profile's count and its days after Easter, the dates' from their
+// list. Dates beyond the valid years are a sorted list apart.
 //
 // A count then costs two look-ups of one word each, whatever its length and
-// whatever the calendar holds; a period in a few nearby years makes one block
-// or two, a long one the blocks up to its end, once.
+// whatever the calendar holds; a period makes the blocks of its two ends, and
+// the first that reaches far sums the years up to its end, once.
 #pragma once
 
 #include <algorithm>
