@@ -105,7 +105,7 @@ std::int64_t DatetimeOfDay(std::int64_t day) {
 }
 
 py::array NewDateArray(const Shape& shape) {
-  return py::array(py::dtype("datetime64[D]"), shape);
+  return NewResultArray(py::dtype("datetime64[D]"), shape);
 }
 
 void RequireSameShape(const DateArray& a, const DateArray& b) {

@@ -109,10 +109,11 @@ CivilDate CivilOfDay(std::int64_t day);
 // The day numbers as datetime64[D] values.
 std::int64_t DatetimeOfDay(std::int64_t day);
 
-// A new array of this shape, its values not yet set.
+// A new array of this shape, its values not yet set (ResultMemory.h).
+py::array NewResultArray(const py::dtype& dtype, const Shape& shape);
 template <typename T>
 py::array_t<T> NewArray(const Shape& shape) {
-  return py::array_t<T>(shape);
+  return py::reinterpret_borrow<py::array_t<T>>(NewResultArray(py::dtype::of<T>(), shape));
 }
 py::array NewDateArray(const Shape& shape);  // datetime64[D]
 

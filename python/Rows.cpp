@@ -65,14 +65,16 @@ std::size_t WorkersFor(std::size_t rows, unsigned threads) {
 // the threads count the rows that hold None, given back at once, and pick
 // out the others (the few rows in error, or what the caller put in since).
 struct OwnedObjects {
-  std::unique_ptr<PyObject*[]> rows;
+  KeptMemory memory;
   std::size_t count;
   unsigned threads;
+
+  PyObject** rows() const { return static_cast<PyObject**>(memory.data()); }
 
   // A capsule's destructor, run with the GIL.
   static void Release(void* owned) {
     const std::unique_ptr<OwnedObjects> objects(static_cast<OwnedObjects*>(owned));
-    PyObject** rows = objects->rows.get();
+    PyObject** rows = objects->rows();
     std::atomic<std::size_t> nones{0};
     std::mutex othersTaken;
     std::vector<PyObject*> others;
@@ -107,9 +109,10 @@ void ForEachRowRange(std::size_t rows, unsigned threads,
 }
 
 RowCodes::RowCodes(const Shape& shape)
-    : array_(py::dtype("uint8"), shape),
+    : array_(NewResultArray(py::dtype("uint8"), shape)),
       codes_(static_cast<std::uint8_t*>(array_.mutable_data())),
-      messages_(new PyObject*[static_cast<std::size_t>(array_.size())]) {}
+      messagesMemory_(static_cast<std::size_t>(array_.size()) * sizeof(PyObject*)),
+      messages_(static_cast<PyObject**>(messagesMemory_.data())) {}
 
 py::array ObjectArray(const Shape& shape, py::handle value, unsigned threads) {
   // A new array of objects holds null pointers. Filling a million rows with
@@ -135,7 +138,7 @@ void PutErrors(py::dict& result, RowCodes& codes, unsigned threads,
   // Every row holds None: its references taken at once, and the rows then
   // owned by the array's base.
   auto owned = std::make_unique<OwnedObjects>(OwnedObjects{codes.TakeMessages(), count, threads});
-  PyObject** textRows = owned->rows.get();
+  PyObject** textRows = owned->rows();
   Py_SET_REFCNT(Py_None, Py_REFCNT(Py_None) + static_cast<Py_ssize_t>(count));
   const py::capsule base(owned.get(), &OwnedObjects::Release);
   owned.release();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Arrays.h"
+#include "ResultMemory.h"
 
 namespace quorvane::python {
 
@@ -61,11 +62,13 @@ class RowCodes {
   const py::array& array() const { return array_; }
   bool AnyFailed() const { return failed_.load(std::memory_order_relaxed); }
   // The messages' rows, for PutErrors to make the array of.
-  std::unique_ptr<PyObject* []> TakeMessages() { return std::move(messages_); }
+  KeptMemory TakeMessages() { return std::move(messagesMemory_); }
 
-  private : py::array array_;
+ private:
+  py::array array_;
   std::uint8_t* codes_;
-  std::unique_ptr<PyObject*[]> messages_;
+  KeptMemory messagesMemory_;
+  PyObject** messages_;
   std::atomic<bool> failed_{false};
 };
 

@@ -1,7 +1,5 @@
 #include "Workers.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -10,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "OfThisProcess.h"
 
 namespace quorvane::python {
 
@@ -126,20 +126,6 @@ class Pool {
   unsigned threads_ = 0;
 };
 
-// Never freed: its threads wait on it until the process ends. A child made
-// by fork() has none of them, and takes a pool of its own.
-std::atomic<Pool*> thePool{nullptr};
-
-Pool& ThePool() {
-  static const bool once = [] {
-    thePool.store(new Pool, std::memory_order_release);
-    pthread_atfork(nullptr, nullptr, [] { thePool.store(new Pool, std::memory_order_release); });
-    return true;
-  }();
-  static_cast<void>(once);
-  return *thePool.load(std::memory_order_acquire);
-}
-
 }  // namespace
 
 void RunPieces(unsigned helpers, std::size_t pieces, const std::function<void(std::size_t)>& work) {
@@ -147,7 +133,7 @@ void RunPieces(unsigned helpers, std::size_t pieces, const std::function<void(st
     for (std::size_t piece = 0; piece < pieces; ++piece) work(piece);
     return;
   }
-  ThePool().Run(std::min<std::size_t>(helpers, pieces - 1), pieces, work);
+  OfThisProcess<Pool>().Run(std::min<std::size_t>(helpers, pieces - 1), pieces, work);
 }
 
 }  // namespace quorvane::python

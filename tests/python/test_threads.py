@@ -104,3 +104,14 @@ def test_the_messages_give_back_what_the_caller_puts_in_them():
     assert sys.getrefcount(marker) - before == 5000
     del view
     assert sys.getrefcount(marker) == before
+
+
+def test_a_result_kept_is_not_written_by_later_calls():
+    starts, ends = periods(300_000)
+    kept = quorvane.periodo(starts, ends, thread=4)
+    copies = {key: values.copy() for key, values in kept.items()}
+    for shift in range(1, 4):  # results of the same sizes, other figures, each dropped at once
+        quorvane.periodo(starts + np.timedelta64(shift, "D"), ends, thread=4)
+        quorvane.lavorativi(starts, shift, thread=4)
+    for key, values in copies.items():
+        np.testing.assert_array_equal(kept[key], values, err_msg=key)
