@@ -14,10 +14,13 @@
 // - a million random pairs of dates in 1000-2100, Saturdays working: the day
 //   counts alone (DateOnlyDayCounts) and every figure of the "Data" mode
 //   (DateOnlyFigures), the engine's own loops that the module for Python is
-//   held against (benchmarks/python_benchmark.py).
+//   held against (benchmarks/python_benchmark.py); and the same loops on N
+//   threads at once (...OnThreads), what the machine gives N threads of them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -189,5 +192,26 @@ BENCHMARK(BM_CountShortPeriodsAcrossTheLawsByLaw)->Arg(0)->Arg(1)->Unit(benchmar
 BENCHMARK(BM_FirstCountWithLocalDays)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RandomPairsDateOnlyDayCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomPairsDateOnlyFigures)->Unit(benchmark::kMillisecond);
+
+// The same loops on N threads at once, each over all the pairs, N up to the
+// CPUs of the machine: what the machine gives N threads of the engine's own
+// work, the bound of any speed-up of the module on N threads.
+void OnThreadsUpToTheCpus(benchmark::internal::Benchmark* b) {
+  const int cpus = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  for (const int n : {1, 2, 4, 8}) {
+    if (n < cpus) b->Threads(n);
+  }
+  b->Threads(cpus);
+}
+BENCHMARK(BM_RandomPairsDateOnlyDayCounts)
+    ->Name("BM_RandomPairsDateOnlyDayCountsOnThreads")
+    ->Apply(OnThreadsUpToTheCpus)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomPairsDateOnlyFigures)
+    ->Name("BM_RandomPairsDateOnlyFiguresOnThreads")
+    ->Apply(OnThreadsUpToTheCpus)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,9 @@ one run:
 - the module's time per period beside the engine's own loop over pairs drawn
   the same way (daycounts_benchmark: BM_RandomPairsDateOnlyDayCounts for the
   working days alone, BM_RandomPairsDateOnlyFigures for every figure; at most
-  1.5 times as long).
+  1.5 times as long), and the speed-up on N threads beside that of the
+  engine's loop run on N threads at once (...OnThreads), which is what the
+  machine gives N threads of that work.
 
     benchmarks/python_benchmark.py BUILD_DIR     # a Release build, e.g. build/release
 
@@ -37,17 +39,28 @@ def best_time(call, runs=RUNS):
     return best
 
 
-def engine_ns_per_period(build):
+def engine_loops(build):
+    """The engine's own loops over the pairs: ns a period on one thread, by
+    loop, and the periods a second on N threads at once over one thread's,
+    divided by N, by loop and N."""
     done = subprocess.run(
         [os.path.join(build, "benchmarks", "daycounts_benchmark"),
          "--benchmark_filter=BM_RandomPairs", "--benchmark_format=json",
          "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
         capture_output=True, check=True, text=True)
-    rates = {}
+    ns, on_threads = {}, {}
     for row in json.loads(done.stdout)["benchmarks"]:
-        if row.get("aggregate_name") == "median":
-            rates[row["run_name"]] = 1e9 / row["items_per_second"]
-    return rates
+        if row.get("aggregate_name") != "median":
+            continue
+        name = row["run_name"]
+        if "OnThreads" in name:
+            loop = name.split("OnThreads")[0]
+            on_threads.setdefault(loop, {})[row["threads"]] = row["items_per_second"]
+        else:
+            ns[name] = 1e9 / row["items_per_second"]
+    scaling = {loop: {n: rate / rates[1] / n for n, rate in rates.items()}
+               for loop, rates in on_threads.items()}
+    return ns, scaling
 
 
 def main():
@@ -87,16 +100,24 @@ def main():
         one[name] = best_time(lambda call=call: call(1))
         print(f"periodo, {name:18s}, one thread  {one[name] * 1e3:7.1f} ms  "
               f"{numpy_time / one[name]:5.1f}x numpy (bar 8)")
+    many = {}
     for name, call in calls.items():
         for n in sorted({n for n in (2, 4, 8, cpus) if n <= cpus}):
-            many = best_time(lambda call=call, n=n: call(n))
-            print(f"periodo, {name:18s}, {n:2d} threads {many * 1e3:7.1f} ms  "
-                  f"{one[name] / many:5.2f}x one thread = {one[name] / many / n:4.2f} N "
-                  f"(bar 0.6 N)")
+            many[name, n] = best_time(lambda call=call, n=n: call(n))
 
-    engine = engine_ns_per_period(build)
-    for name, loop in [("working days alone", "BM_RandomPairsDateOnlyDayCounts"),
-                       ("every figure", "BM_RandomPairsDateOnlyFigures")]:
+    # The engine's loops after the module's calls, so that neither heats the
+    # machine for the other; on N threads at once they show what the machine
+    # gives N threads of the same work.
+    engine, engine_on_threads = engine_loops(build)
+    loops = {"working days alone": "BM_RandomPairsDateOnlyDayCounts",
+             "every figure": "BM_RandomPairsDateOnlyFigures"}
+    for (name, n), took in many.items():
+        machine = engine_on_threads[loops[name]].get(n)
+        beside = f", the engine's loop on {n} threads {machine:4.2f} N" if machine else ""
+        print(f"periodo, {name:18s}, {n:2d} threads {took * 1e3:7.1f} ms  "
+              f"{one[name] / took:5.2f}x one thread = {one[name] / took / n:4.2f} N "
+              f"(bar 0.6 N){beside}")
+    for name, loop in loops.items():
         module_ns = one[name] / ROWS * 1e9
         print(f"periodo, {name:18s}: {module_ns:5.1f} ns a period, the engine's loop "
               f"{engine[loop]:5.1f} ns: {module_ns / engine[loop]:4.2f}x (bar 1.5)")
