@@ -1,5 +1,7 @@
 #include "ResultMemory.h"
 
+#include <sys/mman.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,8 +17,17 @@ namespace quorvane::python {
 
 namespace {
 
-// Cache lines of their own for the rows of each thread's first and last piece.
-constexpr std::align_val_t kAlignment{64};
+// Pages of 2 MiB where the system has them, as NumPy asks for its own large
+// arrays: a row's few columns otherwise cross a page of 4 KiB every 512 rows
+// each, and the threads miss their address translations as often.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::align_val_t kAlignment{kLargePage};
+
+void* NewPiece(std::size_t bytes) {
+  void* data = ::operator new(bytes, kAlignment);
+  if (bytes >= 2 * kLargePage) madvise(data, bytes / kLargePage * kLargePage, MADV_HUGEPAGE);
+  return data;
+}
 
 struct Piece {
   void* data;
@@ -44,7 +55,7 @@ class Kept {
         return piece;
       }
     }
-    return {::operator new(bytes, kAlignment), bytes};
+    return {NewPiece(bytes), bytes};
   }
 
   void Give(Piece piece) {
