@@ -232,8 +232,9 @@ TEST(CountHolidays, CountsWeekdaysAlikeOverTheWholeRangeOfDays) {
     EXPECT_EQ(CountHolidays(first, end, false), CountHolidaysByVisit(first, end, false))
         << first << " to " << end;
   }
+  // Each within half the range, so that its counts fit the counts' integers.
   const std::pair<DayNumber, DayNumber> longRuns[] = {
-      {kLowest, kHighest}, {kLowest, Day(2027, 1, 1)}, {Day(1000, 1, 1), kHighest}};
+      {kLowest, Day(2027, 1, 1)}, {Day(1000, 1, 1), kHighest}, {-30'000'000, 30'000'000}};
   for (const auto& [first, end] : longRuns) {
     for (const bool saturdays : {false, true}) {
       const DayCounts whole = CountHolidays(first, end, saturdays);
