@@ -176,7 +176,7 @@ void frmAbout::BuildLayout() {
   for (const ControlSpec& spec : kControls) {
     if (spec.kind != ControlKind::Line) continue;
     if (auto* line = dynamic_cast<Shape*>(controls_.Find(spec.name)))
-      line->SetBorder(ParseColor(spec.foreground));
+      line->setBorder(ParseColor(spec.foreground));
   }
   for (int index = 0; index < 2; ++index)
     lblCalendario_[index] = controls_.Get<QLabel>("lblCalendario", index);

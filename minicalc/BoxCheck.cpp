@@ -21,7 +21,7 @@ std::optional<std::int16_t> ReadBoxValue(forms::EntryField* box) {
 
 void FocusAndSelect(forms::EntryField* box) {
   box->setFocus();
-  box->SelectWholeText();
+  box->selectWholeText();
 }
 
 }  // namespace quorvane

@@ -76,10 +76,10 @@ DateAccumulator::DateAccumulator(const forms::FormControls& controls, const Mode
     EntryField* box = txtData_[i];
     connect(box, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
     connect(box, &EntryField::lostFocus, this, [this, i] { txtData_LostFocus(i); });
-    connect(box, &EntryField::gotFocus, box, &EntryField::SelectWholeText);
+    connect(box, &EntryField::gotFocus, box, &EntryField::selectWholeText);
     box->installEventFilter(this);  // for the reason it loses the focus
   }
-  connect(txtSommaDati_, &EntryField::gotFocus, txtSommaDati_, &EntryField::SelectWholeText);
+  connect(txtSommaDati_, &EntryField::gotFocus, txtSommaDati_, &EntryField::selectWholeText);
   // A press takes the focus as a click does, also one that did not come by
   // the mouse (an assistive tool's): the box left is completed before "="
   // reads it, and its completion's focus move is not the last one.
@@ -101,7 +101,7 @@ void DateAccumulator::Reset() {
   // Each write runs the box's change check, whose focus moves the final
   // focus move below overrides.
   const AmountBox& amount = AmountBoxOf(choices_.DateUnit());
-  txtSommaDati_->SetTypingMaxLength(amount.maxLength);
+  txtSommaDati_->setTypingMaxLength(amount.maxLength);
   txtSommaDati_->setAccessibleName(QString::fromUtf8(amount.spoken));
   txtSommaDati_->setAccessibleDescription(QString::fromUtf8(amount.unitName));
   txtSommaDati_->setText(QString::fromLatin1(amount.text));

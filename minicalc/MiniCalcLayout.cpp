@@ -225,8 +225,8 @@ void StyleShapes(const FormControls& controls) {
     if (spec.kind != ControlKind::Shape && spec.kind != ControlKind::Line) continue;
     auto* shape = dynamic_cast<Shape*>(controls.Find(spec.name));
     if (!shape) continue;
-    shape->SetBorder(ParseColor(spec.foreground));
-    if (spec.background) shape->SetFill(ParseColor(spec.background));
+    shape->setBorder(ParseColor(spec.foreground));
+    if (spec.background) shape->setFill(ParseColor(spec.background));
   }
 }
 

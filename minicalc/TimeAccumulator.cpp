@@ -52,14 +52,14 @@ TimeAccumulator::TimeAccumulator(const forms::FormControls& controls, const Mode
   for (int i = 0; i < 6; ++i) {
     EntryField* box = txtCalc_[i];
     connect(box, &QLineEdit::textChanged, this, [this, i] { txtCalc_Change(i); });
-    connect(box, &EntryField::gotFocus, box, &EntryField::SelectWholeText);
+    connect(box, &EntryField::gotFocus, box, &EntryField::selectWholeText);
   }
   connect(cmdSommaOre_, &QPushButton::clicked, this, [this] { cmdSommaOre_Click(); });
 }
 
 void TimeAccumulator::SetExtendedFormat(bool extended) {
   kinds_ = extended ? kLongBoxTimeKinds : kBoxTimeKinds;
-  for (int i = 4; i < 6; ++i) txtCalc_[i]->SetTypingMaxLength(FieldMaxLength(kinds_[i]));
+  for (int i = 4; i < 6; ++i) txtCalc_[i]->setTypingMaxLength(FieldMaxLength(kinds_[i]));
 }
 
 void TimeAccumulator::Reset() {

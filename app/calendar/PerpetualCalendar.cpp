@@ -199,10 +199,10 @@ void PerpetualCalendar::Build() {
 
   controls_.Find("imgSfondoCalendario")->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  shadow_->SetFill(QColor(0xC0, 0xC0, 0xC0));
-  shadow_->SetBorder(QColor(0xE0, 0xE0, 0xE0), 3, Qt::DotLine);
-  shadow_->SetMaskMode(true);
-  today_->SetFill(QColor(0xA9, 0xC4, 0xEF));
+  shadow_->setFill(QColor(0xC0, 0xC0, 0xC0));
+  shadow_->setBorder(QColor(0xE0, 0xE0, 0xE0), 3, Qt::DotLine);
+  shadow_->setMaskMode(true);
+  today_->setFill(QColor(0xA9, 0xC4, 0xEF));
 
   scroll_->setRange(0, 13);
   scroll_->setSingleStep(1);

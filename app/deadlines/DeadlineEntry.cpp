@@ -92,7 +92,7 @@ DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<
   connect(txtDurata_, &QLineEdit::textChanged, this, [this] { txtDurata_Change(); });
   // Entering a field selects what it holds, so that typing replaces it.
   for (forms::EntryField* field : {txtData_[0], txtData_[1], txtData_[2], txtDurata_})
-    connect(field, &forms::EntryField::gotFocus, field, &forms::EntryField::SelectWholeText);
+    connect(field, &forms::EntryField::gotFocus, field, &forms::EntryField::selectWholeText);
   for (QRadioButton* option : optUnita_)
     connect(option, &QRadioButton::toggled, this, [this] { changed_(); });
   connect(optVerso_[1], &QRadioButton::toggled, this, [this] { optVerso_Click(); });

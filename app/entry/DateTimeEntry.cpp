@@ -255,14 +255,14 @@ void DateTimeEntry::txtData_GotFocus(int index) {
   // day does not pad the start year.
   if (index > 0 && RuleOf(kDateFieldKinds[index - 1]).padsWhenNextEntered)
     Pad(txtData_[static_cast<std::size_t>(index - 1)], kDateFieldKinds[index - 1]);
-  field->SelectWholeText();
+  field->selectWholeText();
 }
 
 void DateTimeEntry::txtTime_GotFocus(int index) {
   Field* const field = txtTime_[static_cast<std::size_t>(index)];
   focusedField_ = field;
   HideCalendar();
-  field->SelectWholeText();
+  field->selectWholeText();
 }
 
 void DateTimeEntry::txtData_LostFocus(int index) {

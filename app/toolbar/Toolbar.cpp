@@ -123,7 +123,7 @@ void Toolbar::imgOnTop_Click() {
 }
 
 void Toolbar::SetPushpinPicture(bool onTop) {
-  imgOnTop_->SetSource(QString::fromLatin1(onTop ? kPinStanding : kPinLying));
+  imgOnTop_->setSource(QString::fromLatin1(onTop ? kPinStanding : kPinLying));
   // What the picture shows, for those who cannot see it.
   imgOnTop_->setAccessibleDescription(onTop ? QStringLiteral("finestra sempre in primo piano")
                                             : QStringLiteral("finestra non in primo piano"));

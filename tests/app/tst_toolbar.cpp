@@ -193,17 +193,17 @@ void ToolbarTest::calculatorClosedDuringItsFadeInOpensAgain() {
 void ToolbarTest::pushpinTwiceReturnsToTheStart() {
   MainWindowFixture f;
   Picture* pin = f.Get<Picture>("imgOnTop");
-  QCOMPARE(pin->Source(), QString(":/core/icons/pushpin201.svg"));
+  QCOMPARE(pin->source(), QString(":/core/icons/pushpin201.svg"));
   QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->cursor().shape(), quorvane::HandCursor().shape());
   const QRect where = f.window->geometry();
 
   QTest::mouseClick(pin, Qt::LeftButton);
   QVERIFY(f.window->State().onTop);
-  QCOMPARE(pin->Source(), QString(":/core/icons/pushpin202.svg"));
+  QCOMPARE(pin->source(), QString(":/core/icons/pushpin202.svg"));
   QTest::mouseClick(pin, Qt::LeftButton);
   QVERIFY(!f.window->State().onTop);
-  QCOMPARE(pin->Source(), QString(":/core/icons/pushpin201.svg"));
+  QCOMPARE(pin->source(), QString(":/core/icons/pushpin201.svg"));
 
   QCOMPARE(f.platform->topMostCalls.size(), 2);
   QCOMPARE(f.platform->topMostCalls[0].window.data(), static_cast<QWidget*>(f.window.get()));

@@ -138,13 +138,13 @@ class TestMiniCalcWindow : public QObject {
     QCOMPARE(f.Text("lblTime(1)"), QStringLiteral(" hh : mmm : sss"));
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
     const QList<int> extended = {2, 2, 2, 2, 3, 3};
-    for (int i = 0; i < 6; ++i) QCOMPARE(f.Box(kTimeBoxes[i])->TypingMaxLength(), extended[i]);
+    for (int i = 0; i < 6; ++i) QCOMPARE(f.Box(kTimeBoxes[i])->typingMaxLength(), extended[i]);
 
     f.Click("optFormat(0)");
     QCOMPARE(f.Text("lblTime(1)"), QStringLiteral("hh  :  mm  :  ss"));
     QCOMPARE(f.Text("lblHelpTxt"), kHelpNormal);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
-    for (const QString& box : kTimeBoxes) QCOMPARE(f.Box(box)->TypingMaxLength(), 2);
+    for (const QString& box : kTimeBoxes) QCOMPARE(f.Box(box)->typingMaxLength(), 2);
     QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
   }
 
@@ -185,7 +185,7 @@ class TestMiniCalcWindow : public QObject {
       f.Click(unit.unit);
       f.Click("cmdClear");
       QCOMPARE(f.Text("lblTime(5)"), QString::fromUtf8(unit.caption));
-      QCOMPARE(f.Box("txtSommaDati")->TypingMaxLength(), unit.maxLength);
+      QCOMPARE(f.Box("txtSommaDati")->typingMaxLength(), unit.maxLength);
       QCOMPARE(f.Text("txtSommaDati"), unit.amount);
       QCOMPARE(f.Texts(kDateBoxes), kToday);
       QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));

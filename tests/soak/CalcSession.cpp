@@ -468,15 +468,15 @@ void CalcSession::CheckLayout() {
 
   for (int i = 0; i < 6; ++i) {
     const int limit = i >= 4 ? (format == 1 ? 3 : 2) : 2;
-    if (Box(kTimeBoxes[i])->TypingMaxLength() != limit)
+    if (Box(kTimeBoxes[i])->typingMaxLength() != limit)
       journal_.Fail(QStringLiteral("%1 takes %2 typed characters instead of %3")
                         .arg(kTimeBoxes[i])
-                        .arg(Box(kTimeBoxes[i])->TypingMaxLength())
+                        .arg(Box(kTimeBoxes[i])->typingMaxLength())
                         .arg(limit));
   }
-  if (Box(kAmountBox)->TypingMaxLength() != kAmountLengths[unit])
+  if (Box(kAmountBox)->typingMaxLength() != kAmountLengths[unit])
     journal_.Fail(QStringLiteral("txtSommaDati takes %1 typed characters for unit %2")
-                      .arg(Box(kAmountBox)->TypingMaxLength())
+                      .arg(Box(kAmountBox)->typingMaxLength())
                       .arg(unit));
 }
 

@@ -65,7 +65,7 @@ class BuiltInPicturesTest : public QObject {
     QVERIFY(whole.pixel(0, 0) != whole.pixel(0, 106));
     QCOMPARE(whole.pixel(480, 50), whole.pixel(0, 50));
     quorvane::forms::Picture picture;
-    picture.SetSource(source);
+    picture.setSource(source);
     picture.resize(size);
     QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), whole);
   }

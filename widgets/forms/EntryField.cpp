@@ -16,7 +16,7 @@ class TypingLengthValidator : public QValidator {
   TypingLengthValidator(EntryField* field) : QValidator(field), field_(field) {}
 
   State validate(QString& input, int&) const override {
-    return input.size() <= field_->TypingMaxLength() ? Acceptable : Invalid;
+    return input.size() <= field_->typingMaxLength() ? Acceptable : Invalid;
   }
 
  private:
@@ -38,6 +38,22 @@ bool IsEditingKey(int key) {
   }
 }
 
+// Keys the field has no use for: they go on to the window.
+bool PassesOn(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
+}
+
+// Keys the field refuses, swallowed when they reach it.
+bool Refuses(const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Copy) ||
+      key.matches(QKeySequence::Cut))
+    return true;
+  if (key.key() == Qt::Key_Backspace || IsEditingKey(key.key()) || PassesOn(key)) return false;
+  for (QChar c : key.text())
+    if (!IsEntryCharacter(c)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsEntryCharacter(QChar c) {
@@ -50,34 +66,26 @@ EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
   setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
-void EntryField::SetTypingMaxLength(int length) {
+void EntryField::setTypingMaxLength(int length) {
   typingMaxLength_ = length;
 }
 
-void EntryField::SelectWholeText() {
+void EntryField::selectWholeText() {
   setSelection(0, static_cast<int>(text().size()));
 }
 
+bool EntryField::event(QEvent* event) {
+  // A shortcut of the window comes before a key the field would refuse; a
+  // line edit would claim the clipboard keys and every character for itself.
+  if (event->type() == QEvent::ShortcutOverride && Refuses(*static_cast<QKeyEvent*>(event)))
+    return false;
+  return QLineEdit::event(event);
+}
+
 void EntryField::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
-      event->matches(QKeySequence::Cut)) {
+  if (Refuses(*event)) {
     event->accept();
     return;
-  }
-  if (event->key() == Qt::Key_Backspace || IsEditingKey(event->key())) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  const QString text = event->text();
-  if (text.isEmpty()) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  for (QChar c : text) {
-    if (!IsEntryCharacter(c)) {
-      event->accept();
-      return;
-    }
   }
   QLineEdit::keyPressEvent(event);
 }
@@ -99,7 +107,7 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
   // focus handling just made.
   const bool keepSelection = focusFromClick_ && hasSelectedText();
   QLineEdit::mousePressEvent(event);
-  if (keepSelection) SelectWholeText();
+  if (keepSelection) selectWholeText();
   focusFromClick_ = false;
 }
 

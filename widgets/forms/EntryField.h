@@ -5,6 +5,10 @@
 // change handling decides what stays. The maximum length limits what the user
 // types or pastes, never what the program writes: setText("000") on a
 // two-character field keeps all three zeros.
+//
+// A key the field refuses is no key of its own: the window's shortcuts take
+// it (Ctrl+C, "+" in the calculator), and Enter and Esc go on to the window
+// as a line edit lets them go (a dialog's default button, returnPressed()).
 #pragma once
 
 #include <QLineEdit>
@@ -18,17 +22,18 @@ class EntryField : public QLineEdit {
   explicit EntryField(QWidget* parent = nullptr);
 
   // Longest text the user can produce by typing or pasting.
-  void SetTypingMaxLength(int length);
-  int TypingMaxLength() const { return typingMaxLength_; }
+  void setTypingMaxLength(int length);
+  int typingMaxLength() const { return typingMaxLength_; }
 
   // Selects the whole text, from position 0 over its length.
-  void SelectWholeText();
+  void selectWholeText();
 
  signals:
   void gotFocus();
   void lostFocus();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <type_traits>
 
 #include "BuiltInPictures.h"
 #include "ChildWindow.h"
@@ -46,11 +47,10 @@ Qt::Alignment AlignmentOf(unsigned flags) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString AccessibleNameOf(const ControlSpec& spec) {
+QString AccessibleNameOf(const ControlSpec& spec, bool holdsText) {
   if (spec.accessibleName) return QString::fromUtf8(spec.accessibleName);
   if (spec.flags & kValueLabel) return {};
   // A text box's caption is its initial text, which names nothing.
-  const bool holdsText = spec.kind == ControlKind::TextBox || spec.kind == ControlKind::Edit;
   if (!holdsText && spec.caption && *spec.caption) return QString::fromUtf8(spec.caption);
   if (spec.tooltip && *spec.tooltip) return QString::fromUtf8(spec.tooltip);
   return {};
@@ -92,85 +92,129 @@ QStyle* WholeOptionClicks() {
   return style;
 }
 
-QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
-  const QString caption = QString::fromUtf8(spec.caption);
-  switch (spec.kind) {
-    case ControlKind::Label: {
-      auto* label = new QLabel(caption, parent);
-      label->setAlignment(AlignmentOf(spec.flags));
-      label->setWordWrap(spec.flags & kWordWrap);
-      label->setTextFormat(Qt::PlainText);
-      if (spec.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      label->setAutoFillBackground(spec.flags & kOpaque);
-      return label;
-    }
-    case ControlKind::TextBox: {
-      auto* field = new EntryField(parent);
-      field->setText(caption);
-      field->setAlignment(AlignmentOf(spec.flags));
-      field->setReadOnly(spec.flags & kReadOnly);
-      if (spec.maxLength > 0) field->SetTypingMaxLength(spec.maxLength);
-      return field;
-    }
-    case ControlKind::Button: {
-      auto* button = new QPushButton(caption, parent);
-      if (spec.picture) {
-        const int side = std::min(TwipsToPixels(spec.width), TwipsToPixels(spec.height)) - 8;
-        button->setIcon(DrawnIcon(QString::fromUtf8(spec.picture), side));
-        button->setIconSize(QSize(side, side));
-      }
-      return button;
-    }
-    case ControlKind::Option: {
-      auto* option = new QRadioButton(caption, parent);
-      option->setStyle(WholeOptionClicks());
-      option->setChecked(spec.flags & kChecked);
-      option->setAutoFillBackground(spec.background != nullptr);
-      return option;
-    }
-    case ControlKind::Check: {
-      auto* check = new QCheckBox(caption, parent);
-      check->setChecked(spec.flags & kChecked);
-      return check;
-    }
-    case ControlKind::Picture: {
-      auto* picture = new Picture(parent);
-      if (spec.picture) picture->SetSource(QString::fromUtf8(spec.picture));
-      picture->SetBorder(spec.flags & kBorder);
-      if (spec.flags & kButton) picture->MakeButton();
-      return picture;
-    }
-    case ControlKind::Panel: {
-      auto* panel = new QFrame(parent);
-      // A box of controls is a window of its own on the form, as in the design.
-      MarkChildWindow(panel);
-      if (spec.flags & kBorder) panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-      panel->setAutoFillBackground(spec.background != nullptr);
-      return panel;
-    }
-    case ControlKind::Shape:
-      return new Shape(parent, Shape::Kind::Rectangle);
-    case ControlKind::Line:
-      return new Shape(parent, Shape::Kind::HorizontalLine);
-    case ControlKind::ScrollBar:
-      return new QScrollBar(Qt::Horizontal, parent);
-    case ControlKind::Edit: {
-      auto* edit = new QLineEdit(caption, parent);
-      edit->setAlignment(AlignmentOf(spec.flags));
-      edit->setReadOnly(spec.flags & kReadOnly);
-      if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
-      return edit;
-    }
-    case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(!(spec.flags & kReadOnly));
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      return combo;
-    }
-    case ControlKind::List:
-      return new QListWidget(parent);
+// Each kind of control as a row makes it, before the look every row shares.
+template <class Widget>
+Widget* Create(const ControlSpec& spec, QWidget* parent);
+
+template <>
+QLabel* Create<QLabel>(const ControlSpec& spec, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
+  label->setAlignment(AlignmentOf(spec.flags));
+  label->setWordWrap(spec.flags & kWordWrap);
+  label->setTextFormat(Qt::PlainText);
+  if (spec.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAutoFillBackground(spec.flags & kOpaque);
+  return label;
+}
+
+template <>
+EntryField* Create<EntryField>(const ControlSpec& spec, QWidget* parent) {
+  auto* field = new EntryField(parent);
+  field->setText(QString::fromUtf8(spec.caption));
+  field->setAlignment(AlignmentOf(spec.flags));
+  field->setReadOnly(spec.flags & kReadOnly);
+  if (spec.maxLength > 0) field->setTypingMaxLength(spec.maxLength);
+  return field;
+}
+
+template <>
+QPushButton* Create<QPushButton>(const ControlSpec& spec, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+  if (spec.picture) {
+    const int side = std::min(TwipsToPixels(spec.width), TwipsToPixels(spec.height)) - 8;
+    button->setIcon(DrawnIcon(QString::fromUtf8(spec.picture), side));
+    button->setIconSize(QSize(side, side));
   }
-  return nullptr;
+  return button;
+}
+
+template <>
+QRadioButton* Create<QRadioButton>(const ControlSpec& spec, QWidget* parent) {
+  auto* option = new QRadioButton(QString::fromUtf8(spec.caption), parent);
+  option->setStyle(WholeOptionClicks());
+  option->setChecked(spec.flags & kChecked);
+  option->setAutoFillBackground(spec.background != nullptr);
+  return option;
+}
+
+template <>
+QCheckBox* Create<QCheckBox>(const ControlSpec& spec, QWidget* parent) {
+  auto* check = new QCheckBox(QString::fromUtf8(spec.caption), parent);
+  check->setChecked(spec.flags & kChecked);
+  return check;
+}
+
+template <>
+Picture* Create<Picture>(const ControlSpec& spec, QWidget* parent) {
+  auto* picture = new Picture(parent);
+  if (spec.picture) picture->setSource(QString::fromUtf8(spec.picture));
+  picture->setBorder(spec.flags & kBorder);
+  if (spec.flags & kButton) picture->makeButton();
+  return picture;
+}
+
+template <>
+QFrame* Create<QFrame>(const ControlSpec& spec, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  // A box of controls is a window of its own on the form, as in the design.
+  MarkChildWindow(panel);
+  if (spec.flags & kBorder) panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  panel->setAutoFillBackground(spec.background != nullptr);
+  return panel;
+}
+
+template <>
+Shape* Create<Shape>(const ControlSpec&, QWidget* parent) {
+  return new Shape(parent);
+}
+
+template <>
+Line* Create<Line>(const ControlSpec&, QWidget* parent) {
+  return new Line(parent);
+}
+
+template <>
+QScrollBar* Create<QScrollBar>(const ControlSpec&, QWidget* parent) {
+  return new QScrollBar(Qt::Horizontal, parent);
+}
+
+template <>
+QLineEdit* Create<QLineEdit>(const ControlSpec& spec, QWidget* parent) {
+  auto* edit = new QLineEdit(QString::fromUtf8(spec.caption), parent);
+  edit->setAlignment(AlignmentOf(spec.flags));
+  edit->setReadOnly(spec.flags & kReadOnly);
+  if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
+  return edit;
+}
+
+template <>
+QComboBox* Create<QComboBox>(const ControlSpec& spec, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(!(spec.flags & kReadOnly));
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  return combo;
+}
+
+template <>
+QListWidget* Create<QListWidget>(const ControlSpec&, QWidget* parent) {
+  return new QListWidget(parent);
+}
+
+// What every row gives its control, whatever its kind.
+void Dress(QWidget* widget, const ControlSpec& spec, bool holdsText) {
+  widget->setObjectName(QString::fromUtf8(spec.name));
+  widget->setFont(SpecFont(spec));
+  widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+  if (spec.flags & kAutoSize) widget->adjustSize();
+  if (spec.tooltip && *spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
+  widget->setAccessibleName(AccessibleNameOf(spec, holdsText));
+  if (spec.accessibleDescription)
+    widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+  if (spec.flags & kNoFocus) widget->setFocusPolicy(Qt::NoFocus);
+  ApplyColors(widget, spec);
+  widget->setEnabled(!(spec.flags & kDisabled));
+  widget->setVisible(!(spec.flags & kHidden));
+  widget->raise();
 }
 
 }  // namespace
@@ -228,20 +272,48 @@ void FormControls::Add(std::string name, QWidget* widget) {
 QWidget* BuildControl(QWidget* form, FormControls& controls, const ControlSpec& spec) {
   QWidget* parent = spec.parent ? controls.Find(spec.parent) : form;
   if (!parent) parent = form;
-  QWidget* widget = CreateWidget(spec, parent);
-  widget->setObjectName(QString::fromUtf8(spec.name));
-  widget->setFont(SpecFont(spec));
-  widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-  if (spec.flags & kAutoSize) widget->adjustSize();
-  if (spec.tooltip && *spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
-  widget->setAccessibleName(AccessibleNameOf(spec));
-  if (spec.accessibleDescription)
-    widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
-  if (spec.flags & kNoFocus) widget->setFocusPolicy(Qt::NoFocus);
-  ApplyColors(widget, spec);
-  widget->setEnabled(!(spec.flags & kDisabled));
-  widget->setVisible(!(spec.flags & kHidden));
-  widget->raise();
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Label:
+      widget = BuildControl<QLabel>(parent, spec);
+      break;
+    case ControlKind::TextBox:
+      widget = BuildControl<EntryField>(parent, spec);
+      break;
+    case ControlKind::Button:
+      widget = BuildControl<QPushButton>(parent, spec);
+      break;
+    case ControlKind::Option:
+      widget = BuildControl<QRadioButton>(parent, spec);
+      break;
+    case ControlKind::Check:
+      widget = BuildControl<QCheckBox>(parent, spec);
+      break;
+    case ControlKind::Picture:
+      widget = BuildControl<Picture>(parent, spec);
+      break;
+    case ControlKind::Panel:
+      widget = BuildControl<QFrame>(parent, spec);
+      break;
+    case ControlKind::Shape:
+      widget = BuildControl<Shape>(parent, spec);
+      break;
+    case ControlKind::Line:
+      widget = BuildControl<Line>(parent, spec);
+      break;
+    case ControlKind::ScrollBar:
+      widget = BuildControl<QScrollBar>(parent, spec);
+      break;
+    case ControlKind::Edit:
+      widget = BuildControl<QLineEdit>(parent, spec);
+      break;
+    case ControlKind::ComboBox:
+      widget = BuildControl<QComboBox>(parent, spec);
+      break;
+    case ControlKind::List:
+      widget = BuildControl<QListWidget>(parent, spec);
+      break;
+  }
   controls.Add(spec.name, widget);
   return widget;
 }
@@ -251,5 +323,26 @@ FormControls BuildControls(QWidget* form, std::span<const ControlSpec> specs) {
   for (const ControlSpec& spec : specs) BuildControl(form, controls, spec);
   return controls;
 }
+
+template <class Widget>
+Widget* BuildControl(QWidget* parent, const ControlSpec& spec) {
+  Widget* widget = Create<Widget>(spec, parent);
+  Dress(widget, spec, std::is_base_of_v<QLineEdit, Widget>);
+  return widget;
+}
+
+template QLabel* BuildControl<QLabel>(QWidget*, const ControlSpec&);
+template EntryField* BuildControl<EntryField>(QWidget*, const ControlSpec&);
+template QPushButton* BuildControl<QPushButton>(QWidget*, const ControlSpec&);
+template QRadioButton* BuildControl<QRadioButton>(QWidget*, const ControlSpec&);
+template QCheckBox* BuildControl<QCheckBox>(QWidget*, const ControlSpec&);
+template Picture* BuildControl<Picture>(QWidget*, const ControlSpec&);
+template QFrame* BuildControl<QFrame>(QWidget*, const ControlSpec&);
+template Shape* BuildControl<Shape>(QWidget*, const ControlSpec&);
+template Line* BuildControl<Line>(QWidget*, const ControlSpec&);
+template QScrollBar* BuildControl<QScrollBar>(QWidget*, const ControlSpec&);
+template QLineEdit* BuildControl<QLineEdit>(QWidget*, const ControlSpec&);
+template QComboBox* BuildControl<QComboBox>(QWidget*, const ControlSpec&);
+template QListWidget* BuildControl<QListWidget>(QWidget*, const ControlSpec&);
 
 }  // namespace quorvane::forms

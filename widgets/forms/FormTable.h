@@ -1,49 +1,78 @@
 // Forms laid out from tables.
 //
-// Each window describes its controls in one table, in the order they are
-// stacked (later rows lie on top), and builds them in one loop:
+// A window keeps its controls as typed members of a plain struct and
+// describes them in one table, a row per control in the order they are
+// stacked (later rows lie on top); one call builds them all and fills the
+// members:
 //
-//   constexpr ControlSpec kControls[] = {
-//     {.name = "PicData(0)", .kind = ControlKind::Panel, .left = 240, .top = 435,
-//      .width = 1290, .height = 390, .background = "#FFFFFF"},
-//     {.name = "txtData(0)", .kind = ControlKind::TextBox, .parent = "PicData(0)",
-//      .left = 0, .top = 30, .width = 255, .height = 315, .flags = kAlignRight | kDisabled,
-//      .maxLength = 2, .accessibleName = "giorno inizio"},
+//   struct DateControls {
+//     QFrame* startDate = nullptr;
+//     EntryField* startDay = nullptr;
 //   };
-//   FormControls controls = BuildControls(this, kControls);
-//   auto* day = controls.Get<EntryField>("txtData(0)");
+//   constexpr Control<DateControls> kControls[] = {
+//     {&DateControls::startDate,
+//      {.name = "PicData(0)", .left = 240, .top = 435, .width = 1290, .height = 390,
+//       .background = "#FFFFFF"}},
+//     {&DateControls::startDay, &DateControls::startDate,  // inside the box above
+//      {.name = "txtData(0)", .left = 0, .top = 30, .width = 255, .height = 315,
+//       .flags = kAlignRight | kDisabled, .maxLength = 2, .accessibleName = "giorno inizio"}},
+//   };
+//   DateControls controls;
+//   BuildControls(this, kControls, controls);
+//   controls.startDay->setText("29");
+//
+// The type of the member says what the row builds: QLabel, EntryField,
+// QPushButton, QRadioButton, QCheckBox, Picture, QFrame (a box that holds
+// other controls), Shape, Line, QScrollBar, QLineEdit (any text), QComboBox
+// (editable, filled by its owner) or QListWidget. A row that names no member
+// of the struct, or a member of a type no row builds, does not compile; nor
+// does a table whose parent box comes after its controls, or that fills a
+// member twice.
+//
+// A window made of parts gives each part a struct of its own and builds the
+// struct that derives from all of them, so that the rows keep the stacking
+// order whatever part they belong to and each part is handed only its own
+// controls: rows name the parts' members (&EntryControls::startDay).
 //
 // Positions and sizes are design twips (15 to a pixel); fonts are points.
-// A control's accessible name is, in order of preference, the table's
-// accessibleName, its caption, its tooltip. Labels that show a value are left
-// without one so that screen readers read the value they show.
+// The name of a row is the control's objectName, which assistive tools and
+// scripts know it by. A control's accessible name is, in order of
+// preference, the table's accessibleName, its caption, its tooltip. Labels
+// that show a value are left without one so that screen readers read the
+// value they show.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
 namespace quorvane::forms {
 
-enum class ControlKind {
-  Label,      // QLabel
-  TextBox,    // EntryField
-  Button,     // QPushButton
-  Option,     // QRadioButton, exclusive within its container
-  Check,      // QCheckBox
-  Picture,    // Picture (SVG, stretched)
-  Panel,      // QFrame holding other controls
-  Shape,      // Shape rectangle
-  Line,       // Shape horizontal line
-  ScrollBar,  // horizontal QScrollBar
-  Edit,       // QLineEdit that takes any text
-  ComboBox,   // editable QComboBox whose list the owner fills
-  List,       // QListWidget of single lines
-};
+class EntryField;
+class Line;
+class Picture;
+class Shape;
 
 enum ControlFlag : unsigned {
   kDisabled = 1u << 0,
@@ -64,11 +93,30 @@ enum ControlFlag : unsigned {
   kButton = 1u << 15,  // pictures: a button for the keyboard and assistive tools
 };
 
+// The kinds of control of the tables whose controls are found by name.
+enum class ControlKind {
+  Label,      // QLabel
+  TextBox,    // EntryField
+  Button,     // QPushButton
+  Option,     // QRadioButton, exclusive within its container
+  Check,      // QCheckBox
+  Picture,    // Picture (SVG, stretched)
+  Panel,      // QFrame holding other controls
+  Shape,      // Shape rectangle
+  Line,       // Shape horizontal line
+  ScrollBar,  // horizontal QScrollBar
+  Edit,       // QLineEdit that takes any text
+  ComboBox,   // editable QComboBox whose list the owner fills
+  List,       // QListWidget of single lines
+};
+
+// Where a control goes and how it looks.
 struct ControlSpec {
-  const char* name = "";
-  ControlKind kind = ControlKind::Label;
-  const char* parent = nullptr;  // a Panel's name; nullptr for the form itself
-  int left = 0;                  // twips, relative to the parent
+  const char* name = "";                  // the objectName
+  ControlKind kind = ControlKind::Label;  // tables found by name only
+  const char* parent = nullptr;           // tables found by name only: a Panel's name
+  int tab = 0;   // place in the Tab order from 1, where the window sets one (TabStops)
+  int left = 0;  // twips, relative to the parent
   int top = 0;
   int width = 0;
   int height = 0;
@@ -83,6 +131,39 @@ struct ControlSpec {
   int maxLength = 0;                 // text boxes: longest typed text; 0 = no limit
   const char* accessibleName = nullptr;
   const char* accessibleDescription = nullptr;
+};
+
+// The members a row may fill, one alternative per kind of control.
+template <class Controls>
+using Member =
+    std::variant<QLabel * Controls::*, EntryField * Controls::*, QPushButton * Controls::*,
+                 QRadioButton * Controls::*, QCheckBox * Controls::*, Picture * Controls::*,
+                 QFrame * Controls::*, Shape * Controls::*, Line * Controls::*,
+                 QScrollBar * Controls::*, QLineEdit * Controls::*, QComboBox * Controls::*,
+                 QListWidget * Controls::*>;
+
+// One row of a table: the member it fills, the box it lies in (none: the
+// form itself) and its look.
+template <class Controls>
+struct Control {
+  template <class Widget, class Part>
+  constexpr Control(Widget* Part::*member, const ControlSpec& look)
+      : member(Filled(member)), spec(look) {}
+  template <class Widget, class Part, class BoxPart>
+  constexpr Control(Widget* Part::*member, QFrame* BoxPart::*box, const ControlSpec& look)
+      : member(Filled(member)), parent(Filled(box)), spec(look) {}
+
+  Member<Controls> member;
+  QFrame* Controls::*parent = nullptr;
+  ControlSpec spec;
+
+ private:
+  template <class Widget, class Part>
+  static constexpr Widget* Controls::*Filled(Widget* Part::*member) {
+    static_assert(std::is_base_of_v<Part, Controls>,
+                  "the row names a member of a struct the table does not build");
+    return member;
+  }
 };
 
 // "txtData" and 3 give "txtData(3)".
@@ -105,6 +186,88 @@ void SetFormLook(QWidget* form, const char* background);
 // places them from the inside of the border, Qt from its outside.
 void PlaceInsideBorder(QFrame* box);
 
+// Creates one control of the given type on `parent` as the row describes it,
+// on top of the controls made before it.
+template <class Widget>
+Widget* BuildControl(QWidget* parent, const ControlSpec& spec);
+
+namespace detail {
+template <class MemberPointer>
+struct MemberWidget;
+template <class Widget, class Controls>
+struct MemberWidget<Widget * Controls::*> {
+  using Type = Widget;
+};
+}  // namespace detail
+
+// Creates every control of the table on the form, row by row, into the
+// members the rows name.
+template <class Controls, std::size_t N>
+void BuildControls(QWidget* form, const Control<Controls> (&rows)[N], Controls& controls) {
+  for (const Control<Controls>& row : rows) {
+    QWidget* parent = row.parent ? static_cast<QWidget*>(controls.*row.parent) : form;
+    std::visit(
+        [&](auto member) {
+          using Widget = typename detail::MemberWidget<decltype(member)>::Type;
+          controls.*member = BuildControl<Widget>(parent, row.spec);
+        },
+        row.member);
+  }
+}
+
+// The control a row built.
+template <class Controls>
+QWidget* ControlOf(const Control<Controls>& row, const Controls& controls) {
+  return std::visit([&](auto member) -> QWidget* { return controls.*member; }, row.member);
+}
+
+// Each box is built before the controls it holds, and no member is filled by
+// two rows. Tables check themselves with it:
+//   static_assert(IsWellOrdered(kControls));
+template <class Controls, std::size_t N>
+constexpr bool IsWellOrdered(const Control<Controls> (&rows)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = 0; j < i; ++j)
+      if (rows[j].member == rows[i].member) return false;
+    if (!rows[i].parent) continue;
+    bool boxBefore = false;
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto* box = std::get_if<QFrame * Controls::*>(&rows[j].member);
+      boxBefore = boxBefore || (box && *box == rows[i].parent);
+    }
+    if (!boxBefore) return false;
+  }
+  return true;
+}
+
+// Each place in the Tab order is taken once, from 1 up without a gap, so
+// that the order does not hang on the order of the rows.
+template <class Controls, std::size_t N>
+constexpr bool TabPlacesTakenOnce(const Control<Controls> (&rows)[N]) {
+  int places = 0;
+  for (const Control<Controls>& row : rows) places += row.spec.tab > 0 ? 1 : 0;
+  for (int place = 1; place <= places; ++place) {
+    int taken = 0;
+    for (const Control<Controls>& row : rows) taken += row.spec.tab == place ? 1 : 0;
+    if (taken != 1) return false;
+  }
+  return true;
+}
+
+// The controls that the table places in the Tab order, in that order.
+template <class Controls, std::size_t N>
+std::vector<QWidget*> TabStops(const Control<Controls> (&rows)[N], const Controls& controls) {
+  std::vector<std::pair<int, QWidget*>> placed;
+  for (const Control<Controls>& row : rows)
+    if (row.spec.tab > 0) placed.emplace_back(row.spec.tab, ControlOf(row, controls));
+  std::sort(placed.begin(), placed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<QWidget*> stops;
+  for (const auto& [place, control] : placed) stops.push_back(control);
+  return stops;
+}
+
+// The controls of a table found by name.
 class FormControls {
  public:
   QWidget* Find(std::string_view name) const;
@@ -122,11 +285,7 @@ class FormControls {
   std::unordered_map<std::string, QWidget*> widgets_;
 };
 
-// Creates every control of the table on the form (parents must come before
-// their children) and returns them by name. Each widget's objectName is its name.
 FormControls BuildControls(QWidget* form, std::span<const ControlSpec> specs);
-
-// The same for one more control, e.g. a row kept apart from the main table.
 QWidget* BuildControl(QWidget* form, FormControls& controls, const ControlSpec& spec);
 
 }  // namespace quorvane::forms

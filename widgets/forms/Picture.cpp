@@ -44,7 +44,7 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
-void Picture::SetSource(const QString& path) {
+void Picture::setSource(const QString& path) {
   source_ = path;
   // Read at the first paint: many pictures are hidden at start-up and some
   // are never shown at all.
@@ -53,7 +53,7 @@ void Picture::SetSource(const QString& path) {
   update();
 }
 
-const QPixmap& Picture::Rendered() {
+const QPixmap& Picture::rendered() {
   const qreal ratio = devicePixelRatioF();
   if (!rendered_.isNull() && renderedSize_ == size() && renderedRatio_ == ratio) return rendered_;
   rendered_ = QPixmap();
@@ -66,23 +66,23 @@ const QPixmap& Picture::Rendered() {
   return rendered_;
 }
 
-void Picture::SetBorder(bool border) {
+void Picture::setBorder(bool border) {
   border_ = border;
   update();
 }
 
-void Picture::MakeButton() {
+void Picture::makeButton() {
   ActAsButton(this, [this] { emit clicked(); });
 }
 
-bool Picture::IsButton() const {
+bool Picture::isButton() const {
   return ActsAsButton(this);
 }
 
 void Picture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!source_.isEmpty()) {
-    const QPixmap& picture = Rendered();
+    const QPixmap& picture = rendered();
     if (!picture.isNull()) DrawInBands(painter, picture, size(), event->rect());
   }
   if (border_) {
@@ -91,7 +91,7 @@ void Picture::paintEvent(QPaintEvent* event) {
   }
   // Only Tab brings a picture the focus, so its mark always shows, drawn as
   // the style draws it on a push button.
-  if (hasFocus() && IsButton()) {
+  if (hasFocus() && isButton()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.rect = rect();

@@ -1,6 +1,6 @@
 // A picture drawn from an SVG resource, stretched to the control's rectangle
 // so that it stays sharp at any screen scale. Can act as a button: it emits
-// clicked() on a left click and, once MakeButton() made it one, also on Space
+// clicked() on a left click and, once makeButton() made it one, also on Space
 // or Enter when Tab has brought it the focus.
 #pragma once
 
@@ -17,15 +17,15 @@ class Picture : public QWidget {
   explicit Picture(QWidget* parent = nullptr);
 
   // An SVG (or any image Qt reads) by resource path; empty text shows nothing.
-  void SetSource(const QString& path);
-  QString Source() const { return source_; }
+  void setSource(const QString& path);
+  QString source() const { return source_; }
 
-  void SetBorder(bool border);
+  void setBorder(bool border);
 
   // A tab stop pressed by Space or Enter, with a focus rectangle, that
   // assistive tools meet as a button named by its tooltip (KeyboardButton.h).
-  void MakeButton();
-  bool IsButton() const;
+  void makeButton();
+  bool isButton() const;
 
  signals:
   void clicked();
@@ -40,7 +40,7 @@ class Picture : public QWidget {
   // The picture at the control's size and the screen's density, drawn again
   // only when either changes; the first column only of one whose rows are
   // each one colour, stretched across when painted.
-  const QPixmap& Rendered();
+  const QPixmap& rendered();
 
   QString source_;
   bool unreadable_ = false;  // source_ is no picture: not read again

@@ -9,19 +9,19 @@ Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void Shape::SetFill(const QColor& fill) {
+void Shape::setFill(const QColor& fill) {
   fill_ = fill;
   update();
 }
 
-void Shape::SetBorder(const QColor& border, int width, Qt::PenStyle style) {
+void Shape::setBorder(const QColor& border, int width, Qt::PenStyle style) {
   border_ = border;
   borderWidth_ = width;
   borderStyle_ = style;
   update();
 }
 
-void Shape::SetMaskMode(bool mask) {
+void Shape::setMaskMode(bool mask) {
   mask_ = mask;
   update();
 }
