@@ -272,7 +272,7 @@ void frmMain::cmdCalcola_Click() {
   input.holidays = holidays_->Calendar();
   const quorvane::CalcOutcome outcome = [&input] {
     quorvane::BusyPointer busy;
-    const quorvane::CalcFigures figures = quorvane::CalculateFigures(input, &busy);
+    const quorvane::FiguresOutcome figures = quorvane::CalculateFigures(input, &busy);
     // What really passed in a "Data+Ora" period, from the time-zone database.
     const std::optional<quorvane::ZoneSpan> zone =
         quorvane::SpanOf(quorvane::ItalianTime().zone, figures);

@@ -315,12 +315,13 @@ RowKind RowMaker::Append(std::uint64_t number, std::string_view line, bool tooLo
     PutPeriodFields(start, end, options_.dateTime, input_, now_, order);
   }
 
-  const CalcFigures figures = CalculateFigures(input_);
+  const FiguresOutcome figures = CalculateFigures(input_);
   if (!figures.Ok()) {
-    return WriteFailed(number, start, end, fullShape, RefusedTail(figures.error, start, end), out);
+    return WriteFailed(number, start, end, fullShape, RefusedTail(figures.Error(), start, end),
+                       out);
   }
   WriteStart(number, start, end, fullShape, out);
-  WriteFigures(figures, out);
+  WriteFigures(*figures, out);
   return RowKind::Good;
 }
 
@@ -403,10 +404,10 @@ RowKind RowMaker::AppendWide(std::uint64_t number, std::string_view line, bool t
   const std::string_view start = values[layout_.start];
   const std::string_view end = values[layout_.end];
   PutPeriodFields(start, end, options_.dateTime, input_, now_, options_.order);
-  const CalcFigures figures = CalculateFigures(input_);
-  if (!figures.Ok()) return failed(values, RefusedTail(figures.error, start, end));
+  const FiguresOutcome figures = CalculateFigures(input_);
+  if (!figures.Ok()) return failed(values, RefusedTail(figures.Error(), start, end));
   WriteWideStart(number, values, out);
-  WriteFigures(figures, out);
+  WriteFigures(*figures, out);
   return RowKind::Good;
 }
 

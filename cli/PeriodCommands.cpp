@@ -31,18 +31,18 @@ CommandOutcome RunPeriodCommand(const Arguments& args, SerialDate now) {
     PutTimeFields(end, input.timeFields, 3, nowTexts);
   }
 
-  const CalcFigures figures = CalculateFigures(input);
+  const FiguresOutcome figures = CalculateFigures(input);
   if (!figures.Ok()) {
     return AfterWarnings(holidays.warnings,
-                         InputError(CalcErrorMessage(figures.error),
-                                    FaultOf(input, figures.error, start, end, nowTexts)));
+                         InputError(CalcErrorMessage(figures.Error()),
+                                    FaultOf(input, figures.Error(), start, end, nowTexts)));
   }
   CommandOutcome printed;
   // What really passed in a "Data+Ora" period, from the time-zone database.
   std::optional<ZoneSpan> zone;
-  if (figures.wallClock) zone = SpanOf(OfficialTime(printed.err), figures);
+  if (figures->wallClock) zone = SpanOf(OfficialTime(printed.err), *figures);
   if (args.json) {
-    printed.out = JsonFigures(figures, zone ? &*zone : nullptr);
+    printed.out = JsonFigures(*figures, zone ? &*zone : nullptr);
     return AfterWarnings(holidays.warnings, std::move(printed));
   }
   printed.out = ReadableFigures(*FormatFigures(figures));

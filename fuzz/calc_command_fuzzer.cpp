@@ -317,21 +317,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   in.now = SerialDate(ToDouble(lines[13]).value_or(kDefaultNow));
 
-  const CalcFigures figures = CalculateFigures(in);
+  const FiguresOutcome figures = CalculateFigures(in);
   const CalcOutcome outcome = FormatFigures(figures);
   const Checked expected = Check(in);
   FUZZ_CHECK((outcome ? std::nullopt : std::optional(outcome.Error())) == expected.message);
 
   // The texts are those of the figures, which the batch writes as they are.
   FUZZ_CHECK(figures.Ok() == outcome.Ok());
-  FUZZ_CHECK(CalcErrorMessage(figures.error) == (outcome ? std::string() : outcome.Error()));
+  FUZZ_CHECK(CalcErrorMessage(figures ? CalcError::None : figures.Error()) ==
+             (outcome ? std::string() : outcome.Error()));
   FUZZ_CHECK(CalcErrorMessage(ValidateDates(in.dateFields)) ==
              ValidateDatesByText(in.dateFields).value_or(""));
   if (!outcome.Ok()) return 0;
-  FUZZ_CHECK(figures.values == outcome->values);
-  FUZZ_CHECK((figures.weekdayStart ? DayName(*figures.weekdayStart) : "") ==
+  FUZZ_CHECK(figures->values == outcome->values);
+  FUZZ_CHECK((figures->weekdayStart ? DayName(*figures->weekdayStart) : "") ==
              outcome->weekdayStart.value_or(""));
-  FUZZ_CHECK((figures.weekdayEnd ? DayName(*figures.weekdayEnd) : "") ==
+  FUZZ_CHECK((figures->weekdayEnd ? DayName(*figures->weekdayEnd) : "") ==
              outcome->weekdayEnd.value_or(""));
 
   // A clock beyond the valid years (no real clock reads one) must not crash

@@ -28,8 +28,12 @@ class WallClockZone {
 // the calculation read no dates and times ("Data+Ora") or gave no figures, or
 // there is no zone.
 inline std::optional<ZoneSpan> SpanOf(const WallClockZone* zone, const CalcFigures& figures) {
-  if (zone == nullptr || !figures.Ok() || !figures.wallClock) return std::nullopt;
+  if (zone == nullptr || !figures.wallClock) return std::nullopt;
   return zone->Between(*figures.wallClock);
+}
+inline std::optional<ZoneSpan> SpanOf(const WallClockZone* zone, const FiguresOutcome& figures) {
+  if (!figures) return std::nullopt;
+  return SpanOf(zone, *figures);
 }
 
 // A zone, or why there is none, in one Italian phrase.

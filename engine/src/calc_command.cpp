@@ -72,12 +72,6 @@ class FigureWriter {
   CalcFigures& out_;
 };
 
-CalcFigures Refused(CalcError error) {
-  CalcFigures figures;
-  figures.error = error;
-  return figures;
-}
-
 // ToInteger of a field. For up to four plain digits, what the key filter and
 // the field lengths let in, that is their decimal value (at most 9999, no
 // rounding, no overflow), read directly.
@@ -131,21 +125,6 @@ CheckedDate CheckEndDate(const FieldTexts& fields) {
   return CheckDate(fields, 3, CalcError::InvalidEndDate, CalcError::InvalidEndYear);
 }
 
-CalcFigures RunTimeOnly(const CalcInput& in) {
-  const std::optional<double> startTime = TimeOf(in.timeFields, 0);
-  const std::optional<double> endTime = TimeOf(in.timeFields, 3);
-  if (!startTime || !endTime) return Refused(CalcError::IncompleteData);
-  // One today for both times and for the next-day rule, so a calculation that
-  // straddles midnight cannot mix two dates.
-  const SerialDate today = Today(in.now);
-  const SerialDate start = today + *startTime;
-  const SerialDate end = today + *endTime;
-  const SerialDate nextDayEnd = today + 1.0 + *endTime;
-  CalcFigures figures;
-  FigureWriter(figures).SetTimeInterval(CalcTimeInterval(start, end, nextDayEnd));
-  return figures;
-}
-
 // The two typed dates once they have passed the checks.
 struct TypedDates {
   CalcError error = CalcError::None;
@@ -165,25 +144,6 @@ TypedDates ReadDates(const FieldTexts& fields) {
   return {CalcError::None, *start.date, *end.date};
 }
 
-CalcFigures RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
-  // An unreadable time field counts as empty, so it belongs to the fill check,
-  // which comes before the dates are examined.
-  const std::optional<double> tStart = TimeOf(in.timeFields, 0);
-  const std::optional<double> tEnd = TimeOf(in.timeFields, 3);
-  if (!tStart || !tEnd) return Refused(CalcError::IncompleteData);
-  const TypedDates dates = ReadDates(in.dateFields);
-  if (dates.error != CalcError::None) return Refused(dates.error);
-  return DateAndTimeFigures(dates.start, *tStart, dates.end, *tEnd, in.saturdayIsHoliday,
-                            in.holidays, busy);
-}
-
-CalcFigures RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
-  const TypedDates dates = ReadDates(in.dateFields);
-  if (dates.error != CalcError::None) return Refused(dates.error);
-  return DateOnlyFigures(dates.start, dates.end, in.wholeDay, in.saturdayIsHoliday, in.holidays,
-                         busy);
-}
-
 // The period the "Data" mode counts between two dates.
 struct DateOnlyPeriod {
   SerialDate start, end;
@@ -196,6 +156,79 @@ DateOnlyPeriod OrderDateOnly(SerialDate start, SerialDate end, bool wholeDay) {
   // After the ordering, so the whole day always extends the later date.
   if (wholeDay) period.end = period.end + 1.0;
   return period;
+}
+
+void FillDateOnly(CalcFigures& figures, SerialDate start, SerialDate end, bool wholeDay,
+                  bool saturdayIsHoliday, const HolidayCalendar& holidays, BusyIndicator* busy) {
+  FigureWriter out(figures);
+  out.SetWeekdays(start, end);
+  const DateOnlyPeriod period = OrderDateOnly(start, end, wholeDay);
+  out.SetDatePeriod(CalcDatePeriod(period.start, period.end, saturdayIsHoliday, holidays, busy));
+}
+
+void FillDateAndTime(CalcFigures& figures, SerialDate startDate, double startTime,
+                     SerialDate endDate, double endTime, bool saturdayIsHoliday,
+                     const HolidayCalendar& holidays, BusyIndicator* busy) {
+  SerialDate start = startDate + startTime;
+  SerialDate end = endDate + endTime;
+
+  FigureWriter out(figures);
+  out.SetWeekdays(start, end);  // before the ordering: each name stays with its date
+  if (start > end) {
+    std::swap(start, end);
+    std::swap(startTime, endTime);
+  }
+  out.SetTimeInterval(CalcTimeInterval(start, end));
+  figures.wallClock = WallClockPeriod{detail::RoundedSeconds(start), detail::RoundedSeconds(end)};
+
+  // The date figures count whole days: an end time earlier than the start
+  // time leaves the last day incomplete, and a period that crosses noon from
+  // morning to afternoon must not round its end into the next day.
+  if (startTime > endTime) end = end - 1.0;
+  if (startTime < 0.5 && endTime > 0.5) end = end - 0.5;
+  out.SetDatePeriod(CalcDatePeriod(start, end, saturdayIsHoliday, holidays, busy));
+}
+
+// Each mode's calculation. The figures are made only once the fields have
+// passed, and in the place the caller receives them: made before the reading,
+// their clearing held up the reading of every line of a batch; made apart and
+// moved in, they would be copied.
+FiguresOutcome RunTimeOnly(const CalcInput& in) {
+  const std::optional<double> startTime = TimeOf(in.timeFields, 0);
+  const std::optional<double> endTime = TimeOf(in.timeFields, 3);
+  if (!startTime || !endTime) return Failed(CalcError::IncompleteData);
+  // One today for both times and for the next-day rule, so a calculation that
+  // straddles midnight cannot mix two dates.
+  const SerialDate today = Today(in.now);
+  const SerialDate start = today + *startTime;
+  const SerialDate end = today + *endTime;
+  const SerialDate nextDayEnd = today + 1.0 + *endTime;
+  return FiguresOutcome(std::in_place, [&](CalcFigures& figures) {
+    FigureWriter(figures).SetTimeInterval(CalcTimeInterval(start, end, nextDayEnd));
+  });
+}
+
+FiguresOutcome RunDateAndTime(const CalcInput& in, BusyIndicator* busy) {
+  // An unreadable time field counts as empty, so it belongs to the fill check,
+  // which comes before the dates are examined.
+  const std::optional<double> tStart = TimeOf(in.timeFields, 0);
+  const std::optional<double> tEnd = TimeOf(in.timeFields, 3);
+  if (!tStart || !tEnd) return Failed(CalcError::IncompleteData);
+  const TypedDates dates = ReadDates(in.dateFields);
+  if (dates.error != CalcError::None) return Failed(dates.error);
+  return FiguresOutcome(std::in_place, [&](CalcFigures& figures) {
+    FillDateAndTime(figures, dates.start, *tStart, dates.end, *tEnd, in.saturdayIsHoliday,
+                    in.holidays, busy);
+  });
+}
+
+FiguresOutcome RunDateOnly(const CalcInput& in, BusyIndicator* busy) {
+  const TypedDates dates = ReadDates(in.dateFields);
+  if (dates.error != CalcError::None) return Failed(dates.error);
+  return FiguresOutcome(std::in_place, [&](CalcFigures& figures) {
+    FillDateOnly(figures, dates.start, dates.end, in.wholeDay, in.saturdayIsHoliday, in.holidays,
+                 busy);
+  });
 }
 
 // The text a date part takes in its field when typed with the digits given,
@@ -264,10 +297,7 @@ std::string CalcErrorMessage(CalcError error) {
 CalcFigures DateOnlyFigures(SerialDate start, SerialDate end, bool wholeDay, bool saturdayIsHoliday,
                             const HolidayCalendar& holidays, BusyIndicator* busy) {
   CalcFigures figures;
-  FigureWriter out(figures);
-  out.SetWeekdays(start, end);
-  const DateOnlyPeriod period = OrderDateOnly(start, end, wholeDay);
-  out.SetDatePeriod(CalcDatePeriod(period.start, period.end, saturdayIsHoliday, holidays, busy));
+  FillDateOnly(figures, start, end, wholeDay, saturdayIsHoliday, holidays, busy);
   return figures;
 }
 
@@ -284,25 +314,9 @@ DayCounts DateOnlyDayCounts(DayNumber start, DayNumber end, bool wholeDay, bool 
 CalcFigures DateAndTimeFigures(SerialDate startDate, double startTime, SerialDate endDate,
                                double endTime, bool saturdayIsHoliday,
                                const HolidayCalendar& holidays, BusyIndicator* busy) {
-  SerialDate start = startDate + startTime;
-  SerialDate end = endDate + endTime;
-
   CalcFigures figures;
-  FigureWriter out(figures);
-  out.SetWeekdays(start, end);  // before the ordering: each name stays with its date
-  if (start > end) {
-    std::swap(start, end);
-    std::swap(startTime, endTime);
-  }
-  out.SetTimeInterval(CalcTimeInterval(start, end));
-  figures.wallClock = WallClockPeriod{detail::RoundedSeconds(start), detail::RoundedSeconds(end)};
-
-  // The date figures count whole days: an end time earlier than the start
-  // time leaves the last day incomplete, and a period that crosses noon from
-  // morning to afternoon must not round its end into the next day.
-  if (startTime > endTime) end = end - 1.0;
-  if (startTime < 0.5 && endTime > 0.5) end = end - 0.5;
-  out.SetDatePeriod(CalcDatePeriod(start, end, saturdayIsHoliday, holidays, busy));
+  FillDateAndTime(figures, startDate, startTime, endDate, endTime, saturdayIsHoliday, holidays,
+                  busy);
   return figures;
 }
 
@@ -334,9 +348,9 @@ std::string DayName(int weekday) {
   return kNames[weekday - 1];
 }
 
-CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
+FiguresOutcome CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
   if (!AreFieldsFilled(input.mode, input.dateFields, input.timeFields)) {
-    return Refused(CalcError::IncompleteData);
+    return Failed(CalcError::IncompleteData);
   }
   switch (input.mode) {
     case CalcMode::TimeOnly:
@@ -346,12 +360,13 @@ CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy) {
     case CalcMode::DateOnly:
       return RunDateOnly(input, busy);
   }
-  return Refused(CalcError::IncompleteData);
+  return Failed(CalcError::IncompleteData);
 }
 
-CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale,
+CalcOutcome FormatFigures(const FiguresOutcome& outcome, const FormatLocale& locale,
                           const ZoneSpan* zone) {
-  if (!figures.Ok()) return Failed(CalcErrorMessage(figures.error));
+  if (!outcome.Ok()) return Failed(CalcErrorMessage(outcome.Error()));
+  const CalcFigures& figures = *outcome;
   CalcResult result;
   for (int i = 0; i < kFigureCount; ++i) {
     if (!figures.values[i]) continue;

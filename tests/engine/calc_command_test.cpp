@@ -498,9 +498,11 @@ TEST(CalculateFigures, FillsTheModesSlotsWithNumbers) {
        0},
   };
   for (const auto& c : cases) {
-    const CalcFigures figures = CalculateFigures(c.input);
-    EXPECT_EQ(figures.error, c.error) << c.name;
-    EXPECT_EQ(figures.Ok(), c.error == CalcError::None) << c.name;
+    const FiguresOutcome outcome = CalculateFigures(c.input);
+    EXPECT_EQ(outcome.Ok() ? CalcError::None : outcome.Error(), c.error) << c.name;
+    EXPECT_EQ(outcome.Ok(), c.error == CalcError::None) << c.name;
+    // A refused calculation has no figures, as an empty record has none.
+    const CalcFigures figures = outcome.Optional().value_or(CalcFigures{});
     std::array<std::optional<std::int64_t>, kFigureCount> expected;
     for (const auto& [figure, value] : c.figures) expected[static_cast<int>(figure)] = value;
     for (const FigureSlot& slot : FigureSlots()) {

@@ -243,13 +243,13 @@ TEST(HolidayCalendar, UserDatesInTheCalculation) {
       {"on 2 June", Day(2027, 6, 2), true, "working 25, holidays 1, days 30"},
   };
   for (const Case& c : cases) {
-    const CalcFigures figures =
+    const FiguresOutcome figures =
         CalculateFigures(Period("01/06/2027", "30/06/2027", c.wholeDay, Dates({c.date})));
     ASSERT_TRUE(figures.Ok()) << c.name;
-    EXPECT_EQ(Figures(figures), c.expected) << c.name;
+    EXPECT_EQ(Figures(*figures), c.expected) << c.name;
   }
   // The window's calculation without local days is the national one.
-  EXPECT_EQ(Figures(CalculateFigures(Period("01/06/2027", "30/06/2027", true, HolidayCalendar()))),
+  EXPECT_EQ(Figures(*CalculateFigures(Period("01/06/2027", "30/06/2027", true, HolidayCalendar()))),
             "working 25, holidays 1, days 30");
 }
 

@@ -165,22 +165,22 @@ TEST(LegalTime, TheFiguresCarryTheirWallClockPeriod) {
   const WallClockPeriod night{Wall(2027, 3, 27, 22), Wall(2027, 3, 28, 6)};
   EXPECT_EQ(CalculateFigures(DateAndTime({"27", "03", "2027", "28", "03", "2027"},
                                          {"22", "00", "00", "06", "00", "00"}))
-                .wallClock,
+                ->wallClock,
             night);
   EXPECT_EQ(CalculateFigures(DateAndTime({"28", "03", "2027", "27", "03", "2027"},
                                          {"06", "00", "00", "22", "00", "00"}))
-                .wallClock,
+                ->wallClock,
             night);
   CalcInput dates = DateAndTime({"27", "03", "2027", "28", "03", "2027"}, {});
   dates.mode = CalcMode::DateOnly;
-  EXPECT_FALSE(CalculateFigures(dates).wallClock);
+  EXPECT_FALSE(CalculateFigures(dates)->wallClock);
   CalcInput times = DateAndTime({}, {"22", "00", "00", "06", "00", "00"});
   times.mode = CalcMode::TimeOnly;
-  EXPECT_FALSE(CalculateFigures(times).wallClock);
+  EXPECT_FALSE(CalculateFigures(times)->wallClock);
 }
 
 TEST(LegalTime, FormatFiguresPutsTheSentencesBesideTheTimeTotals) {
-  const CalcFigures figures = CalculateFigures(
+  const FiguresOutcome figures = CalculateFigures(
       DateAndTime({"27", "03", "2027", "28", "03", "2027"}, {"22", "00", "00", "06", "00", "00"}));
   ZoneSpan span;
   span.elapsedSeconds = 25200;

@@ -26,7 +26,7 @@ std::array<std::string, 3> Sentences(const std::string& start, const std::string
   in.mode = CalcMode::DateAndTime;
   Put(start, in, 0);
   Put(end, in, 3);
-  const CalcFigures figures = CalculateFigures(in);
+  const FiguresOutcome figures = CalculateFigures(in);
   EXPECT_TRUE(figures.Ok()) << start << " - " << end;
   const std::optional<ZoneSpan> span = SpanOf(ItalianTime().zone, figures);
   EXPECT_TRUE(span) << ItalianTime().reason;

@@ -100,27 +100,28 @@ enum class CalcError {
 // calculation itself, which FormatFigures turns into texts and which the batch
 // of the command-line tool writes as it is.
 struct CalcFigures {
-  CalcError error = CalcError::None;
   std::array<std::optional<std::int64_t>, kFigureCount> values;  // filled slots only
   // Date modes: the weekday of each typed date (DayName gives its name);
-  // none in TimeOnly and on error.
+  // none in TimeOnly.
   std::optional<Weekday> weekdayStart;
   std::optional<Weekday> weekdayEnd;
   // DateAndTime: the period as the clocks read it, ordered, which the
   // time-zone database reads to tell what really passed (LegalTime.h).
   std::optional<WallClockPeriod> wallClock;
 
-  bool Ok() const { return error == CalcError::None; }
   bool IsFilled(Figure f) const { return values[static_cast<int>(f)].has_value(); }
   std::int64_t Value(Figure f) const { return values[static_cast<int>(f)].value_or(0); }
 };
+
+// The figures of a calculation, or why there are none (never CalcError::None).
+using FiguresOutcome = Outcome<CalcFigures, CalcError>;
 
 // Runs the calculation of the input's mode, without building any string or
 // allocating: fit for millions of periods. Busy is told about long date
 // periods. Checks, in order: the mode's fields are filled (IncompleteData),
 // the dates are valid (ValidateDates). A time field that is not a number
 // counts as empty, as the entry field would have wiped it.
-CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy = nullptr);
+FiguresOutcome CalculateFigures(const CalcInput& input, BusyIndicator* busy = nullptr);
 
 // What the window and the command line show of a calculation: each filled
 // slot's figure in its slot's pattern (the locale gives the thousands
@@ -129,7 +130,8 @@ CalcFigures CalculateFigures(const CalcInput& input, BusyIndicator* busy = nullp
 //   FormatFigures(CalculateFigures(input, busy), locale).
 // With the database's answer for the figures' wallClock period, the result
 // also says what really passed (CalcResult::elapsed).
-CalcOutcome FormatFigures(const CalcFigures& figures, const FormatLocale& locale = ItalianLocale(),
+CalcOutcome FormatFigures(const FiguresOutcome& figures,
+                          const FormatLocale& locale = ItalianLocale(),
                           const ZoneSpan* zone = nullptr);
 
 // The exact message of an error, CR LF included; empty for CalcError::None.

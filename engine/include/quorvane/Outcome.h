@@ -46,6 +46,16 @@ class [[nodiscard]] Outcome {
   using value_type = T;
   using error_type = E;
 
+  // A value made in its place inside the Outcome and filled there by
+  // fill(T&), so that a large record made by the million is never copied in
+  // from a finished one:
+  //   return Outcome<CalcFigures, CalcError>(std::in_place,
+  //                                          [&](CalcFigures& f) { Fill(f); });
+  template <class Fill>
+  requires std::is_invocable_v<Fill&, T&> Outcome(std::in_place_t, Fill&& fill)
+      : state_(std::in_place_index<0>) {
+    fill(*std::get_if<0>(&state_));
+  }
   Outcome(const T& value) : state_(std::in_place_index<0>, value) {}
   Outcome(T&& value) : state_(std::in_place_index<0>, std::move(value)) {}
   template <class F>
