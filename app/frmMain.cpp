@@ -33,7 +33,6 @@
 #include "toolbar/Toolbar.h"
 
 using quorvane::CalcMode;
-using quorvane::MainPart;
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -109,18 +108,18 @@ void frmMain::SetLooks() {
 
 void frmMain::BuildParts(const quorvane::MainControls& controls) {
   entry_ = std::make_unique<quorvane::DateTimeEntry>(
-      controls.Of(MainPart::Entry),
+      controls,
       quorvane::DateTimeEntry::Hooks{
           .clearResults = [this] { ClearResults(); },
           .hideCalendar = [this] { HideCalendar(); },
           .openCalendar = [this](int side, QWidget* dateBox) { OpenCalendar(side, dateBox); }});
-  results_ = std::make_unique<quorvane::ResultPanel>(controls.Of(MainPart::Results));
+  results_ = std::make_unique<quorvane::ResultPanel>(controls);
   modes_ = std::make_unique<quorvane::ModeBar>(
-      controls.Of(MainPart::Modes), *entry_, *results_,
+      controls, *entry_, *results_,
       quorvane::ModeBar::Hooks{.hideCalendar = [this] { HideCalendar(); },
                                .calculate = [this] { cmdCalcola_Click(); }});
-  tools_ = std::make_unique<quorvane::Toolbar>(this, controls.Of(MainPart::Toolbar), windowState_,
-                                               [this] { HideCalendar(); });
+  tools_ =
+      std::make_unique<quorvane::Toolbar>(this, controls, windowState_, [this] { HideCalendar(); });
 }
 
 void frmMain::Form_Load() {

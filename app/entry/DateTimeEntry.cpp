@@ -10,6 +10,7 @@
 
 #include "AccessibleRoles.h"
 #include "EntryField.h"
+#include "FormTable.h"
 #include "MainControls.h"
 #include "Platform.h"
 #include "UserLocale.h"
@@ -63,17 +64,18 @@ FieldTexts ToFieldTexts(const std::array<QString, 6>& texts) {
   return fields;
 }
 
-DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
-    : hooks_(std::move(hooks)) {
-  Collect(controls, "txtData", txtData_);
-  Collect(controls, "txtTime", txtTime_);
-  Collect(controls, "PicData", picData_);
-  Collect(controls, "lblSeparatore", lblSeparatore_);
-  Collect(controls, "lblLabel", timeCaptions_, 0);
-  Collect(controls, "lblLabel", dateCaptions_, 10);
-  Collect(controls, "cmdNowData", cmdNowData_);
-  Collect(controls, "cmdNowTime", cmdNowTime_);
-
+DateTimeEntry::DateTimeEntry(const EntryControls& c, Hooks hooks)
+    : hooks_(std::move(hooks)),
+      txtData_{c.startDay, c.startMonth, c.startYear, c.endDay, c.endMonth, c.endYear},
+      txtTime_{c.startHours, c.startMinutes, c.startSeconds,
+               c.endHours,   c.endMinutes,   c.endSeconds},
+      picData_{c.startDateBox, c.endDateBox, c.startTimeBox, c.endTimeBox},
+      lblSeparatore_{c.endMonthSlash,     c.endDaySlash,     c.startMonthSlash, c.startDaySlash,
+                     c.startMinutesColon, c.startHoursColon, c.endHoursColon,   c.endMinutesColon},
+      timeCaptions_{c.startTimeCaption, c.endTimeCaption},
+      dateCaptions_{c.startDateCaption, c.endDateCaption},
+      cmdNowData_{c.startCalendarButton, c.endCalendarButton},
+      cmdNowTime_{c.startNowButton, c.endNowButton} {
   // The captions above the boxes reach down into them; written from their
   // top edge they keep their descenders.
   for (QLabel* caption : {timeCaptions_[0], timeCaptions_[1], dateCaptions_[0], dateCaptions_[1]})
@@ -89,10 +91,10 @@ DateTimeEntry::DateTimeEntry(const forms::FormControls& controls, Hooks hooks)
 
   // Each box is a named group of its three fields; the separators between
   // them are drawing, not text to read out.
-  for (QWidget* box : picData_) forms::SetAccessibleRole(box, QAccessible::Grouping);
+  for (QFrame* box : picData_) forms::SetAccessibleRole(box, QAccessible::Grouping);
   for (QLabel* separator : lblSeparatore_) forms::LeaveOutOfAccessibility(separator);
 
-  for (QWidget* box : picData_) forms::PlaceInsideBorder(static_cast<QFrame*>(box));
+  for (QFrame* box : picData_) forms::PlaceInsideBorder(box);
 
   for (int i = 0; i < 6; ++i) {
     Field* date = txtData_[static_cast<std::size_t>(i)];

@@ -24,15 +24,17 @@
 #include <cstdint>
 #include <functional>
 
-#include "FormTable.h"
 #include "quorvane/CalcCommand.h"
 
 class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace quorvane {
+
+struct EntryControls;
 
 namespace forms {
 class EntryField;
@@ -66,7 +68,7 @@ class DateTimeEntry : public QObject {
   };
 
   // Takes the fields and the controls around them from the window's table.
-  DateTimeEntry(const forms::FormControls& controls, Hooks hooks);
+  DateTimeEntry(const EntryControls& controls, Hooks hooks);
 
   // True exactly when 1 <= Mese <= 12 and 1000 <= Anno <= 2100: a month and
   // year the calendar can open on.
@@ -124,7 +126,7 @@ class DateTimeEntry : public QObject {
   Hooks hooks_;
   std::array<Field*, 6> txtData_{};
   std::array<Field*, 6> txtTime_{};
-  std::array<QWidget*, 4> picData_{};
+  std::array<QFrame*, 4> picData_{};
   std::array<QLabel*, 8> lblSeparatore_{};
   std::array<QLabel*, 2> timeCaptions_{};  // lblLabel(0..1)
   std::array<QLabel*, 2> dateCaptions_{};  // lblLabel(10..11)

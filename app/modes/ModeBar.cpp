@@ -56,19 +56,19 @@ constexpr int kLoadedBorderHeight = 107;
 
 }  // namespace
 
-ModeBar::ModeBar(const forms::FormControls& controls, DateTimeEntry& entry, ResultPanel& results,
-                 Hooks hooks)
-    : entry_(entry), results_(results), hooks_(std::move(hooks)) {
-  picOption_ = controls.Find("picOption");
-  imgGradiente_ = controls.Get<forms::Picture>("imgGradiente");
-  imgBorder_ = controls.Get<forms::Picture>("imgBorder");
-  Collect(controls, "imgTipoCalcolo", imgTipoCalcolo_);
-  Collect(controls, "optDataTime", optDataTime_);
-  chkDayInt_ = controls.Get<QCheckBox>("chkDayInt");
-  chkWorkSat_ = controls.Get<QCheckBox>("chkWorkSat");
-  Collect(controls, "lblChekBox", lblChekBox_);
-  cmdCalcola_ = controls.Get<QPushButton>("cmdCalcola");
-
+ModeBar::ModeBar(const ModeControls& c, DateTimeEntry& entry, ResultPanel& results, Hooks hooks)
+    : entry_(entry),
+      results_(results),
+      hooks_(std::move(hooks)),
+      picOption_(c.bar),
+      imgGradiente_(c.gradient),
+      imgBorder_(c.activeAreaFrame),
+      imgTipoCalcolo_{c.timeModePicture, c.dateTimeModePicture, c.dateModePicture},
+      optDataTime_{c.timeMode, c.dateTimeMode, c.dateMode},
+      chkDayInt_(c.wholeDayOption),
+      chkWorkSat_(c.saturdayOption),
+      lblChekBox_{c.wholeDayCaption, c.saturdayCaption},
+      cmdCalcola_(c.calculate) {
   // The mode bar takes the focus after a date was picked in the calendar.
   picOption_->setFocusPolicy(Qt::ClickFocus);
 

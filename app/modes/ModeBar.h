@@ -22,7 +22,6 @@
 #include <array>
 #include <functional>
 
-#include "FormTable.h"
 #include "explanations/ResultExplanations.h"
 #include "quorvane/CalcCommand.h"
 
@@ -34,6 +33,7 @@ class QRadioButton;
 namespace quorvane {
 
 class DateTimeEntry;
+struct ModeControls;
 class ResultPanel;
 
 namespace forms {
@@ -53,8 +53,7 @@ class ModeBar : public QObject {
 
   // Takes the bar and the options from the window's table; the mode switch
   // reaches the fields and the results through their parts.
-  ModeBar(const forms::FormControls& controls, DateTimeEntry& entry, ResultPanel& results,
-          Hooks hooks);
+  ModeBar(const ModeControls& controls, DateTimeEntry& entry, ResultPanel& results, Hooks hooks);
 
   // As a click on the mode's option: the switch runs also when the mode is
   // already selected.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "CTooltip.h"
+#include "FormTable.h"
 #include "MainControls.h"
 
 namespace quorvane {
@@ -34,13 +35,18 @@ void SetEnabled(const Range& controls, bool enabled) {
 
 }  // namespace
 
-ResultPanel::ResultPanel(const forms::FormControls& controls) {
-  Collect(controls, "lblDati", lblDati_);
-  Collect(controls, "lblTotali", lblTotali_);
-  Collect(controls, "lblWeekDay", lblWeekDay_);
-  Collect(controls, "lblLabel", timeCaptions_, 2);
-  Collect(controls, "lblLabel", dateCaptions_, 12);
-  saturdaysCaption_ = controls.Get<QLabel>("lblLabel", 18);
+ResultPanel::ResultPanel(const ResultControls& c)
+    : lblDati_{c.periodYears, c.periodMonths,  c.periodDays,
+               c.periodHours, c.periodMinutes, c.periodSeconds},
+      lblTotali_{c.totalDays,     c.totalWeeks, c.totalWorkdays, c.totalSaturdays, c.totalSundays,
+                 c.totalHolidays, c.totalHours, c.totalMinutes,  c.totalSeconds},
+      lblWeekDay_{c.startWeekday, c.endWeekday},
+      timeCaptions_{c.totalHoursCaption,    c.periodHoursCaption,  c.periodMinutesCaption,
+                    c.periodSecondsCaption, c.totalMinutesCaption, c.totalSecondsCaption},
+      dateCaptions_{c.periodYearsCaption, c.periodMonthsCaption, c.periodDaysCaption,
+                    c.daysCaption,        c.weeksCaption,        c.workdaysCaption,
+                    c.saturdaysCaption,   c.sundaysCaption,      c.holidaysCaption},
+      saturdaysCaption_(c.saturdaysCaption) {
   for (int slot = 0; slot < kFigureCount; ++slot)
     meanings_[static_cast<std::size_t>(slot)] = Box(slot)->accessibleDescription();
 

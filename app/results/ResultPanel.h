@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-#include "FormTable.h"
 #include "explanations/ResultExplanations.h"
 #include "quorvane/CalcCommand.h"
 
@@ -24,6 +23,7 @@ class QLabel;
 namespace quorvane {
 
 class CTooltip;
+struct ResultControls;
 struct WindowState;
 
 class ResultPanel : public QObject {
@@ -48,7 +48,7 @@ class ResultPanel : public QObject {
   };
 
   // Takes the boxes and their captions from the window's table.
-  explicit ResultPanel(const forms::FormControls& controls);
+  explicit ResultPanel(const ResultControls& controls);
   ~ResultPanel() override;
 
   void Show(const CalcResult& result);

@@ -50,12 +50,13 @@ std::span<const Toolbar::SettingsTool> Toolbar::DateTimeSettingsTools() {
   return kSettingsTools;
 }
 
-Toolbar::Toolbar(QWidget* form, const forms::FormControls& controls, WindowState& state,
+Toolbar::Toolbar(QWidget* form, const ToolbarControls& c, WindowState& state,
                  std::function<void()> hideCalendar)
-    : form_(form), state_(state), hideCalendar_(std::move(hideCalendar)) {
-  Collect(controls, "picToolBarra", picToolBarra_);
-  imgOnTop_ = controls.Get<forms::Picture>("imgOnTop");
-
+    : form_(form),
+      state_(state),
+      hideCalendar_(std::move(hideCalendar)),
+      picToolBarra_{c.dateTimeSettings, c.about, c.help, c.calculator},
+      imgOnTop_(c.pushpin) {
   for (int i = 0; i < 4; ++i) {
     connect(picToolBarra_[static_cast<std::size_t>(i)], &forms::Picture::clicked, this,
             [this, i] { picToolBarra_Click(i); });

@@ -19,13 +19,12 @@
 #include <span>
 #include <vector>
 
-#include "FormTable.h"
-
 class QWidget;
 class frmMiniCalc;
 
 namespace quorvane {
 
+struct ToolbarControls;
 struct WindowState;
 
 namespace forms {
@@ -46,7 +45,7 @@ class Toolbar : public QObject {
 
   // Takes the pictures and the pushpin from the window's table. The form owns
   // the windows opened; the state is the pushpin's, which they share.
-  Toolbar(QWidget* form, const forms::FormControls& controls, WindowState& state,
+  Toolbar(QWidget* form, const ToolbarControls& controls, WindowState& state,
           std::function<void()> hideCalendar);
 
   void picToolBarra_Click(int index);

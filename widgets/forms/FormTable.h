@@ -42,9 +42,19 @@
 // value they show.
 #pragma once
 
+// The tables fill members of every kind of control they build; the types
+// are complete here so that any table can hand its controls on as widgets.
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -58,21 +68,11 @@
 #include <variant>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
+#include "EntryField.h"
+#include "Picture.h"
+#include "Shape.h"
 
 namespace quorvane::forms {
-
-class EntryField;
-class Line;
-class Picture;
-class Shape;
 
 enum ControlFlag : unsigned {
   kDisabled = 1u << 0,
