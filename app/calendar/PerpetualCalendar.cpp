@@ -27,7 +27,6 @@ namespace quorvane {
 
 namespace {
 
-using forms::ControlKind;
 using forms::ControlSpec;
 
 constexpr const char* kWeekdayHeaders[7] = {"L", "M", "M", "G", "V", "S", "D"};
@@ -49,102 +48,107 @@ std::string CellName(int k) {
   return forms::Indexed("GIORNO", k);
 }
 
-// Everything the panel holds, bottom to top: the marker lies beneath the day
-// numbers, the caption over the middle of the scroll bar so that only its two
-// arrow buttons show.
-std::vector<ControlSpec> CalendarSpecs() {
+// The panel's own controls, bottom to top: the shadow beneath the panel, then
+// on it its picture and the caption over the middle of the scroll bar, so that
+// only the bar's two arrow buttons show. The weekday headers and the marker of
+// today follow, and the day cells last, above the marker.
+struct PanelControls {
+  forms::Shape* shadow = nullptr;
+  QFrame* panel = nullptr;
+  forms::Picture* background = nullptr;
+  QScrollBar* monthBar = nullptr;
+  forms::EntryField* caption = nullptr;
+};
+
+constexpr forms::Control<PanelControls> kPanelRows[] = {
+    {&PanelControls::shadow,
+     {.name = "shpShadow",
+      .left = 1920,
+      .top = 5760,
+      .width = 375,
+      .height = 375,
+      .flags = forms::kHidden}},
+    {&PanelControls::panel,
+     {.name = "picCalendario",
+      .left = 120,
+      .top = 5040,
+      .width = 1785,
+      .height = 2235,
+      .flags = forms::kHidden,
+      .background = "#E0E0E0",
+      .accessibleName = "calendario perpetuo"}},
+    {&PanelControls::background,
+     &PanelControls::panel,
+     {.name = "imgSfondoCalendario",
+      .left = 0,
+      .top = 0,
+      .width = 1785,
+      .height = 2235,
+      .picture = ":/pictures/main/calendar_panel.svg"}},
+    {&PanelControls::monthBar,
+     &PanelControls::panel,
+     {.name = "hscDataScroll",
+      .left = 0,
+      .top = 240,
+      .width = 1755,
+      .height = 255,
+      .accessibleName = "mese precedente o successivo"}},
+    {&PanelControls::caption,
+     &PanelControls::panel,
+     {.name = "txtCalMeseAnno",
+      .left = 240,
+      .top = 240,
+      .width = 1260,
+      .height = 240,
+      .flags = forms::kAlignCenter | forms::kReadOnly,
+      .foreground = "#000000",
+      .background = "#FFFFFF",
+      .accessibleName = "mese e anno"}},
+};
+static_assert(forms::IsWellOrdered(kPanelRows));
+
+constexpr ControlSpec kTodayMarker = {.name = "shpOggi",
+                                      .left = 300,
+                                      .top = 1350,
+                                      .width = 285,
+                                      .height = 210,
+                                      .flags = forms::kHidden};
+
+// The header of a weekday column, 0 Monday.
+ControlSpec HeaderSpec(int i) {
   static const std::array<std::string, 7> headerNames = [] {
     std::array<std::string, 7> names;
     for (int i = 0; i < 7; ++i) names[i] = forms::Indexed("gsett", i);
     return names;
   }();
+  return {.name = headerNames[i].c_str(),
+          .left = kHeaderLeft[i],
+          .top = 480,
+          .width = i == 1 ? 255 : 270,
+          .height = 240,
+          .caption = kWeekdayHeaders[i],
+          .fontPoints = 8.25,
+          .flags = forms::kBold | forms::kAlignCenter | forms::kBorder,
+          .foreground = "#000000"};
+}
+
+// Day cell k (1..42), six weeks of seven days, Monday first.
+ControlSpec CellSpec(int k) {
   static const std::array<std::string, PerpetualCalendar::kCells> cellNames = [] {
     std::array<std::string, PerpetualCalendar::kCells> names;
     for (int k = 1; k <= PerpetualCalendar::kCells; ++k) names[k - 1] = CellName(k);
     return names;
   }();
-
-  std::vector<ControlSpec> specs = {
-      {.name = "shpShadow",
-       .kind = ControlKind::Shape,
-       .left = 1920,
-       .top = 5760,
-       .width = 375,
-       .height = 375,
-       .flags = forms::kHidden},
-      {.name = "picCalendario",
-       .kind = ControlKind::Panel,
-       .left = 120,
-       .top = 5040,
-       .width = 1785,
-       .height = 2235,
-       .flags = forms::kHidden,
-       .background = "#E0E0E0",
-       .accessibleName = "calendario perpetuo"},
-      {.name = "imgSfondoCalendario",
-       .kind = ControlKind::Picture,
-       .parent = "picCalendario",
-       .left = 0,
-       .top = 0,
-       .width = 1785,
-       .height = 2235,
-       .picture = ":/pictures/main/calendar_panel.svg"},
-      {.name = "hscDataScroll",
-       .kind = ControlKind::ScrollBar,
-       .parent = "picCalendario",
-       .left = 0,
-       .top = 240,
-       .width = 1755,
-       .height = 255,
-       .accessibleName = "mese precedente o successivo"},
-      {.name = "txtCalMeseAnno",
-       .kind = ControlKind::TextBox,
-       .parent = "picCalendario",
-       .left = 240,
-       .top = 240,
-       .width = 1260,
-       .height = 240,
-       .flags = forms::kAlignCenter | forms::kReadOnly,
-       .foreground = "#000000",
-       .background = "#FFFFFF",
-       .accessibleName = "mese e anno"},
-  };
-  for (int i = 0; i < 7; ++i) {
-    specs.push_back({.name = headerNames[i].c_str(),
-                     .kind = ControlKind::Label,
-                     .parent = "picCalendario",
-                     .left = kHeaderLeft[i],
-                     .top = 480,
-                     .width = i == 1 ? 255 : 270,
-                     .height = 240,
-                     .caption = kWeekdayHeaders[i],
-                     .fontPoints = 8.25,
-                     .flags = forms::kBold | forms::kAlignCenter | forms::kBorder,
-                     .foreground = "#000000"});
-  }
-  specs.push_back({.name = "shpOggi",
-                   .kind = ControlKind::Shape,
-                   .parent = "picCalendario",
-                   .left = 300,
-                   .top = 1350,
-                   .width = 285,
-                   .height = 210,
-                   .flags = forms::kHidden});
-  for (int k = 1; k <= PerpetualCalendar::kCells; ++k) {
-    const int row = (k - 1) / 7;     // [0, 5]
-    const int column = (k - 1) % 7;  // [0, 6], Monday first
-    specs.push_back({.name = cellNames[k - 1].c_str(),
-                     .kind = ControlKind::Label,
-                     .parent = "picCalendario",
-                     .left = kCellLeft + kCellStep * column,
-                     .top = kCellTop + kCellStep * row,
-                     .width = 255,
-                     .height = k == 9 ? 270 : 255,
-                     .fontPoints = kCellFontPoints,
-                     .flags = forms::kAlignCenter | forms::kValueLabel,
-                     .background = kCellBackground});
-  }
-  return specs;
+  const int row = (k - 1) / 7;     // [0, 5]
+  const int column = (k - 1) % 7;  // [0, 6], Monday first
+  return {.name = cellNames[k - 1].c_str(),
+          .left = kCellLeft + kCellStep * column,
+          .top = kCellTop + kCellStep * row,
+          .width = 255,
+          .height = k == 9 ? 270 : 255,
+          .fontPoints = kCellFontPoints,
+          .flags = forms::kAlignCenter | forms::kValueLabel,
+          .background = kCellBackground};
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -187,17 +191,18 @@ void PerpetualCalendar::EnsureBuilt() const {
 }
 
 void PerpetualCalendar::Build() {
-  const std::vector<ControlSpec> specs = CalendarSpecs();
-  controls_ = forms::BuildControls(form_, specs);
+  PanelControls built;
+  forms::BuildControls(form_, kPanelRows, built);
+  for (int i = 0; i < 7; ++i) forms::BuildControl<QLabel>(built.panel, HeaderSpec(i));
+  today_ = forms::BuildControl<forms::Shape>(built.panel, kTodayMarker);
+  for (int k = 1; k <= kCells; ++k)
+    cells_[k - 1] = forms::BuildControl<QLabel>(built.panel, CellSpec(k));
+  panel_ = built.panel;
+  shadow_ = built.shadow;
+  scroll_ = built.monthBar;
+  caption_ = built.caption;
 
-  panel_ = controls_.Find("picCalendario");
-  shadow_ = dynamic_cast<forms::Shape*>(controls_.Find("shpShadow"));
-  scroll_ = controls_.Get<QScrollBar>("hscDataScroll");
-  caption_ = controls_.Get<QLineEdit>("txtCalMeseAnno");
-  today_ = dynamic_cast<forms::Shape*>(controls_.Find("shpOggi"));
-  for (int k = 1; k <= kCells; ++k) cells_[k - 1] = controls_.Get<QLabel>(CellName(k));
-
-  controls_.Find("imgSfondoCalendario")->setAttribute(Qt::WA_TransparentForMouseEvents);
+  built.background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   shadow_->setFill(QColor(0xC0, 0xC0, 0xC0));
   shadow_->setBorder(QColor(0xE0, 0xE0, 0xE0), 3, Qt::DotLine);
@@ -218,8 +223,7 @@ void PerpetualCalendar::Build() {
   // Clicked, it hands the focus on; Tab passes it by, or Tab from the scroll
   // bar would land here and be sent straight back.
   caption_->setFocusPolicy(Qt::ClickFocus);
-  if (auto* field = qobject_cast<forms::EntryField*>(caption_))
-    connect(field, &forms::EntryField::gotFocus, this, [this] { txtCalMeseAnno_GotFocus(); });
+  connect(built.caption, &forms::EntryField::gotFocus, this, [this] { txtCalMeseAnno_GotFocus(); });
 
   for (int k = 1; k <= kCells; ++k) {
     QLabel* cell = cells_[k - 1];

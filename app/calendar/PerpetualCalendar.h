@@ -128,7 +128,6 @@ class PerpetualCalendar : public QObject {
   void FocusAfterPick();
 
   QWidget* form_;
-  forms::FormControls controls_;
   QWidget* panel_ = nullptr;
   forms::Shape* shadow_ = nullptr;
   QScrollBar* scroll_ = nullptr;

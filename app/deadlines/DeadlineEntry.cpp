@@ -60,25 +60,19 @@ QString MessageSentence(std::string_view text) {
   return sentence;
 }
 
-DeadlineEntry::DeadlineEntry(const forms::FormControls& controls, std::function<void()> changed)
-    : changed_(std::move(changed)) {
-  lblDate_ = controls.Get<QLabel>("lblLabel(0)");
-  for (int i = 0; i < 3; ++i) {
-    txtData_[static_cast<std::size_t>(i)] = controls.Get<forms::EntryField>("txtData", i);
-    optUnita_[static_cast<std::size_t>(i)] = controls.Get<QRadioButton>("optUnita", i);
-  }
-  for (int i = 0; i < 2; ++i)
-    optVerso_[static_cast<std::size_t>(i)] = controls.Get<QRadioButton>("optVerso", i);
-  txtDurata_ = controls.Get<forms::EntryField>("txtDurata");
-  chkSospensione_ = controls.Get<QCheckBox>("chkSospensione");
-  chkSabato_ = controls.Get<QCheckBox>("chkSabato");
-  chkRoma_ = controls.Get<QCheckBox>("chkRoma");
-  chkLocali_ = controls.Get<QCheckBox>("chkLocali");
-
-  for (const char* name : {"PicData", "picDurata"})
-    forms::PlaceInsideBorder(controls.Get<QFrame>(name));
-  for (const char* name : {"lblSeparatore(0)", "lblSeparatore(1)"}) {
-    auto* slash = controls.Get<QLabel>(name);
+DeadlineEntry::DeadlineEntry(const DeadlineEntryControls& c, std::function<void()> changed)
+    : changed_(std::move(changed)),
+      lblDate_(c.dateCaption),
+      txtData_{c.day, c.month, c.year},
+      txtDurata_(c.length),
+      optUnita_{c.days, c.months, c.years},
+      optVerso_{c.forward, c.backward},
+      chkSospensione_(c.summerSuspension),
+      chkSabato_(c.saturdayExtension),
+      chkRoma_(c.inRome),
+      chkLocali_(c.localDays) {
+  for (QFrame* box : {c.dateBox, c.lengthBox}) forms::PlaceInsideBorder(box);
+  for (QLabel* slash : {c.daySlash, c.monthSlash}) {
     slash->setFixedHeight(txtData_[0]->height());
     slash->setAlignment(Qt::AlignCenter);
   }

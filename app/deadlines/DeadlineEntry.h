@@ -25,7 +25,7 @@
 #include <optional>
 #include <string_view>
 
-#include "FormTable.h"
+#include "DeadlineLayout.h"
 #include "quorvane/Deadline.h"
 
 class QCheckBox;
@@ -54,7 +54,7 @@ class DeadlineEntry : public QObject {
     bool countLocalDays = false;  // "Conta anche le festività locali scelte"
   };
 
-  DeadlineEntry(const forms::FormControls& controls, std::function<void()> changed);
+  DeadlineEntry(const DeadlineEntryControls& controls, std::function<void()> changed);
 
   // The request the fields make, or the message of the first fault: the date
   // incomplete, not a date, a year before 1000; a length below 1. A minus

@@ -24,11 +24,8 @@ QString WeekdayText(DayNumber day) {
 
 }  // namespace
 
-DeadlineResult::DeadlineResult(const forms::FormControls& controls) {
-  lblScadenza_ = controls.Get<QLabel>("lblScadenza");
-  lblGiorno_ = controls.Get<QLabel>("lblGiorno");
-  lblPassi_ = controls.Get<QLabel>("lblPassi");
-  cmdCopia_ = controls.Get<QPushButton>("cmdCopia");
+DeadlineResult::DeadlineResult(const DeadlineResultControls& c)
+    : lblScadenza_(c.deadline), lblGiorno_(c.weekday), lblPassi_(c.steps), cmdCopia_(c.copy) {
   connect(cmdCopia_, &QPushButton::clicked, this, [this] { cmdCopia_Click(); });
 }
 

@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QString>
 
-#include "FormTable.h"
+#include "DeadlineLayout.h"
 #include "quorvane/Deadline.h"
 
 class QLabel;
@@ -25,7 +25,7 @@ class DeadlineResult : public QObject {
   Q_OBJECT
 
  public:
-  explicit DeadlineResult(const forms::FormControls& controls);
+  explicit DeadlineResult(const DeadlineResultControls& controls);
 
   void Show(const Deadline& deadline);
   void Clear();

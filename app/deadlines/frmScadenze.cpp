@@ -23,14 +23,13 @@ frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
       calendar_(std::move(calendar)) {
   setObjectName(QStringLiteral("frmScadenze"));
   const DeadlineControls controls = BuildDeadlineWindow(this);
-  result_ = std::make_unique<DeadlineResult>(controls.result);
-  entry_ = std::make_unique<DeadlineEntry>(controls.entry, [this] { result_->Clear(); });
+  result_ = std::make_unique<DeadlineResult>(controls);
+  entry_ = std::make_unique<DeadlineEntry>(controls, [this] { result_->Clear(); });
 
-  auto* calculate = controls.window.Get<QPushButton>("cmdCalcola");
+  auto* calculate = controls.calculate;
   calculate->setDefault(true);
   connect(calculate, &QPushButton::clicked, this, &frmScadenze::cmdCalcola_Click);
-  connect(controls.window.Get<QPushButton>("cmdChiudi"), &QPushButton::clicked, this,
-          &QDialog::reject);
+  connect(controls.close, &QPushButton::clicked, this, &QDialog::reject);
 
   // The fields let no key through but digits, so neither the default button
   // nor the dialog hears an Enter or an Esc typed in them: the window takes

@@ -24,7 +24,6 @@ namespace quorvane {
 
 namespace {
 
-using forms::ControlKind;
 using forms::ControlSpec;
 
 constexpr const char* kCaption = "Festività locali";
@@ -48,50 +47,51 @@ constexpr const char* kImportFilter = "File di testo (*.txt);;Tutti i file (*)";
 
 // In the order Tab follows: the patron, then the list and what changes it.
 // clang-format off
-constexpr ControlSpec kControls[] = {
-    {.name = "lblLabel(0)", .kind = ControlKind::Label, .left = 120, .top = 90, .width = 4560, .height = 255,
-     .caption = "Santo patrono", .flags = forms::kBold},
-    {.name = "optPatrono(0)", .kind = ControlKind::Option, .left = 120, .top = 420, .width = 1500, .height = 300,
-     .caption = "Comune", .flags = forms::kChecked, .background = kFormBackground},
-    {.name = "cboComune", .kind = ControlKind::ComboBox, .left = 1680, .top = 405, .width = 3000, .height = 330,
-     .tooltip = "Il comune capoluogo di cui si conta il santo patrono", .accessibleName = "comune"},
-    {.name = "optPatrono(1)", .kind = ControlKind::Option, .left = 120, .top = 840, .width = 1500, .height = 300,
-     .caption = "Giorno proprio", .background = kFormBackground},
-    {.name = "txtGiornoProprio", .kind = ControlKind::Edit, .left = 1680, .top = 825, .width = 1500, .height = 330,
+constexpr forms::Control<LocalHolidaysControls> kControls[] = {
+    {&LocalHolidaysControls::patronCaption, {.name = "lblLabel(0)", .left = 120, .top = 90, .width = 4560, .height = 255,
+     .caption = "Santo patrono", .flags = forms::kBold}},
+    {&LocalHolidaysControls::byComune, {.name = "optPatrono(0)", .left = 120, .top = 420, .width = 1500, .height = 300,
+     .caption = "Comune", .flags = forms::kChecked, .background = kFormBackground}},
+    {&LocalHolidaysControls::comune, {.name = "cboComune", .left = 1680, .top = 405, .width = 3000, .height = 330,
+     .tooltip = "Il comune capoluogo di cui si conta il santo patrono", .accessibleName = "comune"}},
+    {&LocalHolidaysControls::byOwnDay, {.name = "optPatrono(1)", .left = 120, .top = 840, .width = 1500, .height = 300,
+     .caption = "Giorno proprio", .background = kFormBackground}},
+    {&LocalHolidaysControls::ownDay, {.name = "txtGiornoProprio", .left = 1680, .top = 825, .width = 1500, .height = 330,
      .tooltip = kOwnDayHint, .flags = forms::kDisabled, .maxLength = 20,
-     .accessibleName = "giorno proprio del patrono", .accessibleDescription = kOwnDayHint},
+     .accessibleName = "giorno proprio del patrono", .accessibleDescription = kOwnDayHint}},
 
-    {.name = "lblLabel(1)", .kind = ControlKind::Label, .left = 120, .top = 1350, .width = 4560, .height = 255,
-     .caption = "Altri giorni di riposo", .flags = forms::kBold},
-    {.name = "lstGiorni", .kind = ControlKind::List, .left = 120, .top = 1650, .width = 3000, .height = 1680,
-     .accessibleName = "altri giorni di riposo"},
-    {.name = "txtNuovoGiorno", .kind = ControlKind::Edit, .left = 120, .top = 3405, .width = 3000, .height = 330,
+    {&LocalHolidaysControls::daysOffCaption, {.name = "lblLabel(1)", .left = 120, .top = 1350, .width = 4560, .height = 255,
+     .caption = "Altri giorni di riposo", .flags = forms::kBold}},
+    {&LocalHolidaysControls::days, {.name = "lstGiorni", .left = 120, .top = 1650, .width = 3000, .height = 1680,
+     .accessibleName = "altri giorni di riposo"}},
+    {&LocalHolidaysControls::newDay, {.name = "txtNuovoGiorno", .left = 120, .top = 3405, .width = 3000, .height = 330,
      .tooltip = kNewDayHint, .maxLength = 120, .accessibleName = "nuovo giorno di riposo",
-     .accessibleDescription = kNewDayHint},
-    {.name = "cmdAggiungi", .kind = ControlKind::Button, .left = 3240, .top = 3390, .width = 1440, .height = 360,
-     .caption = "Aggiungi", .tooltip = "Aggiunge all'elenco il giorno scritto a sinistra"},
-    {.name = "cmdRimuovi", .kind = ControlKind::Button, .left = 3240, .top = 1650, .width = 1440, .height = 360,
-     .caption = "Rimuovi", .tooltip = "Toglie dall'elenco i giorni selezionati", .flags = forms::kDisabled},
-    {.name = "cmdImporta", .kind = ControlKind::Button, .left = 3240, .top = 2100, .width = 1440, .height = 360,
-     .caption = "Importa…", .tooltip = "Aggiunge i giorni di un file di testo, uno per riga"},
+     .accessibleDescription = kNewDayHint}},
+    {&LocalHolidaysControls::add, {.name = "cmdAggiungi", .left = 3240, .top = 3390, .width = 1440, .height = 360,
+     .caption = "Aggiungi", .tooltip = "Aggiunge all'elenco il giorno scritto a sinistra"}},
+    {&LocalHolidaysControls::remove, {.name = "cmdRimuovi", .left = 3240, .top = 1650, .width = 1440, .height = 360,
+     .caption = "Rimuovi", .tooltip = "Toglie dall'elenco i giorni selezionati", .flags = forms::kDisabled}},
+    {&LocalHolidaysControls::import, {.name = "cmdImporta", .left = 3240, .top = 2100, .width = 1440, .height = 360,
+     .caption = "Importa…", .tooltip = "Aggiunge i giorni di un file di testo, uno per riga"}},
 
-    {.name = "lblLabel(2)", .kind = ControlKind::Label, .left = 120, .top = 3960, .width = 4560, .height = 255,
-     .caption = "Festività nazionali", .flags = forms::kBold},
-    {.name = "picNazionali", .kind = ControlKind::Panel, .left = 120, .top = 4260, .width = 4560, .height = 600,
-     .accessibleName = "festività nazionali"},
-    {.name = "optNazionali(0)", .kind = ControlKind::Option, .parent = "picNazionali", .left = 0, .top = 0, .width = 4560, .height = 300,
+    {&LocalHolidaysControls::nationalCaption, {.name = "lblLabel(2)", .left = 120, .top = 3960, .width = 4560, .height = 255,
+     .caption = "Festività nazionali", .flags = forms::kBold}},
+    {&LocalHolidaysControls::nationalBox, {.name = "picNazionali", .left = 120, .top = 4260, .width = 4560, .height = 600,
+     .accessibleName = "festività nazionali"}},
+    {&LocalHolidaysControls::todaysList, &LocalHolidaysControls::nationalBox, {.name = "optNazionali(0)", .left = 0, .top = 0, .width = 4560, .height = 300,
      .caption = "l'elenco di oggi per ogni anno", .tooltip = kTodaysListHint, .flags = forms::kChecked,
-     .background = kFormBackground, .accessibleDescription = kTodaysListHint},
-    {.name = "optNazionali(1)", .kind = ControlKind::Option, .parent = "picNazionali", .left = 0, .top = 300, .width = 4560, .height = 300,
+     .background = kFormBackground, .accessibleDescription = kTodaysListHint}},
+    {&LocalHolidaysControls::byLaw, &LocalHolidaysControls::nationalBox, {.name = "optNazionali(1)", .left = 0, .top = 300, .width = 4560, .height = 300,
      .caption = "quelle in vigore in ogni anno, dal 1949", .tooltip = kByLawHint,
-     .background = kFormBackground, .accessibleDescription = kByLawHint},
+     .background = kFormBackground, .accessibleDescription = kByLawHint}},
 
-    {.name = "cmdOK", .kind = ControlKind::Button, .left = 1920, .top = 5100, .width = 1260, .height = 390,
-     .caption = "OK"},
-    {.name = "cmdAnnulla", .kind = ControlKind::Button, .left = 3420, .top = 5100, .width = 1260, .height = 390,
-     .caption = "Annulla"},
+    {&LocalHolidaysControls::ok, {.name = "cmdOK", .left = 1920, .top = 5100, .width = 1260, .height = 390,
+     .caption = "OK"}},
+    {&LocalHolidaysControls::cancel, {.name = "cmdAnnulla", .left = 3420, .top = 5100, .width = 1260, .height = 390,
+     .caption = "Annulla"}},
 };
 // clang-format on
+static_assert(forms::IsWellOrdered(kControls));
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -116,50 +116,39 @@ bool IsNoComune(const QString& text) {
 frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* owner)
     : QDialog(owner), choice_(choice) {
   SetLooks();
-  controls_ = forms::BuildControls(this, kControls);
-  byComune_ = controls_.Get<QRadioButton>("optPatrono", 0);
-  byOwnDay_ = controls_.Get<QRadioButton>("optPatrono", 1);
-  comune_ = controls_.Get<QComboBox>("cboComune");
-  ownDay_ = controls_.Get<QLineEdit>("txtGiornoProprio");
-  days_ = controls_.Get<QListWidget>("lstGiorni");
-  newDay_ = controls_.Get<QLineEdit>("txtNuovoGiorno");
-  remove_ = controls_.Get<QPushButton>("cmdRimuovi");
-  byLaw_ = controls_.Get<QRadioButton>("optNazionali", 1);
-  newDay_->setPlaceholderText(QStringLiteral("gg/mm/aaaa o gg/mm"));
-  ownDay_->setPlaceholderText(QStringLiteral("gg/mm"));
+  forms::BuildControls(this, kControls, controls_);
+  controls_.newDay->setPlaceholderText(QStringLiteral("gg/mm/aaaa o gg/mm"));
+  controls_.ownDay->setPlaceholderText(QStringLiteral("gg/mm"));
 
-  comune_->addItem(QLatin1String(kNoComune));
+  controls_.comune->addItem(QLatin1String(kNoComune));
   QStringList names;
   for (const std::string_view name : Comuni()) {
-    comune_->addItem(Utf8(name));
+    controls_.comune->addItem(Utf8(name));
     names << Utf8(name);
   }
-  comune_->setMaxVisibleItems(12);
+  controls_.comune->setMaxVisibleItems(12);
   // Typing finds a comune by any part of its name, or of another name it
   // goes by ("Bozen"), which OK then takes for the comune.
   for (const ComuneName& other : OtherComuneNames()) names << Utf8(other.name);
-  auto* finder = new QCompleter(names, comune_);
-  comune_->setCompleter(finder);
+  auto* finder = new QCompleter(names, controls_.comune);
+  controls_.comune->setCompleter(finder);
   finder->setCompletionMode(QCompleter::PopupCompletion);
   finder->setFilterMode(Qt::MatchContains);
   finder->setCaseSensitivity(Qt::CaseInsensitive);
-  days_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  controls_.days->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-  connect(byOwnDay_, &QRadioButton::toggled, this, [this](bool on) { ShowPatronWay(on); });
-  connect(days_, &QListWidget::itemSelectionChanged, this,
-          [this] { remove_->setEnabled(!days_->selectedItems().isEmpty()); });
-  connect(controls_.Get<QPushButton>("cmdAggiungi"), &QPushButton::clicked, this,
-          [this] { AddDay(); });
-  connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelectedDays(); });
-  connect(controls_.Get<QPushButton>("cmdImporta"), &QPushButton::clicked, this,
-          [this] { ImportDays(); });
-  auto* ok = controls_.Get<QPushButton>("cmdOK");
+  connect(controls_.byOwnDay, &QRadioButton::toggled, this, [this](bool on) { ShowPatronWay(on); });
+  connect(controls_.days, &QListWidget::itemSelectionChanged, this,
+          [this] { controls_.remove->setEnabled(!controls_.days->selectedItems().isEmpty()); });
+  connect(controls_.add, &QPushButton::clicked, this, [this] { AddDay(); });
+  connect(controls_.remove, &QPushButton::clicked, this, [this] { RemoveSelectedDays(); });
+  connect(controls_.import, &QPushButton::clicked, this, [this] { ImportDays(); });
+  auto* ok = controls_.ok;
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-  connect(controls_.Get<QPushButton>("cmdAnnulla"), &QPushButton::clicked, this,
-          [this] { reject(); });
+  connect(controls_.cancel, &QPushButton::clicked, this, [this] { reject(); });
   // Enter in the box of a new day adds it rather than closing the dialog.
-  newDay_->installEventFilter(this);
+  controls_.newDay->installEventFilter(this);
 
   SetHandCursor(this);
   Show(choice);
@@ -177,24 +166,25 @@ void frmLocalHolidays::SetLooks() {
 
 void frmLocalHolidays::Show(const LocalHolidayChoice& choice) {
   const bool ownDay = !choice.ownPatronDay.isEmpty();
-  (ownDay ? byOwnDay_ : byComune_)->setChecked(true);
+  (ownDay ? controls_.byOwnDay : controls_.byComune)->setChecked(true);
   ShowPatronWay(ownDay);
-  const int at = choice.comune.isEmpty() ? 0 : comune_->findText(choice.comune, Qt::MatchExactly);
-  comune_->setCurrentIndex(at < 0 ? 0 : at);
-  ownDay_->setText(choice.ownPatronDay);
-  days_->clear();
-  days_->addItems(choice.daysOff);
-  controls_.Get<QRadioButton>("optNazionali", choice.holidaysByLaw ? 1 : 0)->setChecked(true);
+  const int at =
+      choice.comune.isEmpty() ? 0 : controls_.comune->findText(choice.comune, Qt::MatchExactly);
+  controls_.comune->setCurrentIndex(at < 0 ? 0 : at);
+  controls_.ownDay->setText(choice.ownPatronDay);
+  controls_.days->clear();
+  controls_.days->addItems(choice.daysOff);
+  (choice.holidaysByLaw ? controls_.byLaw : controls_.todaysList)->setChecked(true);
 }
 
 void frmLocalHolidays::ShowPatronWay(bool ownDay) {
-  comune_->setEnabled(!ownDay);
-  ownDay_->setEnabled(ownDay);
+  controls_.comune->setEnabled(!ownDay);
+  controls_.ownDay->setEnabled(ownDay);
 }
 
 QStringList frmLocalHolidays::Days() const {
   QStringList lines;
-  for (int i = 0; i < days_->count(); ++i) lines << days_->item(i)->text();
+  for (int i = 0; i < controls_.days->count(); ++i) lines << controls_.days->item(i)->text();
   return lines;
 }
 
@@ -215,22 +205,22 @@ QString frmLocalHolidays::AppendDays(const QStringList& lines) {
   listed << added;
   if (DaysOffTextLength(listed) > kMaxDaysOffText)
     return QStringLiteral("l'elenco supererebbe i 4 MiB che le impostazioni possono conservare");
-  days_->addItems(added);
+  controls_.days->addItems(added);
   return {};
 }
 
 void frmLocalHolidays::AddDay() {
-  if (newDay_->text().trimmed().isEmpty()) return;
-  const DayOffLine day = ReadDayOffLine(newDay_->text());
+  if (controls_.newDay->text().trimmed().isEmpty()) return;
+  const DayOffLine day = ReadDayOffLine(controls_.newDay->text());
   if (day.line.isEmpty()) {
-    Refuse(QStringLiteral("Giorno di riposo non valido: %1.").arg(day.error), newDay_);
+    Refuse(QStringLiteral("Giorno di riposo non valido: %1.").arg(day.error), controls_.newDay);
     return;
   }
   if (const QString full = AppendDays({day.line}); !full.isEmpty()) {
-    Refuse(QStringLiteral("Il giorno non è stato aggiunto: %1.").arg(full), newDay_);
+    Refuse(QStringLiteral("Il giorno non è stato aggiunto: %1.").arg(full), controls_.newDay);
     return;
   }
-  newDay_->clear();
+  controls_.newDay->clear();
   if (!day.note.isEmpty()) {
     CurrentPlatform().ShowMessage(
         this, QStringLiteral("Il giorno è stato aggiunto, ma %1.").arg(day.note),
@@ -242,29 +232,29 @@ void frmLocalHolidays::RemoveSelectedDays() {
   // The list made anew from the days kept: an item deleted costs a look
   // through the rest of the list and of the selection, and all of a long
   // list deleted one by one took minutes.
-  const QList<QListWidgetItem*> selected = days_->selectedItems();
+  const QList<QListWidgetItem*> selected = controls_.days->selectedItems();
   if (selected.isEmpty()) return;
   const QSet<QListWidgetItem*> going(selected.begin(), selected.end());
   QStringList kept;
   int firstGone = -1;
-  for (int i = 0; i < days_->count(); ++i) {
-    QListWidgetItem* item = days_->item(i);
+  for (int i = 0; i < controls_.days->count(); ++i) {
+    QListWidgetItem* item = controls_.days->item(i);
     if (!going.contains(item)) {
       kept << item->text();
     } else if (firstGone < 0) {
       firstGone = i;
     }
   }
-  days_->clear();
-  days_->addItems(kept);
+  controls_.days->clear();
+  controls_.days->addItems(kept);
   // The day after those removed comes where the first of them was, current
   // but not selected, so that "Rimuovi" waits for a new choice.
   if (!kept.isEmpty()) {
     const int row = std::min(firstGone, static_cast<int>(kept.size()) - 1);
-    days_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-    days_->scrollToItem(days_->item(row));
+    controls_.days->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    controls_.days->scrollToItem(controls_.days->item(row));
   }
-  remove_->setEnabled(false);
+  controls_.remove->setEnabled(false);
 }
 
 void frmLocalHolidays::ImportDays() {
@@ -314,19 +304,19 @@ void frmLocalHolidays::ImportDays() {
     Refuse(QStringLiteral("Il file non contiene giorni di riposo."), nullptr);
     return;
   }
-  const int listed = days_->count();
+  const int listed = controls_.days->count();
   if (const QString full = AppendDays(lines); !full.isEmpty()) {
     Refuse(QStringLiteral("Il file non è stato importato: %1.").arg(full), nullptr);
     return;
   }
   // A file of days listed already brings nothing new to note.
   const QString notes = ImportNotes(reading->notes);
-  if (days_->count() > listed && !notes.isEmpty())
+  if (controls_.days->count() > listed && !notes.isEmpty())
     CurrentPlatform().ShowMessage(this, notes, MessageIcon::Information);
 }
 
 std::optional<QString> frmLocalHolidays::ReadComune() {
-  const QString text = comune_->currentText().trimmed();
+  const QString text = controls_.comune->currentText().trimmed();
   if (IsNoComune(text)) return QString();
   const std::string typed = text.toStdString();
   const ComuneFound found = FindComune(text.toStdString());
@@ -338,7 +328,7 @@ std::optional<QString> frmLocalHolidays::ReadComune() {
     case ComuneFound::Kind::Several:
       Refuse(
           QStringLiteral("'%1' indica più comuni: %2.").arg(text, names.join(QStringLiteral(", "))),
-          comune_);
+          controls_.comune);
       return std::nullopt;
     case ComuneFound::Kind::None:
       break;
@@ -346,20 +336,20 @@ std::optional<QString> frmLocalHolidays::ReadComune() {
   QString message = QStringLiteral("Il comune '%1' non è tra i capoluoghi di provincia.").arg(text);
   if (!names.isEmpty())
     message += QStringLiteral(" Forse: %1?").arg(names.join(QStringLiteral(", ")));
-  Refuse(message, comune_);
+  Refuse(message, controls_.comune);
   return std::nullopt;
 }
 
 std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
   LocalHolidayChoice choice;
-  if (byOwnDay_->isChecked()) {
-    const QString rule = ownDay_->text().trimmed();
+  if (controls_.byOwnDay->isChecked()) {
+    const QString rule = controls_.ownDay->text().trimmed();
     if (!rule.isEmpty()) {
       const Outcome<HolidayRule> reading = ReadHolidayRule(rule.toStdString());
       if (!reading) {
         Refuse(QStringLiteral("Giorno proprio non valido: %1.")
                    .arg(ErrorQuoting(reading.Error(), rule)),
-               ownDay_);
+               controls_.ownDay);
         return std::nullopt;
       }
       choice.ownPatronDay = Utf8(reading->Text());
@@ -370,7 +360,7 @@ std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
     choice.comune = *comune;
   }
   choice.daysOff = Days();
-  choice.holidaysByLaw = byLaw_->isChecked();
+  choice.holidaysByLaw = controls_.byLaw->isChecked();
   return choice;
 }
 
@@ -387,7 +377,7 @@ void frmLocalHolidays::Refuse(const QString& message, QWidget* focus) {
 }
 
 bool frmLocalHolidays::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == newDay_ && event->type() == QEvent::KeyPress) {
+  if (watched == controls_.newDay && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       AddDay();

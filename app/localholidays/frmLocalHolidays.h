@@ -31,12 +31,35 @@
 #include "localholidays/LocalHolidayChoice.h"
 
 class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace quorvane {
+
+// The dialog's controls, in the order Tab follows.
+struct LocalHolidaysControls {
+  QLabel* patronCaption = nullptr;     // lblLabel(0)
+  QRadioButton* byComune = nullptr;    // optPatrono(0)
+  QComboBox* comune = nullptr;         // cboComune
+  QRadioButton* byOwnDay = nullptr;    // optPatrono(1)
+  QLineEdit* ownDay = nullptr;         // txtGiornoProprio
+  QLabel* daysOffCaption = nullptr;    // lblLabel(1)
+  QListWidget* days = nullptr;         // lstGiorni
+  QLineEdit* newDay = nullptr;         // txtNuovoGiorno
+  QPushButton* add = nullptr;          // cmdAggiungi
+  QPushButton* remove = nullptr;       // cmdRimuovi
+  QPushButton* import = nullptr;       // cmdImporta
+  QLabel* nationalCaption = nullptr;   // lblLabel(2)
+  QFrame* nationalBox = nullptr;       // picNazionali
+  QRadioButton* todaysList = nullptr;  // optNazionali(0)
+  QRadioButton* byLaw = nullptr;       // optNazionali(1)
+  QPushButton* ok = nullptr;           // cmdOK
+  QPushButton* cancel = nullptr;       // cmdAnnulla
+};
 
 class frmLocalHolidays : public QDialog {
   Q_OBJECT
@@ -77,15 +100,7 @@ class frmLocalHolidays : public QDialog {
   void Refuse(const QString& message, QWidget* focus);
 
   LocalHolidayChoice choice_;
-  forms::FormControls controls_;
-  QRadioButton* byComune_ = nullptr;
-  QRadioButton* byOwnDay_ = nullptr;
-  QComboBox* comune_ = nullptr;
-  QLineEdit* ownDay_ = nullptr;
-  QListWidget* days_ = nullptr;
-  QLineEdit* newDay_ = nullptr;
-  QPushButton* remove_ = nullptr;
-  QRadioButton* byLaw_ = nullptr;
+  LocalHolidaysControls controls_;
 };
 
 }  // namespace quorvane
