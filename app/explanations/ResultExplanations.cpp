@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "CTooltip.h"
+#include "BalloonTip.h"
 #include "WindowState.h"
 
 namespace quorvane {
@@ -91,7 +91,7 @@ QString SpokenExplanation(int index, bool dayIntTicked, bool workSatTicked,
   return ExplanationTitle(index) + QStringLiteral("\n") + text;
 }
 
-ResultExplanations::ResultExplanations(QWidget* form, CTooltip* tooltip,
+ResultExplanations::ResultExplanations(QWidget* form, BalloonTip* tooltip,
                                        std::function<DateOptions()> options,
                                        const WindowState& state)
     : QObject(form), form_(form), tooltip_(tooltip), options_(std::move(options)), state_(state) {}
@@ -151,20 +151,21 @@ void ResultExplanations::lblTotali_MouseMove(int index) {
   if (index < 0 || index >= kTotals || flags_[index]) return;
   flags_[index] = true;
   if (!tooltip_) return;
-  tooltip_->SetTitle(ExplanationTitle(index));
   const DateOptions ticked = options_ ? options_() : DateOptions{};
   const QString localDays = localDays_ ? localDays_() : QString();
   const QString nationalNote = nationalNote_ ? nationalNote_() : QString();
-  tooltip_->SetTipText(ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays,
-                                       Elapsed(index), nationalNote));
-  tooltip_->Create(form_, state_.onTop);
+  tooltip_->setKeptOnTop(state_.onTop);
+  tooltip_->show(ExplanationTitle(index),
+                 ExplanationText(index, ticked.wholeDay, ticked.saturdayIsHoliday, localDays,
+                                 Elapsed(index), nationalNote),
+                 form_);
 }
 
 void ResultExplanations::Form_MouseMove() {
   for (bool& flag : flags_) {
     if (!flag) continue;
     flag = false;
-    if (tooltip_) tooltip_->Destroy();
+    if (tooltip_) tooltip_->hide();
   }
 }
 

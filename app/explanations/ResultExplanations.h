@@ -26,7 +26,7 @@ class QWidget;
 
 namespace quorvane {
 
-class CTooltip;
+class BalloonTip;
 struct WindowState;
 
 inline constexpr int kTotals = 9;
@@ -62,7 +62,7 @@ class ResultExplanations : public QObject {
   Q_OBJECT
 
  public:
-  ResultExplanations(QWidget* form, CTooltip* tooltip, std::function<DateOptions()> options,
+  ResultExplanations(QWidget* form, BalloonTip* tooltip, std::function<DateOptions()> options,
                      const WindowState& state);
   ~ResultExplanations() override;
 
@@ -99,7 +99,7 @@ class ResultExplanations : public QObject {
   void PointerMovedOver(QWidget* widget);
 
   QWidget* form_;
-  CTooltip* tooltip_;
+  BalloonTip* tooltip_;
   std::function<DateOptions()> options_;
   std::function<QString()> localDays_;
   std::function<QString()> nationalNote_;

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <utility>
 
-#include "CTooltip.h"
+#include "BalloonTip.h"
 #include "FormTable.h"
 #include "MainControls.h"
 
@@ -128,10 +128,9 @@ void ResultPanel::ShowSaturdayAsHoliday(bool holiday) {
 void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<DateOptions()> options,
                                 std::function<QString()> localDays,
                                 std::function<QString()> nationalNote, const WindowState& state) {
-  tooltip_ = std::make_unique<CTooltip>();
-  tooltip_->SetStyle(1);
-  tooltip_->SetIcon(1);
-  tooltip_->SetDelayTime(20);
+  tooltip_ = std::make_unique<BalloonTip>(BalloonSettings{.shape = BalloonShape::Balloon,
+                                                          .icon = BalloonIcon::Information,
+                                                          .delay = std::chrono::milliseconds(20)});
   explanations_ =
       std::make_unique<ResultExplanations>(form, tooltip_.get(), std::move(options), state);
   // Named before the watch begins, which writes the descriptions once.

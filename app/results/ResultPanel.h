@@ -22,7 +22,7 @@ class QLabel;
 
 namespace quorvane {
 
-class CTooltip;
+class BalloonTip;
 struct ResultControls;
 struct WindowState;
 
@@ -92,7 +92,7 @@ class ResultPanel : public QObject {
   // it; the totals' descriptions carry their whole explanation instead.
   std::array<QString, kFigureCount> meanings_{};
 
-  std::unique_ptr<CTooltip> tooltip_;
+  std::unique_ptr<BalloonTip> tooltip_;
   std::unique_ptr<ResultExplanations> explanations_;
 };
 

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "BalloonTip.h"
 #include "EntryField.h"
-#include "TipWindow.h"
 
 namespace quorvane::test {
 
@@ -40,7 +40,7 @@ void Hover(QWidget* control) {
 
 QString BalloonText() {
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* tip = dynamic_cast<quorvane::TipWindow*>(window)) return tip->Text();
+    if (auto* tip = dynamic_cast<quorvane::BalloonTip::Window*>(window)) return tip->text();
   return {};
 }
 

@@ -8,14 +8,14 @@
 #include <QTest>
 #include <memory>
 
-#include "CTooltip.h"
+#include "BalloonTip.h"
 #include "Picture.h"
 #include "RecordingPlatform.h"
 #include "Twips.h"
 #include "WindowState.h"
 #include "explanations/ResultExplanations.h"
 
-using quorvane::CTooltip;
+using quorvane::BalloonTip;
 using quorvane::ResultExplanations;
 using quorvane::forms::TwipsRect;
 
@@ -29,7 +29,9 @@ struct TestForm {
   quorvane::forms::Picture* imgBorder = nullptr;
   QCheckBox* chkDayInt = nullptr;
   QCheckBox* chkWorkSat = nullptr;
-  CTooltip tooltip;
+  BalloonTip tooltip{{.shape = quorvane::BalloonShape::Balloon,
+                      .icon = quorvane::BalloonIcon::Information,
+                      .delay = std::chrono::milliseconds(20)}};
   std::unique_ptr<ResultExplanations> explanations;
 
   TestForm() {
@@ -52,9 +54,6 @@ struct TestForm {
     chkDayInt->setGeometry(TwipsRect(240, 1050, 210, 210));
     chkWorkSat = new QCheckBox(&form);
     chkWorkSat->setGeometry(TwipsRect(4200, 1425, 210, 210));
-    tooltip.SetStyle(1);
-    tooltip.SetIcon(1);
-    tooltip.SetDelayTime(20);
     explanations = std::make_unique<ResultExplanations>(
         &form, &tooltip,
         [this] {
@@ -152,17 +151,17 @@ void ExplanationsTest::texts() {
   t.chkDayInt->setChecked(dayInt);
   t.chkWorkSat->setChecked(workSat);
   t.Over(t.totals[index]);
-  QVERIFY(t.tooltip.HasTipWindow());
-  QCOMPARE(t.tooltip.ShownTitle(), title);
-  QCOMPARE(t.tooltip.ShownIcon(), 1);
-  QCOMPARE(t.tooltip.ShownText(), text);
-  QCOMPARE(t.tooltip.ToolWindow(), &t.form);
+  QVERIFY(t.tooltip.window());
+  QCOMPARE(t.tooltip.window()->title(), title);
+  QCOMPARE(t.tooltip.window()->icon(), quorvane::BalloonIcon::Information);
+  QCOMPARE(t.tooltip.window()->text(), text);
+  QCOMPARE(t.tooltip.anchor(), &t.form);
 
   // A screen reader reads the same: the balloon is a tooltip named by its
   // title, and the box describes itself with title and text.
   QString lines = text;
   lines.replace("\r\n", "\n");
-  QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(t.tooltip.TipWidget());
+  QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(t.tooltip.window());
   QVERIFY(tip);
   QCOMPARE(tip->role(), QAccessible::ToolTip);
   QCOMPARE(tip->text(QAccessible::Name), title);
@@ -178,31 +177,31 @@ void ExplanationsTest::movingBetweenBoxes() {
   QCOMPARE(t.Flags(), QString("000000000"));
   t.Over(t.totals[0]);
   QCOMPARE(t.Flags(), QString("100000000"));
-  QWidget* first = t.tooltip.TipWidget();
-  QCOMPARE(t.tooltip.ShownTitle(), QString("Totale giorni"));
+  QWidget* first = t.tooltip.window();
+  QCOMPARE(t.tooltip.window()->title(), QString("Totale giorni"));
 
   // Further moves over the same box keep the balloon as it is.
   QTest::mouseMove(t.totals[0], QPoint(3, 3));
-  QCOMPARE(t.tooltip.TipWidget(), first);
+  QCOMPARE(t.tooltip.window(), first);
 
   // Straight to another box: its explanation replaces the first.
   t.Over(t.totals[2]);
   QCOMPARE(t.Flags(), QString("101000000"));
-  QCOMPARE(t.tooltip.ShownTitle(), QString("Totale giorni lavorativi"));
+  QCOMPARE(t.tooltip.window()->title(), QString("Totale giorni lavorativi"));
 
   // Straight back: the first box's flag is still set, the second stays up.
   t.Over(t.totals[0]);
   QCOMPARE(t.Flags(), QString("101000000"));
-  QCOMPARE(t.tooltip.ShownTitle(), QString("Totale giorni lavorativi"));
+  QCOMPARE(t.tooltip.window()->title(), QString("Totale giorni lavorativi"));
 
   // Over the background everything is taken back.
   t.OverBackground();
   QCOMPARE(t.Flags(), QString("000000000"));
-  QVERIFY(!t.tooltip.HasTipWindow());
+  QVERIFY(!t.tooltip.window());
 
   t.Over(t.totals[0]);
   QCOMPARE(t.Flags(), QString("100000000"));
-  QCOMPARE(t.tooltip.ShownTitle(), QString("Totale giorni"));
+  QCOMPARE(t.tooltip.window()->title(), QString("Totale giorni"));
 }
 
 void ExplanationsTest::disabledBoxesCountAsBackground() {
@@ -211,20 +210,20 @@ void ExplanationsTest::disabledBoxesCountAsBackground() {
   for (int i = 0; i < 6; ++i) t.totals[i]->setEnabled(false);  // the time-only mode
   t.Over(t.totals[7]);
   QCOMPARE(t.Flags(), QString("000000010"));
-  QVERIFY(t.tooltip.HasTipWindow());
+  QVERIFY(t.tooltip.window());
 
   t.Over(t.totals[4]);
   QCOMPARE(t.Flags(), QString("000000000"));
-  QVERIFY(!t.tooltip.HasTipWindow());
+  QVERIFY(!t.tooltip.window());
   QTest::mouseMove(t.totals[4], QPoint(2, 2));
-  QVERIFY(!t.tooltip.HasTipWindow());
+  QVERIFY(!t.tooltip.window());
 
   // A disabled caption is background too.
   t.Over(t.totals[6]);
-  QVERIFY(t.tooltip.HasTipWindow());
+  QVERIFY(t.tooltip.window());
   t.caption->setEnabled(false);
   t.Over(t.caption);
-  QVERIFY(!t.tooltip.HasTipWindow());
+  QVERIFY(!t.tooltip.window());
   QCOMPARE(t.Flags(), QString("000000000"));
 }
 
@@ -232,19 +231,19 @@ void ExplanationsTest::frameHidesAndOtherControlsDoNothing() {
   quorvane::test::ScopedPlatform platform;
   TestForm t;
   t.Over(t.totals[8]);
-  QVERIFY(t.tooltip.HasTipWindow());
+  QVERIFY(t.tooltip.window());
   // Enabled controls other than the totals leave the balloon alone.
   t.Over(t.caption);
   t.Over(t.chkWorkSat);
-  QVERIFY(t.tooltip.HasTipWindow());
+  QVERIFY(t.tooltip.window());
   QCOMPARE(t.Flags(), QString("000000001"));
   // The time totals lie on the frame: stepping off a box onto it hides.
   QTest::mouseMove(&t.form, QPoint(t.totals[8]->x() + 2, t.totals[8]->geometry().bottom() + 4));
-  QVERIFY(!t.tooltip.HasTipWindow());
+  QVERIFY(!t.tooltip.window());
   QCOMPARE(t.Flags(), QString("000000000"));
   t.Over(t.totals[8]);
   t.explanations->imgBorder_MouseMove();
-  QVERIFY(!t.tooltip.HasTipWindow());
+  QVERIFY(!t.tooltip.window());
 }
 
 void ExplanationsTest::ticksReadWhenHovering() {
@@ -254,11 +253,11 @@ void ExplanationsTest::ticksReadWhenHovering() {
   t.chkDayInt->setChecked(true);
   t.chkDayInt->setEnabled(false);
   t.Over(t.totals[0]);
-  QVERIFY(t.tooltip.ShownText().endsWith("'Fine' inclusa"));
+  QVERIFY(t.tooltip.window()->text().endsWith("'Fine' inclusa"));
   t.chkDayInt->setChecked(false);
   t.OverBackground();
   t.Over(t.totals[0]);
-  QVERIFY(t.tooltip.ShownText().endsWith("'Fine' esclusa"));
+  QVERIFY(t.tooltip.window()->text().endsWith("'Fine' esclusa"));
 }
 
 void ExplanationsTest::balloonOnTopWithPushpin() {
@@ -270,7 +269,7 @@ void ExplanationsTest::balloonOnTopWithPushpin() {
   t.state.onTop = true;
   t.Over(t.totals[1]);
   QCOMPARE(platform->topMostCalls.size(), 1);
-  QCOMPARE(platform->topMostCalls[0].window.data(), t.tooltip.TipWidget());
+  QCOMPARE(platform->topMostCalls[0].window.data(), t.tooltip.window());
   QVERIFY(platform->topMostCalls[0].onTop);
 }
 

@@ -1,4 +1,4 @@
-#include "TipWindow.h"
+#include "BalloonTip.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -14,6 +14,7 @@
 
 #include "AccessibleRoles.h"
 #include "ChildWindow.h"
+#include "Platform.h"
 
 namespace quorvane {
 
@@ -30,85 +31,92 @@ constexpr int kTailWidth = 16;
 constexpr int kTailInset = 18;     // the tail's tip from the balloon's left edge
 constexpr int kBelowPointer = 21;  // a plain tip clears the arrow cursor
 
-QStyle::StandardPixmap IconPixmapFor(int icon) {
+QStyle::StandardPixmap IconPixmapFor(BalloonIcon icon) {
   switch (icon) {
-    case 1:
+    case BalloonIcon::Information:
       return QStyle::SP_MessageBoxInformation;
-    case 2:
+    case BalloonIcon::Warning:
       return QStyle::SP_MessageBoxWarning;
-    case 3:
+    case BalloonIcon::Error:
       return QStyle::SP_MessageBoxCritical;
-    default:
-      return QStyle::SP_CustomBase;
+    case BalloonIcon::None:
+      break;
   }
+  return QStyle::SP_CustomBase;
 }
 
 }  // namespace
 
-TipWindow::TipWindow(QWidget* tool, const Settings& settings)
+BalloonTip::BalloonTip(const BalloonSettings& settings) : settings_(settings) {}
+
+BalloonTip::~BalloonTip() {
+  hide();
+}
+
+void BalloonTip::show(const QString& title, const QString& text, QWidget* anchor) {
+  hide();
+  anchor_ = anchor;
+  window_ = new Window(anchor, settings_, title, text);
+  if (keptOnTop_) CurrentPlatform().SetTopMost(window_, true);
+}
+
+void BalloonTip::hide() {
+  delete window_.data();
+  window_ = nullptr;
+}
+
+BalloonTip::Window::Window(QWidget* anchor, const BalloonSettings& settings, const QString& title,
+                           const QString& text)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput),
-      tool_(tool),
-      settings_(settings) {
+      anchor_(anchor),
+      settings_(settings),
+      title_(title),
+      text_(text),
+      lines_(text.isEmpty() ? QStringList()
+                            : text.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
   setObjectName(QStringLiteral("BalloonTip"));
-  // Read out as a tooltip: its title as the name, its text as the description.
+  // Read out as a tooltip: its title as the name, its text as the
+  // description; one without a title is named by its text alone.
   forms::SetAccessibleRole(this, QAccessible::ToolTip);
+  const bool titled = !title_.isEmpty();
+  setAccessibleName(titled ? title_ : lines_.join(QLatin1Char(' ')));
+  setAccessibleDescription(titled ? lines_.join(QLatin1Char('\n')) : QString());
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setPalette(QToolTip::palette());
   setFont(QToolTip::font());
 
-  // Negative times ask for the platform's defaults, as the native control has them.
-  if (settings_.delayMs < 0) settings_.delayMs = QApplication::doubleClickInterval();
-  if (settings_.visibleMs < 0) settings_.visibleMs = 10 * QApplication::doubleClickInterval();
+  using std::chrono::milliseconds;
+  if (settings_.delay < milliseconds(0))
+    settings_.delay = milliseconds(QApplication::doubleClickInterval());
+  if (settings_.visible < milliseconds(0))
+    settings_.visible = milliseconds(10 * QApplication::doubleClickInterval());
 
   delay_.setSingleShot(true);
   visible_.setSingleShot(true);
   connect(&delay_, &QTimer::timeout, this, [this] {
-    if (watch_ == Watch::Waiting) Pop(pointer_);
+    if (watch_ == Watch::Waiting) popUp(pointer_);
   });
   connect(&visible_, &QTimer::timeout, this, [this] {
     hide();
     watch_ = Watch::Done;
   });
 
-  if (tool != nullptr) {
-    connect(tool, &QObject::destroyed, this, [this] { PointerAway(); });
-    // Created from a mouse move over the tool: the pointer is already there and
-    // may not move again, so start waiting now.
-    if (tool->isVisible() && tool->underMouse()) PointerOnTool(QCursor::pos());
+  if (anchor != nullptr) {
+    connect(anchor, &QObject::destroyed, this, [this] { pointerAway(); });
+    // Made from a mouse move over the anchor: the pointer is already there
+    // and may not move again, so start waiting now.
+    if (anchor->isVisible() && anchor->underMouse()) pointerOnAnchor(QCursor::pos());
   }
   qApp->installEventFilter(this);
 }
 
-TipWindow::~TipWindow() {
+BalloonTip::Window::~Window() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-void TipWindow::SetTitle(int icon, const QString& title) {
-  icon_ = icon;
-  title_ = title;
-  titleSent_ = true;
-  NameForAssistiveTools();
-  if (isVisible()) Layout(pointer_);
-}
-
-void TipWindow::SetText(const QString& text) {
-  text_ = text;
-  lines_ =
-      text.isEmpty() ? QStringList() : text.split(QRegularExpression(QStringLiteral("\r\n|\n")));
-  NameForAssistiveTools();
-  if (isVisible()) Layout(pointer_);
-}
-
-void TipWindow::NameForAssistiveTools() {
-  // A tip without a title is named by its text alone.
-  const bool titled = !title_.isEmpty();
-  setAccessibleName(titled ? title_ : lines_.join(QLatin1Char(' ')));
-  setAccessibleDescription(titled ? lines_.join(QLatin1Char('\n')) : QString());
-}
-
-void TipWindow::Pop(QPoint pointer) {
+void BalloonTip::Window::popUp(QPoint pointer) {
   delay_.stop();
   pointer_ = pointer;
   if (text_.isEmpty()) {
@@ -116,11 +124,11 @@ void TipWindow::Pop(QPoint pointer) {
     watch_ = Watch::Done;
     return;
   }
-  Layout(pointer);
+  layOut(pointer);
   show();  // a window coming up is mapped on top of the others
   // On X11 a tip window mapped without the stay-on-top hint comes up taking
   // the pointer after all, which would hide it again at once as the pointer
-  // seems to leave the tool. Handing the native window its flags once more,
+  // seems to leave the anchor. Handing the native window its flags once more,
   // now that it is on the screen, lets the pointer through.
   if (QWindow* handle = windowHandle()) {
     const Qt::WindowFlags flags = handle->flags();
@@ -128,35 +136,35 @@ void TipWindow::Pop(QPoint pointer) {
     handle->setFlags(flags);
   }
   watch_ = Watch::Showing;
-  visible_.start(settings_.visibleMs);
+  visible_.start(settings_.visible);
 }
 
-bool TipWindow::OnTool(const QObject* receiver, QPoint global) const {
-  if (!tool_ || !tool_->isVisible()) return false;
+bool BalloonTip::Window::onAnchor(const QObject* receiver, QPoint global) const {
+  if (!anchor_ || !anchor_->isVisible()) return false;
   // Moves reach this window too while it has just come up under the pointer
   // and the windowing system has not yet let the pointer through it.
-  if (receiver != tool_->window()->windowHandle() && receiver != windowHandle()) return false;
+  if (receiver != anchor_->window()->windowHandle() && receiver != windowHandle()) return false;
   // Over a control that is a window of its own (the status bar, a box of
-  // controls) the pointer has left the tool, as it leaves a native one.
-  return forms::OnOwnSurface(tool_, global);
+  // controls) the pointer has left the anchor, as it leaves a native one.
+  return forms::OnOwnSurface(anchor_, global);
 }
 
-bool TipWindow::CoversPointer() const {
+bool BalloonTip::Window::coversPointer() const {
   return isVisible() && geometry().contains(QCursor::pos());
 }
 
-void TipWindow::PointerOnTool(QPoint global) {
+void BalloonTip::Window::pointerOnAnchor(QPoint global) {
   switch (watch_) {
     case Watch::Idle:
       watch_ = Watch::Waiting;
       pointer_ = global;
-      delay_.start(settings_.delayMs);
+      delay_.start(settings_.delay);
       break;
     case Watch::Waiting:
       // The pointer has to rest: every move starts the wait again.
       if (global != pointer_) {
         pointer_ = global;
-        delay_.start(settings_.delayMs);
+        delay_.start(settings_.delay);
       }
       break;
     case Watch::Showing:
@@ -165,31 +173,31 @@ void TipWindow::PointerOnTool(QPoint global) {
   }
 }
 
-void TipWindow::PointerAway() {
+void BalloonTip::Window::pointerAway() {
   delay_.stop();
   visible_.stop();
   hide();
   watch_ = Watch::Idle;
 }
 
-bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
+bool BalloonTip::Window::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
       // Every move reaches the top-level window first, whichever child lies
-      // under the pointer: watching the windows sees the labels on the tool too.
+      // under the pointer: watching the windows sees the labels on the anchor too.
       if (watched->isWindowType()) {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (OnTool(watched, global)) {
-          PointerOnTool(global);
+        if (onAnchor(watched, global)) {
+          pointerOnAnchor(global);
         } else {
-          PointerAway();
+          pointerAway();
         }
       }
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-      if (watched->isWindowType() && tool_ && watched == tool_->window()->windowHandle()) {
+      if (watched->isWindowType() && anchor_ && watched == anchor_->window()->windowHandle()) {
         delay_.stop();
         visible_.stop();
         hide();
@@ -197,15 +205,15 @@ bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::Leave:
-      // A tip that comes up under the pointer takes it away from the tool for
+      // A tip that comes up under the pointer takes it away from the anchor for
       // a moment; that is not the pointer leaving.
-      if (tool_ && (watched == tool_.data() || watched == tool_->window()->windowHandle()) &&
-          !CoversPointer()) {
-        PointerAway();
+      if (anchor_ && (watched == anchor_.data() || watched == anchor_->window()->windowHandle()) &&
+          !coversPointer()) {
+        pointerAway();
       }
       break;
     case QEvent::Hide:
-      if (tool_ && watched == tool_.data()) PointerAway();
+      if (anchor_ && watched == anchor_.data()) pointerAway();
       break;
     default:
       break;
@@ -213,15 +221,16 @@ bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QSize TipWindow::ContentSize() const {
+QSize BalloonTip::Window::contentSize() const {
   QFont bold = font();
   bold.setBold(true);
   const QFontMetrics titleMetrics(bold);
   const QFontMetrics textMetrics(font());
   int width = 0;
   int height = 0;
-  if (HasTitleLine()) {
-    const int iconWidth = IconPixmapFor(icon_) != QStyle::SP_CustomBase ? kIconSize + kIconGap : 0;
+  if (hasTitleLine()) {
+    const int iconWidth =
+        IconPixmapFor(settings_.icon) != QStyle::SP_CustomBase ? kIconSize + kIconGap : 0;
     width = iconWidth + titleMetrics.horizontalAdvance(title_);
     height = std::max(kIconSize, titleMetrics.height());
     if (!lines_.isEmpty()) height += kTitleGap;
@@ -233,15 +242,15 @@ QSize TipWindow::ContentSize() const {
   return {width, height};
 }
 
-void TipWindow::Layout(QPoint pointer) {
-  const QSize content = ContentSize();
-  const int pad = settings_.balloon ? kBalloonPad : kPlainPad;
+void BalloonTip::Window::layOut(QPoint pointer) {
+  const QSize content = contentSize();
+  const int pad = settings_.shape == BalloonShape::Balloon ? kBalloonPad : kPlainPad;
   const int bodyWidth = content.width() + 2 * pad;
   const int bodyHeight = content.height() + 2 * pad;
 
   QPoint anchor = pointer;
-  if (settings_.centered && tool_) {
-    anchor = tool_->mapToGlobal(QPoint(tool_->width() / 2, tool_->height()));
+  if (settings_.centred && anchor_) {
+    anchor = anchor_->mapToGlobal(QPoint(anchor_->width() / 2, anchor_->height()));
   }
   const QScreen* screen = QGuiApplication::screenAt(anchor);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
@@ -250,9 +259,9 @@ void TipWindow::Layout(QPoint pointer) {
   QPainterPath outline;
   QRect body;
   QPoint topLeft;
-  if (settings_.balloon) {
+  if (settings_.shape == BalloonShape::Balloon) {
     const QSize size(bodyWidth, bodyHeight + kTailHeight);
-    int left = anchor.x() - (settings_.centered ? bodyWidth / 2 : kTailInset);
+    int left = anchor.x() - (settings_.centred ? bodyWidth / 2 : kTailInset);
     left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
     // The tail points up at the anchor unless the balloon would leave the
     // screen at the bottom; then it hangs above the anchor, tail down.
@@ -276,8 +285,8 @@ void TipWindow::Layout(QPoint pointer) {
     outline = outline.united(tail);
     resize(size);
   } else {
-    topLeft = settings_.centered ? QPoint(anchor.x() - bodyWidth / 2, anchor.y())
-                                 : QPoint(anchor.x(), anchor.y() + kBelowPointer);
+    topLeft = settings_.centred ? QPoint(anchor.x() - bodyWidth / 2, anchor.y())
+                                : QPoint(anchor.x(), anchor.y() + kBelowPointer);
     topLeft.setX(
         std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - bodyWidth)));
     if (topLeft.y() + bodyHeight > area.bottom() + 1) topLeft.setY(anchor.y() - bodyHeight);
@@ -306,7 +315,7 @@ void TipWindow::Layout(QPoint pointer) {
   update();
 }
 
-void TipWindow::paintEvent(QPaintEvent*) {
+void BalloonTip::Window::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QPen(palette().color(QPalette::ToolTipText), 1));
   painter.setBrush(palette().brush(QPalette::ToolTipBase));
@@ -314,12 +323,12 @@ void TipWindow::paintEvent(QPaintEvent*) {
 
   int y = content_.top();
   painter.setPen(palette().color(QPalette::ToolTipText));
-  if (HasTitleLine()) {
+  if (hasTitleLine()) {
     QFont bold = font();
     bold.setBold(true);
     const int lineHeight = std::max(kIconSize, QFontMetrics(bold).height());
     int x = content_.left();
-    const QStyle::StandardPixmap kind = IconPixmapFor(icon_);
+    const QStyle::StandardPixmap kind = IconPixmapFor(settings_.icon);
     if (kind != QStyle::SP_CustomBase) {
       const QPixmap pixmap =
           style()->standardIcon(kind, nullptr, this).pixmap(kIconSize, kIconSize);
