@@ -11,12 +11,12 @@
 #include <QUrlQuery>
 
 #include "AboutSettings.h"
-#include "GenericBas.h"
 #include "HandCursor.h"
 #include "KeyboardButton.h"
 #include "Picture.h"
 #include "Platform.h"
 #include "Shape.h"
+#include "TopMost.h"
 #include "Twips.h"
 #include "UserLocale.h"
 #include "WindowState.h"

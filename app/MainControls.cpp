@@ -214,7 +214,7 @@ constexpr Control<MainControls> kControls[] = {
    .background = kFormBack}},
   {&ToolbarControls::pushpin, &ModeControls::bar, {.name = "imgOnTop", .tab = 23, .left = 4275, .top = 210,
    .width = 480, .height = 480, .tooltip = "Consente di mantenere la finestra attiva sempre in primo piano",
-   .flags = kButton, .picture = ":/core/icons/pushpin201.svg"}},
+   .flags = kButton, .picture = ":/core/icons/pushpin_lying.svg"}},
   {&ModeControls::pocketCalculator, &ModeControls::bar, {.name = "Image3", .left = 5325, .top = 90,
    .width = 525, .height = 720, .picture = ":/pictures/main/pocket_calculator.svg"}},
   {&ModeControls::calculate, &ModeControls::bar, {.name = "cmdCalcola", .tab = 24, .left = 5925, .top = 150,

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "FormTable.h"
-#include "GenericBas.h"
+#include "SoundEffects.h"
 
 namespace quorvane::minicalc {
 
@@ -181,12 +181,12 @@ void ModeBar::ShowHelpText(std::int16_t index) {
 }
 
 void ModeBar::optSomma_Click(std::int16_t index) {
-  PlaySoundEffect(kSoundClick);
+  PlaySoundEffect(SoundEffect::Click);
   timeOperation_->setText(index == 0 ? kAdd : kSubtract);
 }
 
 void ModeBar::optSommaData_Click(std::int16_t index) {
-  PlaySoundEffect(kSoundClick);
+  PlaySoundEffect(SoundEffect::Click);
   dateOperation_->setText(index == 0 ? kAdd : kSubtract);
 }
 

@@ -8,13 +8,14 @@
 
 #include "DateAccumulator.h"
 #include "EntryField.h"
-#include "GenericBas.h"
+#include "FadeIn.h"
 #include "HandCursor.h"
 #include "MiniCalcLayout.h"
 #include "ModeBar.h"
+#include "SoundEffects.h"
 #include "StartValueCopy.h"
 #include "TimeAccumulator.h"
-#include "Trasparency.h"
+#include "TopMost.h"
 #include "WindowState.h"
 
 using namespace quorvane::minicalc;
@@ -91,7 +92,7 @@ void frmMiniCalc::optBase_Click(std::int16_t index) {
     date_->SetShown(true);
   else
     time_->SetShown(true);
-  quorvane::PlaySoundEffect(quorvane::kSoundClick);
+  quorvane::PlaySoundEffect(quorvane::SoundEffect::Click);
   if (index == 1) {
     date_->WriteToday();
     date_->FocusAmount();
@@ -101,14 +102,14 @@ void frmMiniCalc::optBase_Click(std::int16_t index) {
 }
 
 void frmMiniCalc::optFormat_Click(std::int16_t index) {
-  quorvane::PlaySoundEffect(quorvane::kSoundClick);
+  quorvane::PlaySoundEffect(quorvane::SoundEffect::Click);
   time_->SetExtendedFormat(index == 1);
   modes_->ShowFormat(index);
   cmdClear_Click();
 }
 
 void frmMiniCalc::optTipoDati_Click(std::int16_t index) {
-  quorvane::PlaySoundEffect(quorvane::kSoundClick);
+  quorvane::PlaySoundEffect(quorvane::SoundEffect::Click);
   modes_->ShowUnit(index);
   cmdClear_Click();
 }

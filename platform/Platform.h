@@ -17,6 +17,7 @@
 #include "FileLock.h"
 #include "PrivateFiles.h"
 #include "RegularFiles.h"
+#include "SoundEffects.h"
 #include "quorvane/SerialDate.h"
 
 class QSettings;
@@ -50,9 +51,9 @@ class Platform {
   // The system beep.
   virtual void Beep() = 0;
 
-  // Starts playing a built-in sound ("CUSTOM" 201 or 202) and returns at once;
-  // a new sound cuts off the one still playing. Unknown ids play nothing.
-  virtual void PlaySound(int soundId) = 0;
+  // Starts playing a built-in sound and returns at once; a new sound cuts
+  // off the one still playing.
+  virtual void PlaySound(SoundEffect sound) = 0;
 
   // A modal message box titled "Quorvane" with one OK button; returns when it is closed.
   virtual void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;

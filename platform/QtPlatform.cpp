@@ -22,9 +22,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kChimeSound = 201;
-constexpr int kClickSound = 202;
-
 // Signals once, after the first paint of a top-level window has been handled
 // (or after a quarter of a second, if no window paints).
 class FirstFrameWatcher : public QObject {
@@ -114,14 +111,9 @@ QtPlatform::PlayFunction QtPlatform::SoundPlayer() {
   return play_;
 }
 
-void QtPlatform::PlaySound(int soundId) {
-  const char* source = nullptr;
-  if (soundId == kChimeSound)
-    source = "qrc:/core/sounds/custom201.wav";
-  else if (soundId == kClickSound)
-    source = "qrc:/core/sounds/custom202.wav";
-  else
-    return;  // unknown id: no default sound in its place
+void QtPlatform::PlaySound(SoundEffect sound) {
+  const char* source = sound == SoundEffect::CalculatorOpens ? "qrc:/core/sounds/chime.wav"
+                                                             : "qrc:/core/sounds/click.wav";
   if (soundLoaded_) {
     if (play_ != nullptr) play_(source);
     return;

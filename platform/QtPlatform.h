@@ -14,7 +14,7 @@ class QtPlatform final : public Platform {
   ~QtPlatform() override;
   SerialDate Now() override;
   void Beep() override;
-  void PlaySound(int soundId) override;
+  void PlaySound(SoundEffect sound) override;
   void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
   bool OpenUrl(const QUrl& url) override;
   bool StartDetached(const QString& program, const QStringList& arguments) override;

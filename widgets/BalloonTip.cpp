@@ -14,7 +14,7 @@
 
 #include "AccessibleRoles.h"
 #include "ChildWindow.h"
-#include "Platform.h"
+#include "TopMost.h"
 
 namespace quorvane {
 
@@ -57,7 +57,7 @@ void BalloonTip::show(const QString& title, const QString& text, QWidget* anchor
   hide();
   anchor_ = anchor;
   window_ = new Window(anchor, settings_, title, text);
-  if (keptOnTop_) CurrentPlatform().SetTopMost(window_, true);
+  if (keptOnTop_) SetTopMost(window_, true);
 }
 
 void BalloonTip::hide() {

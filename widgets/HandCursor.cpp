@@ -31,7 +31,7 @@ QCursor HandCursor() {
   const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   if (ratio > 1.0) {
     const QPixmap picture =
-        forms::DrawPicture(QStringLiteral(":/core/cursors/hand101.svg"), kHandSize, ratio);
+        forms::DrawPicture(QStringLiteral(":/core/cursors/hand.svg"), kHandSize, ratio);
     if (!picture.isNull()) {
       // Qt takes the hot spot in the picture's logical pixels, but X11
       // places it in the picture's own pixels.
@@ -40,7 +40,7 @@ QCursor HandCursor() {
       return QCursor(picture, spot.x(), spot.y());
     }
   }
-  const QPixmap picture = forms::ReadBuiltInPng(QStringLiteral(":/core/cursors/hand101.png"));
+  const QPixmap picture = forms::ReadBuiltInPng(QStringLiteral(":/core/cursors/hand.png"));
   if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
   return QCursor(picture, kHandHotSpot.x(), kHandHotSpot.y());
 }

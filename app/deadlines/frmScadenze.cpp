@@ -8,9 +8,9 @@
 #include "DeadlineEntry.h"
 #include "DeadlineLayout.h"
 #include "DeadlineResult.h"
-#include "GenericBas.h"
 #include "HandCursor.h"
 #include "Platform.h"
+#include "TopMost.h"
 #include "WindowState.h"
 #include "quorvane/Deadline.h"
 

@@ -7,14 +7,14 @@
 #include <QWidget>
 #include <memory>
 
-#include "GenericBas.h"
 #include "Platform.h"
+#include "TempFolder.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr const char* kPageResource = ":/help/custom300.htm";
+constexpr const char* kPageResource = ":/help/help_page.htm";
 constexpr const char* kPageName = "HelpQuorvane.htm";
 constexpr const char* kFolderTemplate = "quorvane-XXXXXX";
 // Held locked by the run that uses the folder, for as long as it runs.

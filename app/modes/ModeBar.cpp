@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "GenericBas.h"
 #include "MainControls.h"
 #include "Picture.h"
+#include "SoundEffects.h"
 #include "entry/DateTimeEntry.h"
 #include "results/ResultPanel.h"
 
@@ -133,7 +133,7 @@ void ModeBar::optDataTime_Click(int index) {
   for (forms::Picture* picture : imgTipoCalcolo_) picture->hide();
   imgTipoCalcolo_[static_cast<std::size_t>(index)]->show();
 
-  if (column.sound) PlaySoundEffect(kSoundClick);
+  if (column.sound) PlaySoundEffect(SoundEffect::Click);
   entry_.Enable({.nowTimeButtons = column.nowTime,
                  .nowDateButtons = column.nowData,
                  .timeCaptions = column.timeCaptions,
@@ -163,7 +163,7 @@ void ModeBar::optDataTime_Click(int index) {
 }
 
 void ModeBar::chkDayInt_Click() {
-  PlaySoundEffect(kSoundClick);
+  PlaySoundEffect(SoundEffect::Click);
   entry_.ShowWholeDay(chkDayInt_->isChecked());
   if (entry_.IsFilled(CalcMode::DateOnly)) {
     Calculate();
@@ -173,7 +173,7 @@ void ModeBar::chkDayInt_Click() {
 }
 
 void ModeBar::chkWorkSat_Click() {
-  PlaySoundEffect(kSoundClick);
+  PlaySoundEffect(SoundEffect::Click);
   saturdayIsHoliday_ = chkWorkSat_->isChecked();
   results_.ShowSaturdayAsHoliday(saturdayIsHoliday_);
   if (entry_.IsFilled(CalcMode::DateAndTime) && entry_.IsFilled(CalcMode::DateOnly)) {

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "GenericBas.h"
 #include "HandCursor.h"
 #include "KeyboardButton.h"
 #include "MainControls.h"
 #include "Picture.h"
 #include "Platform.h"
+#include "SoundEffects.h"
+#include "TopMost.h"
 #include "WindowState.h"
 #include "frmAbout.h"
 #include "frmMiniCalc.h"
@@ -19,8 +20,8 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kPinLying = ":/core/icons/pushpin201.svg";     // not kept on top
-constexpr const char* kPinStanding = ":/core/icons/pushpin202.svg";  // kept on top
+constexpr const char* kPinLying = ":/core/icons/pushpin_lying.svg";        // not kept on top
+constexpr const char* kPinStanding = ":/core/icons/pushpin_standing.svg";  // kept on top
 
 constexpr Toolbar::SettingsTool kSettingsTools[] = {
     {"gnome-control-center", "datetime"},  // GNOME
@@ -103,7 +104,7 @@ void Toolbar::picToolBarra_Click(int index) {
       ShowHelp(form_);
       break;
     case 3:
-      PlaySoundEffect(kSoundCalculator);
+      PlaySoundEffect(SoundEffect::CalculatorOpens);
       if (miniCalc_) {
         miniCalc_->raise();
         miniCalc_->activateWindow();

@@ -39,7 +39,7 @@ class TestHelp : public QObject {
 
  private slots:
   void initTestCase() {
-    page_ = Read(":/help/custom300.htm");
+    page_ = Read(":/help/help_page.htm");
     QVERIFY(page_.size() > 4000);
   }
 

@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "AccessibilityFixture.h"
-#include "GenericBas.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
+#include "SoundEffects.h"
 #include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
@@ -275,7 +275,8 @@ void KeyboardTest::toolbarByKeysOnly() {
   if (control == "picToolBarra(3)") {
     QVERIFY(f.window->MiniCalc());
     QVERIFY(f.window->MiniCalc()->isVisible());
-    QCOMPARE(f.platform->sounds, QList<int>{quorvane::kSoundCalculator});
+    QCOMPARE(f.platform->sounds,
+             QList<quorvane::SoundEffect>{quorvane::SoundEffect::CalculatorOpens});
   } else if (control == "imgOnTop") {
     QVERIFY(f.window->State().onTop);
     // Enter presses it as well: back to the normal order.

@@ -103,7 +103,7 @@ void ModesTest::modeSwitch() {
   for (int i = 0; i < 3; ++i) QCOMPARE(f.Get("imgTipoCalcolo", i)->isVisible(), i == picture);
   QCOMPARE(f.PeriodTexts(), QString("|||||"));
   QCOMPARE(w.Results().Weekday(0), QString());
-  QCOMPARE(f.platform->sounds, QList<int>{202});
+  QCOMPARE(f.platform->sounds, QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click});
   QVERIFY(!w.Calendar()->IsOpen());
   QCOMPARE(w.Modes().Mode(), static_cast<CalcMode>(mode));
 }
@@ -121,7 +121,7 @@ void ModesTest::switchBeepsOncePerFieldItEmpties() {
 
   // Two date fields, and the first time field while the time fields were on.
   QCOMPARE(f.platform->beeps, 3);
-  QCOMPARE(f.platform->sounds, QList<int>{202});
+  QCOMPARE(f.platform->sounds, QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click});
 }
 
 void ModesTest::loadingLeavesTheTimeOnlyLayout() {
@@ -150,7 +150,7 @@ void ModesTest::dayIntShowsInTheEndHourAndRecomputes() {
 
   wholeDay->click();  // empty fields: the results are blanked
   QCOMPARE(f.TimeTexts(), QString("00|00|00|24|00|00"));
-  QCOMPARE(f.platform->sounds, QList<int>{202});
+  QCOMPARE(f.platform->sounds, QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click});
   QCOMPARE(f.PeriodTexts(), QString("|||||"));
 
   f.Type("0101200531122005");
@@ -218,7 +218,7 @@ void ModesTest::workSatRecomputesOrBlanks() {
 
   saturday->click();
 
-  QCOMPARE(f.platform->sounds, QList<int>{202});
+  QCOMPARE(f.platform->sounds, QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click});
   QVERIFY(w.Modes().SaturdayIsHoliday());
   QCOMPARE(f.TotalTexts().section('|', 0, before.isEmpty() ? 8 : 5), after);
   QCOMPARE(saturdays->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
@@ -277,7 +277,7 @@ void ModesTest::arrowKeysSwitchTheModeLikeAClick() {
   // The switch puts the focus on the mode's first field, after the option
   // the arrow led to has taken it.
   QTEST(MainWindowFixture::FocusName(), "focus");
-  QCOMPARE(f.platform->sounds, QList<int>{202});
+  QCOMPARE(f.platform->sounds, QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click});
 }
 
 QTEST_MAIN(ModesTest)

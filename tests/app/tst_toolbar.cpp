@@ -173,7 +173,9 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   // Clicked again during the fade-in.
   QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QCOMPARE(f.window->MiniCalc(), calculator.data());
-  QCOMPARE(f.platform->sounds, (QList<int>{201, 201}));
+  QCOMPARE(f.platform->sounds,
+           (QList<quorvane::SoundEffect>{quorvane::SoundEffect::CalculatorOpens,
+                                         quorvane::SoundEffect::CalculatorOpens}));
   QCOMPARE(f.window->findChildren<frmMiniCalc*>().size(), 1);
 }
 
@@ -193,17 +195,17 @@ void ToolbarTest::calculatorClosedDuringItsFadeInOpensAgain() {
 void ToolbarTest::pushpinTwiceReturnsToTheStart() {
   MainWindowFixture f;
   Picture* pin = f.Get<Picture>("imgOnTop");
-  QCOMPARE(pin->source(), QString(":/core/icons/pushpin201.svg"));
+  QCOMPARE(pin->source(), QString(":/core/icons/pushpin_lying.svg"));
   QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->cursor().shape(), quorvane::HandCursor().shape());
   const QRect where = f.window->geometry();
 
   QTest::mouseClick(pin, Qt::LeftButton);
   QVERIFY(f.window->State().onTop);
-  QCOMPARE(pin->source(), QString(":/core/icons/pushpin202.svg"));
+  QCOMPARE(pin->source(), QString(":/core/icons/pushpin_standing.svg"));
   QTest::mouseClick(pin, Qt::LeftButton);
   QVERIFY(!f.window->State().onTop);
-  QCOMPARE(pin->source(), QString(":/core/icons/pushpin201.svg"));
+  QCOMPARE(pin->source(), QString(":/core/icons/pushpin_lying.svg"));
 
   QCOMPARE(f.platform->topMostCalls.size(), 2);
   QCOMPARE(f.platform->topMostCalls[0].window.data(), static_cast<QWidget*>(f.window.get()));

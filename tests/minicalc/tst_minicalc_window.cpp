@@ -3,8 +3,8 @@
 #include <QAbstractAnimation>
 #include <QCloseEvent>
 
-#include "GenericBas.h"
 #include "MiniCalcFixture.h"
+#include "SoundEffects.h"
 
 using namespace minicalc_test;
 
@@ -126,7 +126,8 @@ class TestMiniCalcWindow : public QObject {
       QVERIFY2(f.Get<QRadioButton>(step.click)->isChecked(), step.click);
       QCOMPARE(f.Text("lblTitoloHelp"), step.title);
       QCOMPARE(f.Text("lblHelpTxt"), step.help);
-      QCOMPARE(f.platform->sounds, QList<int>(clicks, quorvane::kSoundClick));
+      QCOMPARE(f.platform->sounds,
+               QList<quorvane::SoundEffect>(clicks, quorvane::SoundEffect::Click));
     }
     QCOMPARE(f.platform->beeps, 0);
   }
@@ -246,7 +247,8 @@ class TestMiniCalcWindow : public QObject {
       f.Type(QString(QChar::fromLatin1(key.key)));
       QVERIFY2(f.Get<QRadioButton>(key.selected)->isChecked(), qPrintable(context));
       QCOMPARE(f.Text(key.label), QString::fromUtf8(key.caption));
-      QVERIFY2(f.platform->sounds == QList<int>({quorvane::kSoundClick}), qPrintable(context));
+      QVERIFY2(f.platform->sounds == QList<quorvane::SoundEffect>({quorvane::SoundEffect::Click}),
+               qPrintable(context));
       if (box) QCOMPARE(box->text(), before);
       QCOMPARE(f.Focused(), QString::fromUtf8(key.focus));
     }

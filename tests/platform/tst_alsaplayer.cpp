@@ -66,11 +66,10 @@ class TestAlsaPlayer : public QObject {
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("frames");
-    QTest::newRow("201 chime") << Resource(":/core/sounds/custom201.wav") << true << 1 << 11000 << 8
-                               << 10556;
+    QTest::newRow("chime") << Resource(":/core/sounds/chime.wav") << true << 1 << 11000 << 8
+                           << 10556;
     // An odd data chunk, padded to an even size.
-    QTest::newRow("202 click") << Resource(":/core/sounds/custom202.wav") << true << 1 << 11025 << 8
-                               << 489;
+    QTest::newRow("click") << Resource(":/core/sounds/click.wav") << true << 1 << 11025 << 8 << 489;
     QTest::newRow("16-bit stereo after an odd LIST chunk")
         << Riff(Chunk("LIST", "abc") + Format(1, 2, 44100, 16) + Chunk("data", Bytes(12, '\1')))
         << true << 2 << 44100 << 16 << 3;
@@ -111,8 +110,8 @@ class TestAlsaPlayer : public QObject {
 
   void playsToTheEndOnADevice() {
     AlsaPlayer player("null");
-    const auto chime = Sound(Resource(":/core/sounds/custom201.wav"));
-    const auto click = Sound(Resource(":/core/sounds/custom202.wav"));
+    const auto chime = Sound(Resource(":/core/sounds/chime.wav"));
+    const auto click = Sound(Resource(":/core/sounds/click.wav"));
     QVERIFY(chime && click);
     player.Play(chime);
     player.WaitUntilIdle();
@@ -126,7 +125,7 @@ class TestAlsaPlayer : public QObject {
 
   void failsQuietlyWithoutADevice() {
     AlsaPlayer player("quorvane-no-such-device");
-    const auto click = Sound(Resource(":/core/sounds/custom202.wav"));
+    const auto click = Sound(Resource(":/core/sounds/click.wav"));
     for (int i = 0; i < 2; ++i) {
       player.Play(click);
       player.WaitUntilIdle();

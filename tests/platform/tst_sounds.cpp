@@ -32,8 +32,8 @@ class TestSounds : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("dataBytes");
-    QTest::newRow("201 chime") << ":/core/sounds/custom201.wav" << 11000 << 10556;
-    QTest::newRow("202 click") << ":/core/sounds/custom202.wav" << 11025 << 489;
+    QTest::newRow("chime") << ":/core/sounds/chime.wav" << 11000 << 10556;
+    QTest::newRow("click") << ":/core/sounds/click.wav" << 11025 << 489;
   }
 
   void header() {
@@ -63,7 +63,7 @@ class TestSounds : public QObject {
   }
 
   void chimeIsSoftAndFadesOut() {
-    QFile file(":/core/sounds/custom201.wav");
+    QFile file(":/core/sounds/chime.wav");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray samples = file.readAll().mid(44, 10556);
     const qsizetype tenth = samples.size() / 10;
@@ -77,7 +77,7 @@ class TestSounds : public QObject {
   }
 
   void clickIsLoud() {
-    QFile file(":/core/sounds/custom202.wav");
+    QFile file(":/core/sounds/click.wav");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray samples = file.readAll().mid(44, 489);
     QVERIFY(Loudness(samples, 0, 50) > 40);

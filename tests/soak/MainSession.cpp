@@ -174,8 +174,8 @@ void MainSession::AfterSwitch() {
     journal_.Fail(QStringLiteral("the mode change beeped %1 times instead of %2")
                       .arg(platform_.beeps - beepsAtSwitch_)
                       .arg(expectedSwitchBeeps_));
-  const QList<int> sounds = platform_.sounds.mid(soundsAtSwitch_);
-  if (sounds != QList<int>{202})
+  const QList<quorvane::SoundEffect> sounds = platform_.sounds.mid(soundsAtSwitch_);
+  if (sounds != QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click})
     journal_.Fail(
         QStringLiteral("the mode change played %1 sounds instead of one click").arg(sounds.size()));
   beepsAtSwitch_ = -1;

@@ -60,8 +60,8 @@ class RecordingPlatform : public Platform {
   double step = 0.0;
 
   int beeps = 0;
-  QList<int> sounds;        // ids in the order played
-  QList<Message> messages;  // each answered with OK at once
+  QList<SoundEffect> sounds;  // in the order played
+  QList<Message> messages;    // each answered with OK at once
   QList<QUrl> openedUrls;
   bool openUrlResult = true;  // what OpenUrl answers
   QList<Process> processes;
@@ -111,7 +111,7 @@ class RecordingPlatform : public Platform {
 
   SerialDate Now() override;
   void Beep() override { ++beeps; }
-  void PlaySound(int soundId) override { sounds.append(soundId); }
+  void PlaySound(SoundEffect sound) override { sounds.append(sound); }
   void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
   bool OpenUrl(const QUrl& url) override;
   bool StartDetached(const QString& program, const QStringList& arguments) override;

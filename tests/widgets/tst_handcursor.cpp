@@ -51,7 +51,7 @@ class TestHandCursor : public QObject {
   }
 
   void handCursorIsThePicture() {
-    QVERIFY(QFile::exists(":/core/cursors/hand101.png"));
+    QVERIFY(QFile::exists(":/core/cursors/hand.png"));
     const QCursor hand = HandCursor();
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
     QCOMPARE(hand.hotSpot(), QPoint(5, 0));

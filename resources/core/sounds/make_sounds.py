@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the two built-in sound effects as 8-bit mono PCM WAVE files.
 
-custom201.wav  11000 samples/s, 10556 data bytes: a soft two-tone chime that
-               fades out over the second (played when the calculator opens).
-custom202.wav  11025 samples/s, 489 data bytes: a short loud click (played on
-               option buttons and check boxes).
+chime.wav  11000 samples/s, 10556 data bytes: a soft two-tone chime that
+           fades out over the second (played when the calculator opens).
+click.wav  11025 samples/s, 489 data bytes: a short loud click (played on
+           option buttons and check boxes).
 
 The output is deterministic, so running it again reproduces the committed
 files byte for byte:  python3 make_sounds.py
@@ -56,5 +56,5 @@ def click() -> bytes:
 
 
 if __name__ == "__main__":
-    (HERE / "custom201.wav").write_bytes(chime())
-    (HERE / "custom202.wav").write_bytes(click())
+    (HERE / "chime.wav").write_bytes(chime())
+    (HERE / "click.wav").write_bytes(click())

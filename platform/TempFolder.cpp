@@ -1,4 +1,4 @@
-#include "GenericBas.h"
+#include "TempFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,14 +6,6 @@
 #include "Platform.h"
 
 namespace quorvane {
-
-void PlaySoundEffect(int id) {
-  CurrentPlatform().PlaySound(id);
-}
-
-void SetTopMost(QWidget* window, bool top) {
-  CurrentPlatform().SetTopMost(window, top);
-}
 
 QString GetTempFolder() {
   QString folder = CurrentPlatform().TempFolder();

@@ -1,4 +1,4 @@
-// GenericBas services and the Qt platform behind the door.
+// The services the windows call through the door, and the Qt platform behind it.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -10,10 +10,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "GenericBas.h"
 #include "Platform.h"
 #include "QtPlatform.h"
 #include "RecordingPlatform.h"
+#include "SoundEffects.h"
+#include "TempFolder.h"
+#include "TopMost.h"
 #include "quorvane/Clock.h"
 
 using namespace quorvane;
@@ -56,7 +58,7 @@ class VariableKept {
 
 }  // namespace
 
-class TestGenericBas : public QObject {
+class TestPlatformServices : public QObject {
   Q_OBJECT
 
  private slots:
@@ -81,7 +83,7 @@ class TestGenericBas : public QObject {
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("embedded NUL") << base + QChar(u'\0') + "/present.txt" << false;
     QTest::newRow("broken link") << base + "/dangling" << false;
-    QTest::newRow("resource") << ":/core/sounds/custom202.wav" << true;
+    QTest::newRow("resource") << ":/core/sounds/click.wav" << true;
   }
 
   void fileExists() {
@@ -120,11 +122,12 @@ class TestGenericBas : public QObject {
     bool queuedRan = false;
     QMetaObject::invokeMethod(
         this, [&] { queuedRan = true; }, Qt::QueuedConnection);
-    PlaySoundEffect(kSoundClick);
-    PlaySoundEffect(kSoundCalculator);
+    PlaySoundEffect(SoundEffect::Click);
+    PlaySoundEffect(SoundEffect::CalculatorOpens);
     // The handler that plays a sound is never re-entered from inside the call.
     QVERIFY(!queuedRan);
-    QCOMPARE(platform->sounds, (QList<int>{202, 201}));
+    QCOMPARE(platform->sounds,
+             (QList<SoundEffect>{SoundEffect::Click, SoundEffect::CalculatorOpens}));
     QTRY_VERIFY(queuedRan);
   }
 
@@ -133,9 +136,8 @@ class TestGenericBas : public QObject {
     QtPlatform qt;
     QElapsedTimer timer;
     timer.start();
-    qt.PlaySound(201);
-    qt.PlaySound(202);
-    qt.PlaySound(999);
+    qt.PlaySound(SoundEffect::CalculatorOpens);
+    qt.PlaySound(SoundEffect::Click);
     QVERIFY(timer.elapsed() < 500);
   }
 
@@ -295,5 +297,5 @@ class TestGenericBas : public QObject {
   QTemporaryDir dir_;
 };
 
-QTEST_MAIN(TestGenericBas)
-#include "tst_genericbas.moc"
+QTEST_MAIN(TestPlatformServices)
+#include "tst_platformservices.moc"

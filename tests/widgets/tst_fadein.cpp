@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "Trasparency.h"
+#include "FadeIn.h"
 
 using namespace quorvane;
 
@@ -28,13 +28,13 @@ void QuietOpacityWarnings() {
 
 }  // namespace
 
-class TestTrasparency : public QObject {
+class TestFadeIn : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() { QuietOpacityWarnings(); }
 
-  void supportedOnThisPlatform() { QVERIFY(IsLayeredSupported()); }
+  void supportedOnThisPlatform() { QVERIFY(CanFadeWindows()); }
 
   void alphaByTime_data() {
     QTest::addColumn<int>("elapsedMs");
@@ -135,5 +135,5 @@ class TestTrasparency : public QObject {
   void noWindow() { QCOMPARE(FadeInWindow(nullptr), nullptr); }
 };
 
-QTEST_MAIN(TestTrasparency)
-#include "tst_trasparency.moc"
+QTEST_MAIN(TestFadeIn)
+#include "tst_fadein.moc"
