@@ -1,12 +1,14 @@
 // quorvane-calc batch: lines per second through the whole batch core (reading,
 // checking, computing and writing CSV, or JSON Lines with the hours that
 // really passed), for one-day, random and full-range periods, so that the
-// per-line cost can be compared across period lengths;
+// per-line cost can be compared across period lengths, and random periods
+// with one line in ten refused, whose rows say why;
 // the core on N worker threads beside one thread; local holidays (a patron
 // and ten dates) beside the national ones alone; and the day counts of the
 // full range by closed form beside the per-day reference, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -52,7 +54,24 @@ std::string DateText(DayNumber day) {
   return text;
 }
 
-enum class Periods { OneDay, Random, FullRange };
+enum class Periods { OneDay, Random, FullRange, SomeRefused };
+
+// What a refused line of SomeRefused holds in place of its start, with dates
+// and with dates and times: a day the month lacks, a month, a year beyond the
+// fields', a year below 1000, a word, and an ISO date without its leap day or
+// a time without seconds.
+struct RefusedStart {
+  const char* date;
+  const char* dateAndTime;
+};
+constexpr std::array<RefusedStart, 6> kRefusedStarts = {{
+    {"31/02/2009", "31/02/2009 08:00:00"},
+    {"12/13/2009", "12/13/2009 08:00:00"},
+    {"01/01/2101", "01/01/2101 08:00:00"},
+    {"01/01/0999", "01/01/0999 08:00:00"},
+    {"domani", "domani 08:00:00"},
+    {"2009-02-29", "01/01/2009 10:00"},
+}};
 
 // A block of input lines, built once per kind of period.
 std::string MakeInput(Periods periods, bool dateTime, int lines) {
@@ -65,12 +84,16 @@ std::string MakeInput(Periods periods, bool dateTime, int lines) {
     if (periods == Periods::OneDay) {
       start = days(random);
       end = start + 1;
-    } else if (periods == Periods::Random) {
+    } else if (periods != Periods::FullRange) {
       start = days(random);
       end = days(random);
     }
     char line[64];
-    if (dateTime) {
+    if (periods == Periods::SomeRefused && i % 10 == 9) {
+      const RefusedStart& refused = kRefusedStarts[(i / 10) % kRefusedStarts.size()];
+      std::snprintf(line, sizeof line, "%s,%s%s\n", dateTime ? refused.dateAndTime : refused.date,
+                    DateText(end).c_str(), dateTime ? " 08:00:00" : "");
+    } else if (dateTime) {
       std::snprintf(line, sizeof line, "%s %02d:30:00,%s %02d:15:45\n", DateText(start).c_str(),
                     hours(random), DateText(end).c_str(), hours(random));
     } else {
@@ -108,6 +131,9 @@ void BM_BatchRandomPeriods(benchmark::State& state) {
 void BM_BatchFullRangePeriods(benchmark::State& state) {
   RunBatch(state, Periods::FullRange);
 }
+void BM_BatchSomeRefusedPeriods(benchmark::State& state) {
+  RunBatch(state, Periods::SomeRefused);
+}
 
 // Arg 0: dates only; 1: with --datetime; 2: --datetime --json, which says
 // what really passed where the clocks changed; 3: the same JSON without the
@@ -115,6 +141,7 @@ void BM_BatchFullRangePeriods(benchmark::State& state) {
 BENCHMARK(BM_BatchOneDayPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRandomPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchFullRangePeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchSomeRefusedPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 template <quorvane::DayCounts (*Count)(DayNumber, DayNumber, bool)>
 void CountFullRange(benchmark::State& state) {

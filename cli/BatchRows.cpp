@@ -7,8 +7,9 @@
 
 #include "ByteOrder.h"
 #include "CsvFields.h"
+#include "Diagnostics.h"
+#include "InputCause.h"
 #include "Output.h"
-#include "quorvane/Messages.h"
 
 namespace quorvane::cli {
 
@@ -229,21 +230,18 @@ RowMaker::RowMaker(const BatchOptions& options, const BatchLayout& layout, const
   input_.wholeDay = options.wholeDay && !options.dateTime;
   input_.saturdayIsHoliday = options.saturdayIsHoliday;
   input_.holidays = options.holidays;
-  for (std::size_t i = 1; i < calcErrorTails_.size(); ++i) {
-    calcErrorTails_[i] = ErrorTail(CalcErrorMessage(static_cast<CalcError>(i)));
-  }
-  fieldCountTail_ = ErrorTail(FieldCountMessage(layout));
-  longLineTail_ = ErrorTail(kLongLineMessage);
-  quotingTail_ = ErrorTail(kQuotingMessage);
+  fieldCountTail_ = ErrorTail(MessageLine(FieldCountMessage(layout)));
+  longLineTail_ = ErrorTail(MessageLine(kLongLineMessage));
+  quotingTail_ = ErrorTail(MessageLine(kQuotingMessage));
   for (const DateOrder order :
        {DateOrder::DayMonthYear, DateOrder::MonthDayYear, DateOrder::YearMonthDay}) {
-    otherOrderTails_[static_cast<std::size_t>(order)] = ErrorTail(OtherOrderMessage(order));
+    otherOrderTails_[static_cast<std::size_t>(order)] =
+        ErrorTail(MessageLine(OtherOrderMessage(order)));
   }
   goodTail_ = options.json ? ",\"error\":null}\n" : "\n";
 }
 
-std::string RowMaker::ErrorTail(std::string_view message) const {
-  const std::string text = OneLineMessage(message);
+std::string RowMaker::ErrorTail(std::string_view text) const {
   if (options_.json) return ",\"error\":" + JsonString(text) + "}\n";
   const std::size_t columns = kDateColumns.size() + (options_.dateTime ? kTimeColumns.size() : 0);
   std::string tail(columns, delimiter_);
@@ -285,7 +283,11 @@ const std::string& RowMaker::RefusedTail(CalcError error, std::string_view start
       return otherOrderTails_[static_cast<std::size_t>(*order)];
     }
   }
-  return calcErrorTails_[static_cast<std::size_t>(error)];
+  // The command line's own message for the same values, the side at fault
+  // and why named after it.
+  refusedTail_ = ErrorTail(MessageLine(CalcErrorMessage(error),
+                                       FaultOf(input_, error, start, end, now_, options_.order)));
+  return refusedTail_;
 }
 
 RowKind RowMaker::Append(std::uint64_t number, std::string_view line, bool tooLong,

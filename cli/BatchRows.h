@@ -5,7 +5,7 @@
 // CSV, the input's delimiter between the fields:
 //   line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error
 //   1,01/01/2005,31/12/2005,0,11,30,364,52,303,52,52,9,
-//   3,31/02/2009,01/03/2009,,,,,,,,,,"Nella casella 'Data inizio' è stata immessa ..."
+//   3,31/02/2009,01/03/2009,,,,,,,,,,"Nella casella 'Data inizio' è stata immessa ... (inizio: ...)"
 // (with date-and-time periods Hours,...,TotalSeconds follow Holidays).
 // JSON Lines, one object a line:
 //   {"line":1,"start":"01/01/2005","end":"31/12/2005","Years":0,...,"Holidays":9,"error":null}
@@ -22,8 +22,10 @@
 //   {"line":2,"start":"01/01/2009","end":"02/01/2009","fields":{"id":"7","x":"","nota":"ferie"},...}
 //
 // The start and end are the input's fields as given (quotes undone); the
-// error is the window's message on one line, or the batch's own for a line
-// that is no period at all, or whose date looks written in another order.
+// error is the message the command line gives for the same values (the
+// window's on one line, the side at fault and its cause in parentheses), or
+// the batch's own for a line that is no period at all, or whose date looks
+// written in another order.
 #pragma once
 
 #include <array>
@@ -118,9 +120,10 @@ class RowMaker {
                       bool fullShape, const std::string& tail, ByteBuffer& out);
   void WriteFigures(const CalcFigures& figures, ByteBuffer& out);
   void WriteJsonFigures(const CalcFigures& figures, ByteBuffer& out);
-  std::string ErrorTail(std::string_view message) const;
+  // What follows the start and end of a failed row with this message line.
+  std::string ErrorTail(std::string_view text) const;
   // The tail of a period the calculation refused: another order's message
-  // when a date reads in it, else the calculation's.
+  // when a date reads in it, else the calculation's with its fault.
   const std::string& RefusedTail(CalcError error, std::string_view start, std::string_view end);
 
   // A line of a file of more columns: every field in its place.
@@ -139,13 +142,13 @@ class RowMaker {
   CsvFieldList wide_;        // the fields of a line of a wider file
   std::string wideScratch_;  // and their values with doubled quotes undone
   // What follows the start and end of a failed row, made once for each
-  // message: a bad line costs no more than a good one. Indexed by CalcError.
-  std::array<std::string, 6> calcErrorTails_;
+  // message that names no value of the line.
   std::string fieldCountTail_;
   std::string longLineTail_;
   std::string quotingTail_;
   std::array<std::string, 3> otherOrderTails_;  // indexed by DateOrder
   std::string goodTail_;                        // after the figures of a good row
+  std::string refusedTail_;                     // the last refused period's
 };
 
 }  // namespace quorvane::cli

@@ -43,16 +43,20 @@ std::string EscapedControls(std::string_view text) {
   return out;
 }
 
-std::string Diagnostic(std::string_view message, std::string_view argument) {
+std::string MessageLine(std::string_view message, std::string_view argument) {
   std::string line = OneLineMessage(message);
   if (!argument.empty()) {
     line += " (";
     line += argument;
     line += ')';
   }
+  return EscapedControls(line);
+}
+
+std::string Diagnostic(std::string_view message, std::string_view argument) {
   std::string text(kProgramName);
   text += ": ";
-  text += EscapedControls(line);
+  text += MessageLine(message, argument);
   text += '\n';
   return text;
 }

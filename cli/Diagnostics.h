@@ -31,8 +31,16 @@ inline constexpr std::string_view kProgramName = "quorvane-calc";
 // that are not UTF-8. Other UTF-8 ("Forlì") passes through.
 std::string EscapedControls(std::string_view text);
 
-// message after the program's name; argument, when given, names the argument
-// at fault (and the cause, when it is known) in parentheses after it.
+// message on one line, and argument, when given, in parentheses after it,
+// the bytes a terminal acts on escaped: what a message of the tool says,
+// on standard error after the program's name, and in the error column of a
+// batch, so that both read alike.
+//   MessageLine(kIncompleteDataMessage, "inizio: il mese 13 non esiste")
+//     -> "- Impossibile eseguire il calcolo: dati incompleti - ... (inizio: il mese 13 non esiste)"
+std::string MessageLine(std::string_view message, std::string_view argument = {});
+
+// MessageLine after the program's name, with the line's end: argument names
+// the argument at fault (and the cause, when it is known).
 std::string Diagnostic(std::string_view message, std::string_view argument = {});
 
 // A note that does not stop the command: after the program's name, "avviso: ".

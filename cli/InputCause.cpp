@@ -58,10 +58,10 @@ std::string WipedPart(const std::array<Part, N>& parts, std::string_view whole,
 
 }  // namespace
 
-std::string DateCause(std::string_view text, const NowTexts& now) {
+std::string DateCause(std::string_view text, const NowTexts& now, DateOrder order) {
   text = TrimBlanks(text);
   if (text.empty()) return "manca la data";
-  const std::optional<DateParts> parts = SplitDate(text, now);
+  const std::optional<DateParts> parts = SplitDate(text, now, order);
   if (!parts) return Quoted(text) + " non è una data";
   const std::array<Part, 3> named = {{
       {FieldKind::Day, parts->day, "il giorno"},
@@ -106,23 +106,23 @@ std::string TimeCause(std::string_view text, const NowTexts& now) {
   return WipedPart(named, text, "un'ora", kept);
 }
 
-std::string DateAndTimeCause(std::string_view text, const NowTexts& now) {
+std::string DateAndTimeCause(std::string_view text, const NowTexts& now, DateOrder order) {
   const DateAndTimeText parts = SplitDateAndTime(text, now);
-  if (std::string cause = DateCause(parts.date, now); !cause.empty()) return cause;
+  if (std::string cause = DateCause(parts.date, now, order); !cause.empty()) return cause;
   return TimeCause(parts.time, now);
 }
 
 std::string FaultOf(const CalcInput& input, CalcError error, std::string_view start,
-                    std::string_view end, const NowTexts& now) {
+                    std::string_view end, const NowTexts& now, DateOrder order) {
   const bool withTime = input.mode == CalcMode::DateAndTime;
   const auto cause = [&](std::string_view text) {
     if (input.mode == CalcMode::TimeOnly) return TimeCause(text, now);
-    if (withTime) return DateAndTimeCause(text, now);
-    return DateCause(text, now);
+    if (withTime) return DateAndTimeCause(text, now, order);
+    return DateCause(text, now, order);
   };
   // The date alone of a date and time, for the date check's errors.
   const auto dateCause = [&](std::string_view text) {
-    return DateCause(withTime ? SplitDateAndTime(text, now).date : text, now);
+    return DateCause(withTime ? SplitDateAndTime(text, now).date : text, now, order);
   };
   const auto named = [](std::string_view name, const std::string& why) {
     return why.empty() ? std::string(name) : std::string(name) + ": " + why;

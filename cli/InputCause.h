@@ -22,20 +22,25 @@
 
 namespace quorvane::cli {
 
-// What is wrong with a date as typed, or empty when nothing is.
-std::string DateCause(std::string_view text, const NowTexts& now);
+// What is wrong with a date as typed, its parts in the order given, or empty
+// when nothing is.
+std::string DateCause(std::string_view text, const NowTexts& now,
+                      DateOrder order = DateOrder::DayMonthYear);
 
 // What is wrong with a time as typed, or empty when nothing is.
 std::string TimeCause(std::string_view text, const NowTexts& now);
 
 // What is wrong with a date and time as typed, or empty when nothing is.
-std::string DateAndTimeCause(std::string_view text, const NowTexts& now);
+std::string DateAndTimeCause(std::string_view text, const NowTexts& now,
+                             DateOrder order = DateOrder::DayMonthYear);
 
 // The argument at fault for a calculation's error, each named as the usage
 // names it and followed by its cause when one is known:
 //   "inizio: il mese 13 non esiste", "fine", "inizio: mancano i secondi; fine: ..."
-// start and end are the values as typed, input what they were put into.
+// start and end are the values as typed, input what they were put into, in
+// the order of the dates given.
 std::string FaultOf(const CalcInput& input, CalcError error, std::string_view start,
-                    std::string_view end, const NowTexts& now);
+                    std::string_view end, const NowTexts& now,
+                    DateOrder order = DateOrder::DayMonthYear);
 
 }  // namespace quorvane::cli

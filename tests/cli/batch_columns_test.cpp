@@ -91,7 +91,8 @@ TEST(BatchColumns, OtherColumnsStayInTheirPlaces) {
        "2\t1\t01/01/2009\t02/01/2009\t\t\t\t\t\t\t\t\t\t\"La riga deve contenere 3 campi, "
        "separati da una tabulazione, come la prima.\"\n"
        "3\t2\t31/02/2009\t01/03/2009\t\t\t\t\t\t\t\t\t\t\"Nella casella 'Data inizio' è stata "
-       "immessa una data non valida! Verificare i dati e riprovare.\"\n"
+       "immessa una data non valida! Verificare i dati e riprovare. (inizio: febbraio 2009 ha "
+       "solo 28 giorni)\"\n"
        "5\t\t\t\t\t\t\t\t\t\t\t\t\t\"Un campo tra virgolette non è chiuso correttamente.\"\n"},
       {"a header's blank and repeated names by their places",
        "Nota,Inizio,,Nota,Fine\nx,01/01/2009,y,z,02/01/2009\n", Columns("Inizio,Fine"),
@@ -119,7 +120,7 @@ TEST(BatchColumns, JsonPutsTheOtherColumnsIntoFields) {
        "\n"
        R"({"line":2,"start":"31/02/2009","end":"01/03/2009","fields":{"col1":"w","col4":""},)"
        R"("error":"Nella casella 'Data inizio' è stata immessa una data non valida! Verificare i )"
-       R"(dati e riprovare."})"
+       R"x(dati e riprovare. (inizio: febbraio 2009 ha solo 28 giorni)"})x"
        "\n"},
       {"a plain file has no fields, as before", "01/01/2009,02/01/2009\n",
        [] {
@@ -174,10 +175,23 @@ TEST(BatchColumns, DatesInTheOrderOfTheFile) {
        "1,2009-01-31,2009-02-01,0,0,1,1,0,1,1,0,0,\n"},
       {DateOrder::YearMonthDay, false, "2009-01-31,2009-02-01",
        "1,2009-01-31,2009-02-01,0,0,1,1,0,1,1,0,0,\n"},
-      // Neither order reads it: the calculation's own message.
+      // Neither order reads it: the calculation's own message, and its cause
+      // read in the file's order.
       {DateOrder::DayMonthYear, false, "31/31/2009,02/01/2009",
        "1,31/31/2009,02/01/2009,,,,,,,,,,\"- Impossibile eseguire il calcolo: dati incompleti - "
-       "Verificare di aver inserito le date e/o le ore dove richiesto e riprovare.\"\n"},
+       "Verificare di aver inserito le date e/o le ore dove richiesto e riprovare. (inizio: il "
+       "mese 31 non esiste)\"\n"},
+      {DateOrder::MonthDayYear, false, "01/01/2009,02/30/2009",
+       "1,01/01/2009,02/30/2009,,,,,,,,,,\"Nella casella 'Data fine' è stata immessa una data non "
+       "valida! Verificare i dati e riprovare. (fine: febbraio 2009 ha solo 28 giorni)\"\n"},
+      {DateOrder::YearMonthDay, true, "2009/04/31 10:00:00,2009/05/01 10:00",
+       "1,2009/04/31 10:00:00,2009/05/01 10:00,,,,,,,,,,,,,,,,\"- Impossibile eseguire il calcolo: "
+       "dati incompleti - Verificare di aver inserito le date e/o le ore dove richiesto e "
+       "riprovare. (fine: mancano i secondi)\"\n"},
+      {DateOrder::YearMonthDay, true, "2009/04/31 10:00:00,2009/05/01 10:00:00",
+       "1,2009/04/31 10:00:00,2009/05/01 10:00:00,,,,,,,,,,,,,,,,\"Nella casella 'Data inizio' è "
+       "stata immessa una data non valida! Verificare i dati e riprovare. (inizio: aprile 2009 ha "
+       "solo 30 giorni)\"\n"},
       {DateOrder::MonthDayYear, true, "01/31/2009 10:00:00,02/01/2009 10:00:00",
        "1,01/31/2009 10:00:00,02/01/2009 10:00:00,0,0,1,1,0,1,1,0,0,0,0,0,24,1440,86400,\n"},
       {DateOrder::DayMonthYear, true, "01/31/2009 10:00:00,02/01/2009 10:00:00",

@@ -45,10 +45,12 @@ constexpr const char* kDateHeader =
     "line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,"
     "error\n";
 // The incomplete-data message on one line, its lines joined by one blank and
-// their padding trimmed, quoted.
-constexpr const char* kIncomplete =
-    "\"- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito le "
-    "date e/o le ore dove richiesto e riprovare.\"";
+// their padding trimmed, with the side at fault and why, quoted.
+std::string Incomplete(const std::string& fault) {
+  return "\"- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito le "
+         "date e/o le ore dove richiesto e riprovare. (" +
+         fault + ")\"";
+}
 
 TEST(Batch, GoodAndBadLinesInInputOrderWithTheirNumbers) {
   const std::string input =
@@ -64,13 +66,14 @@ TEST(Batch, GoodAndBadLinesInInputOrderWithTheirNumbers) {
             std::string(kDateHeader) +
                 "1,01/01/2005,31/12/2005,0,11,30,364,52,303,52,52,9,\n"
                 "3,31/04/2009,01/05/2009,,,,,,,,,,\"Nella casella 'Data inizio' è stata immessa "
-                "una data non valida! Verificare i dati e riprovare.\"\n"
+                "una data non valida! Verificare i dati e riprovare. (inizio: aprile 2009 ha solo "
+                "30 giorni)\"\n"
                 "4,15/01/2009,10/03/2009,,,,,,,,,,\"La riga deve contenere due campi, inizio e "
                 "fine, separati da una virgola.\"\n"
                 "5,01/01/2009,,,,,,,,,,,\"La riga deve contenere due campi, inizio e fine, "
                 "separati da una virgola.\"\n"
                 "6,15/11/2008,35/02/2009,,,,,,,,,," +
-                kIncomplete +
+                Incomplete("fine: il giorno 35 non esiste") +
                 "\n"
                 "7,  15/11/2008 ,\t10/02/2009  ,0,2,25,87,13,69,13,13,5,\n");
   EXPECT_EQ(batch.failed, 4u);
@@ -228,7 +231,7 @@ TEST(Batch, DateAndTimeColumns) {
             "2,2009-01-01T20:00:00;2009-01-03 08:00:00,,,,,,,,,,,,,,,,,\"La riga deve "
             "contenere due campi, inizio e fine, separati da una virgola.\"\n"
             "3,01/01/2009,03/01/2009,,,,,,,,,,,,,,,," +
-                std::string(kIncomplete) + "\n");
+                Incomplete("inizio: manca l'ora; fine: manca l'ora") + "\n");
   EXPECT_EQ(batch.failed, 2u);
 }
 
@@ -248,7 +251,8 @@ TEST(Batch, JsonLinesHoldTheSameContent) {
             "0,\"Holidays\":1,\"error\":null}\n"
             "{\"line\":4,\"start\":\"31/02/2009\",\"end\":\"a \\\"b\\\"\\\\\",\"error\":\""
             "- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver "
-            "inserito le date e/o le ore dove richiesto e riprovare.\"}\n"
+            "inserito le date e/o le ore dove richiesto e riprovare. (fine: 'a \\\"b\\\"\\\\' "
+            "non è una data)\"}\n"
             "{\"line\":5,\"start\":\"x\",\"end\":\"\",\"error\":\"La riga deve contenere due "
             "campi, inizio e fine, separati da un punto e virgola.\"}\n");
   EXPECT_EQ(batch.failed, 2u);

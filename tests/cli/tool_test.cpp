@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Output.h"
 #include "RunTool.h"
 #include "quorvane/Messages.h"
 
@@ -416,6 +417,60 @@ TEST(Tool, AMessageOfTheWindowOnStandardError) {
             "esiste)\n");
 }
 
+// A batch row of refused values says in its error column what the command
+// says on standard error for the same values, after the program's name: the
+// same message, the side at fault and why, bytes escaped alike; CSV quotes it
+// and JSON escapes it as they do any text.
+TEST(Tool, TheBatchErrorColumnSaysWhatTheCommandSays) {
+  const struct {
+    bool dateTime;
+    std::string start, end;
+  } cases[] = {
+      {false, "35/01/2009", "01/02/2009"},
+      {false, "31/04/2009", "01/02/2009"},
+      {false, "01/01/2009", "2009-02-29"},
+      {false, "01/01/0999", "01/01/2009"},
+      {false, "01/01/2009", "0999-01-01"},
+      {false, "01/01/2101", "2009-13-01"},
+      {false, "domani", "01/02/2009"},
+      {false, "01/02/2009", ""},
+      {false, "1/1,2", "a \"b\""},
+      {false, "0\x01/01/2009", "02/01/2009"},
+      {false, "01/01/20090", "001/01/2009"},
+      {true, "01/01/2009 10:00", "02/01/2009 10:00:00"},
+      {true, "01/01/2009", "02/01/2009"},
+      {true, "31/02/2009 10:00:00", "2009-03-01T10:00:00"},
+      {true, "01/01/2009 24:00:00", "02/01/2009 10:00:60"},
+      {true, "2009-01-01T10:00:00Z", "02/01/2009 10:00:00"},
+  };
+  const auto csvField = [](const std::string& text) {
+    std::string field = "\"";
+    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + '"';
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> command = {c.dateTime ? "periodo-ore" : "periodo", c.start,
+                                              c.end};
+    const ToolRun alone = RunTool(command);
+    ASSERT_EQ(alone.exitCode, 1) << Joined(command);
+    ASSERT_EQ(alone.err.rfind("quorvane-calc: ", 0), 0u) << alone.err;
+    const std::string message = alone.err.substr(15, alone.err.size() - 16);
+    const std::string line = csvField(c.start) + "," + csvField(c.end) + "\n";
+    std::vector<std::string> batch = {"batch"};
+    if (c.dateTime) batch.push_back("--data-ora");
+    const ToolRun csv = RunTool(batch, line);
+    EXPECT_EQ(csv.exitCode, 1) << Joined(command);
+    const std::string tail = "," + csvField(message) + "\n";
+    ASSERT_GE(csv.out.size(), tail.size()) << Joined(command);
+    EXPECT_EQ(csv.out.substr(csv.out.size() - tail.size()), tail) << Joined(command);
+    batch.push_back("--json");
+    const ToolRun json = RunTool(batch, line);
+    const std::string member = "\"error\":" + JsonString(message) + "}\n";
+    ASSERT_GE(json.out.size(), member.size()) << Joined(command);
+    EXPECT_EQ(json.out.substr(json.out.size() - member.size()), member) << Joined(command);
+  }
+}
+
 TEST(Tool, UsageErrorsExitTwoWithTheReasonAndAnItalianUsage) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "manca il comando"},
@@ -537,7 +592,7 @@ TEST(Tool, ControlBytesOfTheUsersOwnAreShownEscaped) {
        "out",
        std::string("line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,"
                    "Holidays,error\n1,01/01/2009,02/0\x1b/2009,,,,,,,,,,\"") +
-           kIncomplete + "\"\n"},
+           kIncomplete + " (fine: '02/0\\x1b/2009' non è una data)\"\n"},
   };
   for (const auto& c : cases) {
     const ToolRun run = RunTool(c.args);
@@ -583,7 +638,8 @@ TEST(Tool, BatchMixingGoodAndBadLinesFromAFile) {
             "Holidays,error\n"
             "1,01/01/2005,31/12/2005,0,11,30,364,52,252,52,52,8,\n"
             "3,31/02/2009,01/03/2009,,,,,,,,,,\"Nella casella 'Data inizio' è stata immessa una "
-            "data non valida! Verificare i dati e riprovare.\"\n"
+            "data non valida! Verificare i dati e riprovare. (inizio: febbraio 2009 ha solo 28 "
+            "giorni)\"\n"
             "4,01/01/2009 02/01/2009,,,,,,,,,,,\"La riga deve contenere due campi, inizio e fine, "
             "separati da una virgola.\"\n"
             "5, 31/12/2008 , 01/01/2009 ,0,0,1,1,0,1,0,0,0,\n");
