@@ -2,7 +2,8 @@
 // checking, computing and writing CSV, or JSON Lines with the hours that
 // really passed), for one-day, random and full-range periods, so that the
 // per-line cost can be compared across period lengths, and random periods
-// with one line in ten refused, whose rows say why;
+// with one line in ten refused, whose rows say why (the same few mistakes
+// again and again, as a file makes them, or each value refused anew);
 // the core on N worker threads beside one thread; local holidays (a patron
 // and ten dates) beside the national ones alone; and the day counts of the
 // full range by closed form beside the per-day reference, in the same run.
@@ -54,7 +55,7 @@ std::string DateText(DayNumber day) {
   return text;
 }
 
-enum class Periods { OneDay, Random, FullRange, SomeRefused };
+enum class Periods { OneDay, Random, FullRange, SomeRefused, SomeRefusedEachAnew };
 
 // What a refused line of SomeRefused holds in place of its start, with dates
 // and with dates and times: a day the month lacks, a month, a year beyond the
@@ -89,7 +90,14 @@ std::string MakeInput(Periods periods, bool dateTime, int lines) {
       end = days(random);
     }
     char line[64];
-    if (periods == Periods::SomeRefused && i % 10 == 9) {
+    if (periods == Periods::SomeRefusedEachAnew && i % 10 == 9) {
+      // A day the month does not have, or beyond 31, in a year of its own.
+      const quorvane::CivilDate c = quorvane::CivilOf(quorvane::SerialDate(start));
+      const int day = i % 20 == 9 ? 31 : 32 + c.day;
+      std::snprintf(line, sizeof line, "%02d/%s/%04d%s,%s%s\n", day, i % 20 == 9 ? "02" : "01",
+                    c.year, dateTime ? " 08:00:00" : "", DateText(end).c_str(),
+                    dateTime ? " 08:00:00" : "");
+    } else if (periods == Periods::SomeRefused && i % 10 == 9) {
       const RefusedStart& refused = kRefusedStarts[(i / 10) % kRefusedStarts.size()];
       std::snprintf(line, sizeof line, "%s,%s%s\n", dateTime ? refused.dateAndTime : refused.date,
                     DateText(end).c_str(), dateTime ? " 08:00:00" : "");
@@ -134,6 +142,9 @@ void BM_BatchFullRangePeriods(benchmark::State& state) {
 void BM_BatchSomeRefusedPeriods(benchmark::State& state) {
   RunBatch(state, Periods::SomeRefused);
 }
+void BM_BatchSomeRefusedEachAnewPeriods(benchmark::State& state) {
+  RunBatch(state, Periods::SomeRefusedEachAnew);
+}
 
 // Arg 0: dates only; 1: with --datetime; 2: --datetime --json, which says
 // what really passed where the clocks changed; 3: the same JSON without the
@@ -142,6 +153,7 @@ BENCHMARK(BM_BatchOneDayPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_BatchRandomPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchFullRangePeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchSomeRefusedPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchSomeRefusedEachAnewPeriods)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 template <quorvane::DayCounts (*Count)(DayNumber, DayNumber, bool)>
 void CountFullRange(benchmark::State& state) {

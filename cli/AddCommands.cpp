@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "FieldInput.h"
+#include "InputCause.h"
 #include "Output.h"
 #include "quorvane/Accumulators.h"
 #include "quorvane/FieldRules.h"
@@ -130,7 +131,9 @@ CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
   // The step checks the date first; the same check here tells a date the
   // calculator refuses from a result it cannot hold.
   if (!ReadTypedDate(date[0], date[1], date[2], FieldKind::BoxYear)) {
-    return InputError(kAccumulatorInvalidDateMessage, dateName);
+    return InputError(kAccumulatorInvalidDateMessage,
+                      ArgumentFault(dateName, DateCause(args.positionals.at(0), nowTexts,
+                                                        DateOrder::DayMonthYear, kCalculatorDate)));
   }
 
   const Outcome<CivilDate, DateStepError> step =
@@ -150,11 +153,26 @@ CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now) {
   // changes the sum, so it is refused as missing data instead.
   const std::string_view startName = ArgumentName(args.command, 0);
   const std::string_view amountName = ArgumentName(args.command, 1);
-  const std::optional<ThreeParts> start = SplitTime(args.positionals.at(0), NowTextsOf(now));
-  if (!start) return InputError(kIncompleteDataMessage, startName);
-  const SignedText addend = SplitSign(TrimBlanks(args.positionals.at(1)));
+  // An amount that is not three numbers is a mistake of the command line, as
+  // an N that is not a number is for somma.
+  const std::string_view amountText = TrimBlanks(args.positionals.at(1));
+  const SignedText addend = SplitSign(amountText);
   const std::optional<ThreeParts> step = SplitThree(addend.digits, ':');
-  if (!step) return InputError(kIncompleteDataMessage, amountName);
+  if (!step || !IsWholeNumber(step->first) || !IsWholeNumber(step->second) ||
+      !IsWholeNumber(step->third)) {
+    return UsageError(args.command, "TEMPO deve essere una durata hh:mm:ss, non '" +
+                                        std::string(amountText) + "'");
+  }
+  const NowTexts nowTexts = NowTextsOf(now);
+  const std::string& startText = args.positionals.at(0);
+  const auto startFault = [&] {
+    return ArgumentFault(startName, TimeCause(startText, nowTexts, kCalculatorTime));
+  };
+  const auto amountFault = [&] {
+    return ArgumentFault(amountName, TimeCause(addend.digits, nowTexts, kCalculatorStep));
+  };
+  const std::optional<ThreeParts> start = SplitTime(startText, nowTexts);
+  if (!start) return InputError(kIncompleteDataMessage, startFault());
 
   std::array<std::string, 4> kept;
   PutFieldText(FieldKind::BoxHours, start->first, kept[0]);
@@ -162,7 +180,7 @@ CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now) {
   PutFieldText(FieldKind::BoxSeconds, start->third, kept[2]);
   PutFieldText(FieldKind::BoxHours, step->first, kept[3]);
   for (int i = 0; i < 3; ++i) {
-    if (kept[i].empty()) return InputError(kIncompleteDataMessage, startName);
+    if (kept[i].empty()) return InputError(kIncompleteDataMessage, startFault());
   }
   // Minutes and seconds to add or subtract take any value of up to three
   // digits, as in the calculator's extended format.
@@ -171,7 +189,7 @@ CommandOutcome RunAddTimeCommand(const Arguments& args, SerialDate now) {
   };
   if (kept[3].empty() || !longStep(FieldKind::LongStepMinutes, step->second) ||
       !longStep(FieldKind::LongStepSeconds, step->third)) {
-    return InputError(kIncompleteDataMessage, amountName);
+    return InputError(kIncompleteDataMessage, amountFault());
   }
 
   const ClockTime from{*ToValue(kept[0]), *ToValue(kept[1]), *ToValue(kept[2])};

@@ -230,6 +230,9 @@ RowMaker::RowMaker(const BatchOptions& options, const BatchLayout& layout, const
   input_.wholeDay = options.wholeDay && !options.dateTime;
   input_.saturdayIsHoliday = options.saturdayIsHoliday;
   input_.holidays = options.holidays;
+  for (std::size_t i = 1; i < calcMessages_.size(); ++i) {
+    calcMessages_[i] = CalcErrorMessage(static_cast<CalcError>(i));
+  }
   fieldCountTail_ = ErrorTail(MessageLine(FieldCountMessage(layout)));
   longLineTail_ = ErrorTail(MessageLine(kLongLineMessage));
   quotingTail_ = ErrorTail(MessageLine(kQuotingMessage));
@@ -244,12 +247,16 @@ RowMaker::RowMaker(const BatchOptions& options, const BatchLayout& layout, const
 std::string RowMaker::ErrorTail(std::string_view text) const {
   if (options_.json) return ",\"error\":" + JsonString(text) + "}\n";
   const std::size_t columns = kDateColumns.size() + (options_.dateTime ? kTimeColumns.size() : 0);
-  std::string tail(columns, delimiter_);
+  std::string tail;
+  tail.reserve(columns + text.size() + 8);
+  tail.assign(columns, delimiter_);
   tail += '"';
-  for (char c : text) {
-    if (c == '"') tail += '"';
-    tail += c;
+  // Each quote of the text doubled, the bytes between them copied at once.
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    tail.append(text.substr(0, quote + 1)) += '"';
+    text.remove_prefix(quote + 1);
   }
+  tail.append(text);
   tail += "\"\n";
   return tail;
 }
@@ -284,10 +291,20 @@ const std::string& RowMaker::RefusedTail(CalcError error, std::string_view start
     }
   }
   // The command line's own message for the same values, the side at fault
-  // and why named after it.
-  refusedTail_ = ErrorTail(MessageLine(CalcErrorMessage(error),
-                                       FaultOf(input_, error, start, end, now_, options_.order)));
-  return refusedTail_;
+  // and why named after it. It depends on the values of those sides alone,
+  // under which its tail is kept.
+  const FaultySides sides = SidesAtFault(input_, error);
+  std::string& key = refusedKey_;
+  key.assign(1, static_cast<char>('0' + (sides.start ? 1 : 0) + (sides.end ? 2 : 0)));
+  if (sides.start) key += start;
+  key += '\n';  // in no field, since it ends the line
+  if (sides.end) key += end;
+  auto& tails = refusedTails_[static_cast<std::size_t>(error)];
+  if (const auto kept = tails.find(key); kept != tails.end()) return kept->second;
+  if (tails.size() >= kKeptRefusals) tails.clear();
+  std::string tail = ErrorTail(MessageLine(calcMessages_[static_cast<std::size_t>(error)],
+                                           FaultOf(input_, error, start, end, now_, options_.order)));
+  return tails.emplace(key, std::move(tail)).first->second;
 }
 
 RowKind RowMaker::Append(std::uint64_t number, std::string_view line, bool tooLong,

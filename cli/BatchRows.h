@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BatchLayout.h"
@@ -148,7 +149,14 @@ class RowMaker {
   std::string quotingTail_;
   std::array<std::string, 3> otherOrderTails_;  // indexed by DateOrder
   std::string goodTail_;                        // after the figures of a good row
-  std::string refusedTail_;                     // the last refused period's
+  // The tails of refused periods, by their error and the values at fault: a
+  // file mostly repeats its mistakes (a column of empty ends, a date written
+  // in words), which then cost no new message. At most kKeptRefusals of each
+  // error, begun anew when full.
+  static constexpr std::size_t kKeptRefusals = 256;
+  std::array<std::unordered_map<std::string, std::string>, 6> refusedTails_;
+  std::array<std::string, 6> calcMessages_;  // the calculation's, by CalcError
+  std::string refusedKey_;
 };
 
 }  // namespace quorvane::cli

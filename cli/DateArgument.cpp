@@ -22,10 +22,7 @@ DayOrFailure ReadDateArgument(const Arguments& args, std::size_t index, SerialDa
   const std::string& typed = args.positionals.at(index);
   const NowTexts nowTexts = NowTextsOf(now);
   // The argument's name, and what is wrong with it when that is known.
-  const auto fault = [&] {
-    const std::string cause = DateCause(typed, nowTexts);
-    return cause.empty() ? std::string(name) : std::string(name) + ": " + cause;
-  };
+  const auto fault = [&] { return ArgumentFault(name, DateCause(typed, nowTexts)); };
   FieldTexts fields;
   PutDateFields(typed, fields, 0, nowTexts);
   for (int i = 0; i < 3; ++i) {

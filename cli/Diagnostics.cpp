@@ -1,5 +1,6 @@
 #include "Diagnostics.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -9,47 +10,65 @@
 
 namespace quorvane::cli {
 
+namespace {
+
+// The length of the character at i when it passes as it is; 0 for one a
+// terminal acts on: the controls below 0x20, DEL, a C1 control written in
+// UTF-8 (U+0080 to U+009F are C2 80 to C2 9F, which some terminals obey),
+// or a byte that is not UTF-8.
+inline std::size_t PassingLength(std::string_view text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if (byte < 0x80) return byte - 0x20u < 0x5Fu ? 1 : 0;  // 0x20 to 0x7E
+  const std::size_t length = Utf8Length(text, i);
+  const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+  return c1 ? 0 : length;
+}
+
+bool PassesAsItIs(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = PassingLength(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string EscapedControls(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  const auto escape = [&out](unsigned char byte) {
-    char code[8];
-    std::snprintf(code, sizeof code, "\\x%02x", byte);
-    out += code;
-  };
+  std::size_t run = 0;  // the start of the bytes that pass as they are
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      if (byte < 0x20 || byte == 0x7F) {
-        escape(byte);
-      } else {
-        out += text[i];
-      }
-      ++i;
+    if (const std::size_t length = PassingLength(text, i); length != 0) {
+      i += length;
       continue;
     }
-    const std::size_t length = Utf8Length(text, i);
-    // U+0080 to U+009F are C2 80 to C2 9F: controls that some terminals obey.
-    const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-    if (length == 0 || c1) {
-      const std::size_t bytes = length == 0 ? 1 : length;
-      for (std::size_t k = 0; k < bytes; ++k) escape(static_cast<unsigned char>(text[i + k]));
-      i += bytes;
-      continue;
+    out.append(text.substr(run, i - run));
+    // A C1 control as its two bytes, any other byte alone.
+    const std::size_t bytes = std::max<std::size_t>(Utf8Length(text, i), 1);
+    for (std::size_t k = 0; k < bytes; ++k) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(text[i + k]));
+      out += code;
     }
-    out.append(text.substr(i, length));
-    i += length;
+    i += bytes;
+    run = i;
   }
+  out.append(text.substr(run));
   return out;
 }
 
 std::string MessageLine(std::string_view message, std::string_view argument) {
   std::string line = OneLineMessage(message);
   if (!argument.empty()) {
+    line.reserve(line.size() + argument.size() + 3);
     line += " (";
     line += argument;
     line += ')';
   }
+  // Nearly every message has nothing to escape, and is then the line itself.
+  if (PassesAsItIs(line)) return line;
   return EscapedControls(line);
 }
 

@@ -1,6 +1,7 @@
 #include "InputCause.h"
 
 #include <array>
+#include <string>
 
 #include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
@@ -30,6 +31,10 @@ std::string YearRange(std::string_view year) {
          std::to_string(kFirstEntryYear) + " a " + std::to_string(kLastEntryYear);
 }
 
+bool IsYear(FieldKind field) {
+  return field == FieldKind::Year || field == FieldKind::BoxYear;
+}
+
 struct Part {
   FieldKind field;
   std::string_view typed;
@@ -50,6 +55,10 @@ std::string WipedPart(const std::array<Part, N>& parts, std::string_view whole,
     PutFieldText(part.field, part.typed, kept[i]);
     if (kept[i].empty()) {
       if (part.field == FieldKind::Year) return YearRange(part.typed);
+      if (IsYear(part.field)) {
+        return "l'anno " + std::string(part.typed) + " è oltre il " +
+               std::to_string(RuleOf(part.field).upperBound);
+      }
       return std::string(part.name) + " " + std::string(part.typed) + " non esiste";
     }
   }
@@ -58,21 +67,32 @@ std::string WipedPart(const std::array<Part, N>& parts, std::string_view whole,
 
 }  // namespace
 
-std::string DateCause(std::string_view text, const NowTexts& now, DateOrder order) {
+std::string DateCause(std::string_view text, const NowTexts& now, DateOrder order,
+                      const FieldKinds& fields) {
   text = TrimBlanks(text);
   if (text.empty()) return "manca la data";
   const std::optional<DateParts> parts = SplitDate(text, now, order);
   if (!parts) return Quoted(text) + " non è una data";
   const std::array<Part, 3> named = {{
-      {FieldKind::Day, parts->day, "il giorno"},
-      {FieldKind::Month, parts->month, "il mese"},
-      {FieldKind::Year, parts->year, "l'anno"},
+      {fields[0], parts->day, "il giorno"},
+      {fields[1], parts->month, "il mese"},
+      {fields[2], parts->year, "l'anno"},
   }};
   std::array<std::string, 3> kept;
   if (std::string wiped = WipedPart(named, text, "una data", kept); !wiped.empty()) return wiped;
 
-  // The check: the date must exist (a day the month does not have fails it),
-  // and then its year be in the range.
+  // The check: the date must exist (a day the month does not have fails it,
+  // as does a day or month 00 that the calculator's boxes keep), and then its
+  // year be in the fields' range.
+  // (What a field keeps is digits, which are zero when every one is '0'.)
+  const auto zero = [](const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (zero(kept[i])) {
+      return std::string(named[i].name) + " " + std::string(named[i].typed) + " non esiste";
+    }
+  }
   const std::string monthAndYear = "/" + kept[1] + "/" + kept[2];
   if (!IsDateText(kept[0] + monthAndYear)) {
     int last = 31;
@@ -81,12 +101,12 @@ std::string DateCause(std::string_view text, const NowTexts& now, DateOrder orde
     const std::string month = first ? FormatValue(*first, "mmmm") : "il mese " + kept[1];
     return month + " " + std::string(parts->year) + " ha solo " + std::to_string(last) + " giorni";
   }
-  const std::optional<double> year = ToDouble(kept[2]);
-  if (!year || *year < kFirstEntryYear) return YearRange(parts->year);
+  const int lowest = RuleOf(fields[2]).lowestRead;
+  if (lowest > 0 && std::stoi(kept[2]) < lowest) return YearRange(parts->year);
   return {};
 }
 
-std::string TimeCause(std::string_view text, const NowTexts& now) {
+std::string TimeCause(std::string_view text, const NowTexts& now, const FieldKinds& fields) {
   text = TrimBlanks(text);
   if (text.empty()) return "manca l'ora";
   const std::optional<ThreeParts> parts = SplitTime(text, now);
@@ -98,9 +118,9 @@ std::string TimeCause(std::string_view text, const NowTexts& now) {
     return hoursAndMinutes ? "mancano i secondi" : Quoted(text) + " non è un'ora";
   }
   const std::array<Part, 3> named = {{
-      {FieldKind::Hours, parts->first, "l'ora"},
-      {FieldKind::Minutes, parts->second, "il minuto"},
-      {FieldKind::Seconds, parts->third, "il secondo"},
+      {fields[0], parts->first, "l'ora"},
+      {fields[1], parts->second, "il minuto"},
+      {fields[2], parts->third, "il secondo"},
   }};
   std::array<std::string, 3> kept;
   return WipedPart(named, text, "un'ora", kept);
@@ -112,28 +132,20 @@ std::string DateAndTimeCause(std::string_view text, const NowTexts& now, DateOrd
   return TimeCause(parts.time, now);
 }
 
-std::string FaultOf(const CalcInput& input, CalcError error, std::string_view start,
-                    std::string_view end, const NowTexts& now, DateOrder order) {
-  const bool withTime = input.mode == CalcMode::DateAndTime;
-  const auto cause = [&](std::string_view text) {
-    if (input.mode == CalcMode::TimeOnly) return TimeCause(text, now);
-    if (withTime) return DateAndTimeCause(text, now, order);
-    return DateCause(text, now, order);
-  };
-  // The date alone of a date and time, for the date check's errors.
-  const auto dateCause = [&](std::string_view text) {
-    return DateCause(withTime ? SplitDateAndTime(text, now).date : text, now, order);
-  };
-  const auto named = [](std::string_view name, const std::string& why) {
-    return why.empty() ? std::string(name) : std::string(name) + ": " + why;
-  };
+std::string ArgumentFault(std::string_view name, std::string_view cause) {
+  std::string text(name);
+  if (!cause.empty()) (text += ": ") += cause;
+  return text;
+}
+
+FaultySides SidesAtFault(const CalcInput& input, CalcError error) {
   switch (error) {
     case CalcError::InvalidStartDate:
     case CalcError::InvalidStartYear:
-      return named("inizio", dateCause(start));
+      return {true, false};
     case CalcError::InvalidEndDate:
     case CalcError::InvalidEndYear:
-      return named("fine", dateCause(end));
+      return {false, true};
     case CalcError::IncompleteData: {
       // The side whose fields are empty, or both.
       const bool dates = input.mode != CalcMode::TimeOnly;
@@ -145,14 +157,34 @@ std::string FaultOf(const CalcInput& input, CalcError error, std::string_view st
           (dates && anyEmpty(input.dateFields, 0)) || (times && anyEmpty(input.timeFields, 0));
       const bool endEmpty =
           (dates && anyEmpty(input.dateFields, 3)) || (times && anyEmpty(input.timeFields, 3));
-      if (startEmpty && endEmpty)
-        return named("inizio", cause(start)) + "; " + named("fine", cause(end));
-      return startEmpty ? named("inizio", cause(start)) : named("fine", cause(end));
+      return {startEmpty, endEmpty || !startEmpty};
     }
     case CalcError::None:
       break;
   }
   return {};
+}
+
+std::string FaultOf(const CalcInput& input, CalcError error, std::string_view start,
+                    std::string_view end, const NowTexts& now, DateOrder order) {
+  const bool withTime = input.mode == CalcMode::DateAndTime;
+  // The date check's errors are about the date alone of a date and time;
+  // incomplete data about any of its parts.
+  const bool dateCheck = error != CalcError::IncompleteData;
+  const auto cause = [&](std::string_view text) {
+    if (input.mode == CalcMode::TimeOnly) return TimeCause(text, now);
+    if (!withTime) return DateCause(text, now, order);
+    if (dateCheck) return DateCause(SplitDateAndTime(text, now).date, now, order);
+    return DateAndTimeCause(text, now, order);
+  };
+  const FaultySides sides = SidesAtFault(input, error);
+  std::string fault;
+  if (sides.start) fault = ArgumentFault("inizio", cause(start));
+  if (sides.end) {
+    if (!fault.empty()) fault += "; ";
+    fault += ArgumentFault("fine", cause(end));
+  }
+  return fault;
 }
 
 }  // namespace quorvane::cli

@@ -167,7 +167,10 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 }
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  std::size_t run = 0;  // the start of the bytes that pass as they are
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
@@ -175,27 +178,28 @@ std::string JsonString(std::string_view text) {
       // UTF-8 passes through ("Lunedì"); a byte that is not UTF-8 (a field
       // saved in another encoding) becomes U+FFFD, so the line stays JSON.
       const std::size_t length = Utf8Length(text, i);
-      if (length == 0) {
-        out += "\xEF\xBF\xBD";
-        ++i;
-      } else {
-        out.append(text.substr(i, length));
+      if (length != 0) {
         i += length;
+        continue;
       }
-      continue;
-    }
-    if (c == '"' || c == '\\') {
+      out.append(text.substr(run, i - run));
+      out += "\xEF\xBF\xBD";
+    } else if (c == '"' || c == '\\') {
+      out.append(text.substr(run, i - run));
       out += '\\';
       out += c;
     } else if (byte < 0x20) {
+      out.append(text.substr(run, i - run));
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
       out += escaped;
     } else {
-      out += c;
+      ++i;
+      continue;
     }
-    ++i;
+    run = ++i;
   }
+  out.append(text.substr(run));
   out += '"';
   return out;
 }

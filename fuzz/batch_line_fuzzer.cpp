@@ -9,7 +9,9 @@
 // for each line the restatement finds, its line number and its fields as
 // given (the two of start and end, or every column of a wider file, the others
 // in JSON under "fields"), the right columns, whole numbers that satisfy the period invariants
-// on good rows, one of the known messages on bad ones, the failure count, the
+// on good rows, one of the known messages on bad ones (a refused period's
+// naming the side at fault and a cause of a known shape, with the input's
+// control bytes escaped), the failure count, the
 // same rows in CSV and in JSON, valid UTF-8 JSON whatever the bytes of the
 // input, and the same output however the input is cut into chunks.
 #include <cstdint>
@@ -267,13 +269,9 @@ std::string OneLine(std::string_view message) {
   return text;
 }
 
+// The batch's own messages, which name no value of the line.
 std::set<std::string> KnownMessages(const cli::BatchLayout& layout) {
   const std::string raw[] = {
-      std::string(kIncompleteDataMessage),
-      InvalidDateMessage(kStartDateBox),
-      InvalidDateMessage(kEndDateBox),
-      InvalidYearMessage(kStartDateBox),
-      InvalidYearMessage(kEndDateBox),
       cli::FieldCountMessage(layout),
       std::string(cli::kLongLineMessage),
       std::string(cli::kQuotingMessage),
@@ -356,6 +354,70 @@ std::string AsUtf8(std::string_view bytes) {
     }
   }
   return out;
+}
+
+// The calculation's messages on one line, each with the sides its
+// parentheses may name.
+struct Refusal {
+  std::string message;
+  bool start;
+  bool end;
+};
+
+std::vector<Refusal> Refusals() {
+  return {
+      {OneLine(kIncompleteDataMessage), true, true},
+      {OneLine(InvalidDateMessage(kStartDateBox)), true, false},
+      {OneLine(InvalidDateMessage(kEndDateBox)), false, true},
+      {OneLine(InvalidYearMessage(kStartDateBox)), true, false},
+      {OneLine(InvalidYearMessage(kEndDateBox)), false, true},
+  };
+}
+
+// Why a value was refused, in one of the shapes the tool words, with no byte
+// a terminal acts on: the user's bytes in it come escaped.
+bool KnownCause(std::string_view cause) {
+  if (AsUtf8(cause) != cause) return false;
+  for (const char c : cause) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  for (const std::string_view whole : {"mancano i secondi", "manca la data", "manca l'ora"}) {
+    if (cause == whole) return true;
+  }
+  for (const std::string_view ending :
+       {" non esiste", " ha troppe cifre", " è fuori dagli anni da 1000 a 2100",
+        "' non è una data", "' non è un'ora", " giorni"}) {
+    if (cause.size() > ending.size() && cause.ends_with(ending)) return true;
+  }
+  return false;
+}
+
+// "inizio" or "fine", alone or followed by a known cause.
+bool KnownSide(std::string_view fault, std::string_view side) {
+  if (fault == side) return true;
+  return fault.starts_with(side) && fault.substr(side.size()).starts_with(": ") &&
+         KnownCause(fault.substr(side.size() + 2));
+}
+
+// A refused period's error: the calculation's message, and in parentheses the
+// side or sides it may name, each with its cause when one is known.
+bool KnownRefusal(std::string_view error, const std::vector<Refusal>& refusals) {
+  for (const Refusal& r : refusals) {
+    const std::string opening = r.message + " (";
+    if (!error.starts_with(opening) || !error.ends_with(")")) continue;
+    const std::string_view fault = error.substr(opening.size(), error.size() - opening.size() - 1);
+    if (r.start && KnownSide(fault, "inizio")) return true;
+    if (r.end && KnownSide(fault, "fine")) return true;
+    if (!r.start || !r.end) continue;
+    // Both sides, parted by "; " (which a quoted value may hold as well).
+    for (std::size_t cut = fault.find("; fine"); cut != std::string_view::npos;
+         cut = fault.find("; fine", cut + 1)) {
+      if (KnownSide(fault.substr(0, cut), "inizio") && KnownSide(fault.substr(cut + 2), "fine")) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // A JSON object of strings, integers, null and, under "fields", an object of
@@ -497,6 +559,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<ExpectedRow> expected = ExpectedRows(input, chosen, layout, byteOrderMark);
   const char delimiter = layout.batch.delimiter;
   const std::set<std::string> known = KnownMessages(layout.batch);
+  const std::vector<Refusal> refusals = Refusals();
   const std::size_t figures = options.dateTime ? 15 : 9;
   const std::vector<std::string> names = ColumnNames(layout);
   const std::size_t width = names.size();
@@ -533,7 +596,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       ++failed;
       for (const std::string& cell : figureCells) FUZZ_CHECK(cell.empty());
-      FUZZ_CHECK(known.count(error) == 1);
+      FUZZ_CHECK(known.count(error) == 1 || KnownRefusal(error, refusals));
       if (!e.message.empty()) FUZZ_CHECK(error == OneLine(e.message));
     }
     rows.push_back(cells);

@@ -20,6 +20,7 @@ std::string InvalidYearMessage(std::string_view boxName) {
 
 std::string OneLineMessage(std::string_view message) {
   std::string text;
+  text.reserve(message.size());
   while (!message.empty()) {
     const std::string_view line = TrimBlanks(TakeLine(message));
     if (line.empty()) continue;

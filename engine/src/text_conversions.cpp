@@ -130,8 +130,9 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string_view TakeLine(std::string_view& text) {
-  std::size_t end = text.find_first_of("\r\n");
-  if (end == std::string_view::npos) end = text.size();
+  // A plain scan: find_first_of would look each byte up in the set of two.
+  std::size_t end = 0;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
   const std::string_view line = text.substr(0, end);
   text.remove_prefix(end);
   if (text.starts_with("\r\n")) {
