@@ -82,6 +82,11 @@ std::string DateArray::Describe(std::size_t i) const {
   return place + " (" + TextOf(value) + ")";
 }
 
+std::string DateArray::IsoText(std::size_t i, bool toSecond) const {
+  const py::object value = array_.attr("reshape")(-1)[py::int_(i)];
+  return TextOf(Numpy().attr("datetime_as_string")(value, py::arg("unit") = toSecond ? "s" : "D"));
+}
+
 DayNumber FirstEntryDay() {
   static const auto day = static_cast<DayNumber>(DayOf(kFirstEntryYear, 1, 1));
   return day;

@@ -84,6 +84,11 @@ class DateArray {
   // NumPy writes it, for the message of a refused value. Needs the GIL.
   std::string Describe(std::size_t i) const;
 
+  // The value of row i in ISO 8601 as NumPy writes it, to the day
+  // ("2101-01-01") or to the second ("2101-01-01T00:00:00"), as a script
+  // writes it for batch. Needs the GIL.
+  std::string IsoText(std::size_t i, bool toSecond) const;
+
  private:
   py::array array_;
   DateReader reader_{};

@@ -15,7 +15,9 @@
 #include "Rows.h"
 #include "quorvane/CalcCommand.h"
 #include "quorvane/LegalTime.h"
-#include "quorvane/Messages.h"
+#include "Diagnostics.h"
+#include "FieldInput.h"
+#include "InputCause.h"
 
 namespace quorvane::python {
 
@@ -39,13 +41,25 @@ constexpr std::uint8_t kMissingCode = CodeOf(CalcError::InvalidEndYear) + 1;
 
 constexpr const char* kMissingMessage = "data mancante";
 
+// The messages of the codes: a refused pair's is its own (RefusedRowMessage),
+// a missing date's the same for every row.
 std::vector<std::string> PeriodMessages() {
   std::vector<std::string> messages(kMissingCode + 1);
-  for (int e = 1; e < kMissingCode; ++e) {
-    messages[e] = OneLineMessage(CalcErrorMessage(static_cast<CalcError>(e)));
-  }
   messages[kMissingCode] = kMissingMessage;
   return messages;
+}
+
+// What batch says of a refused row, written as a script writes the pair for
+// it (ISO 8601, to the second for date-and-time periods): the calculation's
+// message with the side at fault and why, in the command line's own words.
+std::string RefusedRowMessage(const DateArray& start, const DateArray& end, std::size_t row,
+                              bool withTime, CalcError error) {
+  const std::string from = start.IsoText(row, withTime), to = end.IsoText(row, withTime);
+  const cli::NowTexts none;  // an ISO text is never the clock's word
+  CalcInput input;
+  input.mode = withTime ? CalcMode::DateAndTime : CalcMode::DateOnly;
+  cli::PutPeriodFields(from, to, withTime, input, none);
+  return cli::MessageLine(CalcErrorMessage(error), cli::FaultOf(input, error, from, to, none));
 }
 
 // The figures that are day counts, which DateOnlyDayCounts gives alone.
@@ -276,7 +290,10 @@ py::dict RunPeriods(const py::object& starts, const py::object& ends, const Peri
     }
   }
   static const std::vector<std::string> messages = PeriodMessages();
-  PutErrors(result, codes, threads, messages);
+  const std::uint8_t* rowCodes = codes.data();
+  PutErrors(result, codes, threads, messages, [&](std::size_t row) {
+    return RefusedRowMessage(start, end, row, call.withTime, static_cast<CalcError>(rowCodes[row]));
+  });
   return result;
 }
 
@@ -292,7 +309,10 @@ quorvane-calc batch --json: Years, Months, Days, TotalDays, Weeks,
 WorkingDays, Saturdays, Sundays, Holidays; e inoltre Errore, un array
 booleano delle righe in errore, e Messaggio, il loro messaggio (None
 nelle righe senza errore). Una data mancante (NaT) dà "data mancante";
-una data fuori dagli anni dal 1000 al 2100 dà il messaggio di batch.
+una data fuori dagli anni dal 1000 al 2100 dà il messaggio di batch per
+le stesse date scritte in ISO 8601, con la data in difetto e il perché
+(per esempio, tra parentesi: inizio: l'anno 2101 è fuori dagli anni da
+1000 a 2100).
 Le cifre delle righe in errore sono 0.
 
 giorno_intero: la data di fine conta come giorno intero.

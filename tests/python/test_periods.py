@@ -13,12 +13,14 @@ FIRST = np.datetime64("1000-01-01")
 LAST = np.datetime64("2100-12-31")
 
 # Month ends, leap days and their neighbours, the limits of the years and the
-# days just beyond them, years no field takes.
+# days just beyond them, years no field takes (of five digits, before the
+# year 1), whose messages name the side at fault and why.
 EDGE_DATES = np.array([
     "1000-01-01", "1000-02-28", "1000-03-01", "1600-02-29", "1700-02-28", "1700-03-01",
     "1899-12-30", "1900-02-28", "1900-03-01", "2000-02-29", "2004-02-29", "2009-01-31",
     "2009-04-30", "2009-12-31", "2027-06-29", "2100-02-28", "2100-12-31",
     "0999-12-31", "2101-01-01", "0028-02-29", "0001-01-01", "9999-12-31",
+    "10000-01-01", "-0001-12-31",
 ], "datetime64[D]")
 
 
@@ -91,7 +93,8 @@ def date_time_periods():
                         "2009-01-01T00:00:00", "2009-01-01T08:00:00", "2009-01-01T11:59:59",
                         "2009-01-01T12:00:00", "2009-01-01T12:00:01", "2009-01-01T20:00:00",
                         "2009-01-02T00:00:00", "2009-01-03T16:00:00", "2100-12-31T23:59:59",
-                        "1000-01-01T00:00:00", "0999-12-31T23:59:59", "2101-01-01T00:00:00"],
+                        "1000-01-01T00:00:00", "0999-12-31T23:59:59", "2101-01-01T00:00:00",
+                        "10000-01-01T12:00:00", "-0001-12-31T23:59:59"],
                        "datetime64[s]")
     pairs = list(itertools.product(moments, moments))
     return (np.concatenate([starts, [p[0] for p in pairs]]),
@@ -107,6 +110,28 @@ def test_periodo_ore_gives_the_rows_of_batch_datetime(name, keywords, options, d
     result = quorvane.periodo_ore(starts, ends, **keywords)
     assert_same_rows(result, batch_rows(starts, ends, "--data-ora", *options),
                      DATE_KEYS + TIME_KEYS + LEGAL_TIME_KEYS)
+
+
+INCOMPLETE = ("- Impossibile eseguire il calcolo: dati incompleti - Verificare di aver inserito "
+              "le date e/o le ore dove richiesto e riprovare.")
+END_YEAR = ("Nella casella 'Data fine' è stata immesso un anno non valido! Verificare i dati e "
+            "riprovare.")
+
+
+# A refused row's message as a reader sees it: the side at fault and why, its
+# dates written as a script writes them for batch, whatever the unit given.
+@pytest.mark.parametrize("unit", ["D", "s"])
+def test_a_refused_row_names_the_side_at_fault_and_why(unit):
+    starts = np.array(["2101-01-01", "2009-01-01", "2101-01-01"], f"datetime64[{unit}]")
+    ends = np.array(["2009-01-01", "0999-12-31", "2200-01-01"], f"datetime64[{unit}]")
+    years = "è fuori dagli anni da 1000 a 2100"
+    assert list(quorvane.periodo(starts, ends)["Messaggio"]) == [
+        f"{INCOMPLETE} (inizio: l'anno 2101 {years})",
+        f"{END_YEAR} (fine: l'anno 0999 {years})",
+        f"{INCOMPLETE} (inizio: l'anno 2101 {years}; fine: l'anno 2200 {years})",
+    ]
+    assert quorvane.periodo_ore(starts, ends)["Messaggio"][1] == (
+        f"{END_YEAR} (fine: l'anno 0999 {years})")
 
 
 def test_the_keys_are_those_of_batch_json():
