@@ -302,8 +302,9 @@ const std::string& RowMaker::RefusedTail(CalcError error, std::string_view start
   auto& tails = refusedTails_[static_cast<std::size_t>(error)];
   if (const auto kept = tails.find(key); kept != tails.end()) return kept->second;
   if (tails.size() >= kKeptRefusals) tails.clear();
-  std::string tail = ErrorTail(MessageLine(calcMessages_[static_cast<std::size_t>(error)],
-                                           FaultOf(input_, error, start, end, now_, options_.order)));
+  std::string tail =
+      ErrorTail(MessageLine(calcMessages_[static_cast<std::size_t>(error)],
+                            FaultOf(input_, error, start, end, now_, options_.order)));
   return tails.emplace(key, std::move(tail)).first->second;
 }
 

@@ -5,7 +5,7 @@
 // CSV, the input's delimiter between the fields:
 //   line,start,end,Years,Months,Days,TotalDays,Weeks,WorkingDays,Saturdays,Sundays,Holidays,error
 //   1,01/01/2005,31/12/2005,0,11,30,364,52,303,52,52,9,
-//   3,31/02/2009,01/03/2009,,,,,,,,,,"Nella casella 'Data inizio' è stata immessa ... (inizio: ...)"
+//   3,31/02/2009,01/03/2009,,,,,,,,,,"Nella casella 'Data inizio' ... (inizio: ...)"
 // (with date-and-time periods Hours,...,TotalSeconds follow Holidays).
 // JSON Lines, one object a line:
 //   {"line":1,"start":"01/01/2005","end":"31/12/2005","Years":0,...,"Holidays":9,"error":null}

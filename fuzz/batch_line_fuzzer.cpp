@@ -385,8 +385,8 @@ bool KnownCause(std::string_view cause) {
     if (cause == whole) return true;
   }
   for (const std::string_view ending :
-       {" non esiste", " ha troppe cifre", " è fuori dagli anni da 1000 a 2100",
-        "' non è una data", "' non è un'ora", " giorni"}) {
+       {" non esiste", " ha troppe cifre", " è fuori dagli anni da 1000 a 2100", "' non è una data",
+        "' non è un'ora", " giorni"}) {
     if (cause.size() > ending.size() && cause.ends_with(ending)) return true;
   }
   return false;

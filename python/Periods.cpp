@@ -10,14 +10,14 @@
 
 #include "Arrays.h"
 #include "Calendar.h"
+#include "Diagnostics.h"
+#include "FieldInput.h"
+#include "InputCause.h"
 #include "ItalianTime.h"
 #include "Module.h"
 #include "Rows.h"
 #include "quorvane/CalcCommand.h"
 #include "quorvane/LegalTime.h"
-#include "Diagnostics.h"
-#include "FieldInput.h"
-#include "InputCause.h"
 
 namespace quorvane::python {
 
