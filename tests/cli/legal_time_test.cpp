@@ -82,7 +82,7 @@ TEST(LegalTime, JsonMembersOfDatetimeAndOfBatchRows) {
        "\n"
        R"({"line":2,"start":"31/02/2027 00:00:00","end":"01/03/2027 00:00:00","error":)"
        R"("Nella casella 'Data inizio' è stata immessa una data non valida! Verificare i dati )"
-       R"(e riprovare."})"
+       R"x(e riprovare. (inizio: febbraio 2027 ha solo 28 giorni)"})x"
        "\n"},
   };
   for (const auto& c : cases) {
