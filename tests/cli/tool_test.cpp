@@ -471,12 +471,12 @@ TEST(Tool, TheBatchErrorColumnSaysWhatTheCommandSays) {
     if (c.dateTime) batch.push_back("--data-ora");
     const ToolRun csv = RunTool(batch, line);
     EXPECT_EQ(csv.exitCode, 1) << Joined(command);
-    const std::string tail = "," + csvField(message) + "\n";
+    const std::string tail = std::string(",") += csvField(message) += '\n';
     ASSERT_GE(csv.out.size(), tail.size()) << Joined(command);
     EXPECT_EQ(csv.out.substr(csv.out.size() - tail.size()), tail) << Joined(command);
     batch.push_back("--json");
     const ToolRun json = RunTool(batch, line);
-    const std::string member = "\"error\":" + JsonString(message) + "}\n";
+    const std::string member = std::string("\"error\":") += JsonString(message) += "}\n";
     ASSERT_GE(json.out.size(), member.size()) << Joined(command);
     EXPECT_EQ(json.out.substr(json.out.size() - member.size()), member) << Joined(command);
   }
