@@ -17,7 +17,7 @@ constexpr unsigned kResultBox = kAlignCenter | kBorder | kOpaque | kValueLabel;
 // The tab order puts the fields first, in the order the user fills them in,
 // then the buttons beside them, the date options, the mode bar, the mode
 // options, the pushpin and "Calcola"; the calendar joins after the mode bar
-// and the toolbar follows as the status bar shows it (frmMain::SetTabOrder).
+// and the toolbar follows as the status bar shows it (MainWindow::SetTabOrder).
 // clang-format off
 constexpr Control<MainControls> kControls[] = {
   // The frame behind the active area lies beneath everything; the mode switch

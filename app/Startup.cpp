@@ -1,13 +1,13 @@
 #include "Startup.h"
 
+#include "MainWindow.h"
 #include "Platform.h"
 #include "SingleInstance.h"
-#include "frmMain.h"
 #include "help/ShowHelp.h"
 
 namespace quorvane {
 
-std::unique_ptr<frmMain> StartMainWindow(SingleInstance& instance) {
+std::unique_ptr<MainWindow> StartMainWindow(SingleInstance& instance) {
   if (!instance.TryAcquire()) {
     CurrentPlatform().ShowMessage(nullptr, QString::fromUtf8(kAlreadyRunningMessage),
                                   MessageIcon::Information);
@@ -15,7 +15,7 @@ std::unique_ptr<frmMain> StartMainWindow(SingleInstance& instance) {
   }
   // What a killed run left in the temporary folder goes first.
   RemoveAbandonedHelpFolders();
-  auto window = std::make_unique<frmMain>();
+  auto window = std::make_unique<MainWindow>();
   window->show();
   return window;
 }

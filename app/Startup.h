@@ -3,10 +3,9 @@
 
 #include <memory>
 
-class frmMain;
-
 namespace quorvane {
 
+class MainWindow;
 class SingleInstance;
 
 // The message a second copy shows before it ends.
@@ -14,6 +13,6 @@ inline constexpr const char* kAlreadyRunningMessage = "Quorvane è già in esecu
 
 // Refuses a second running copy with the message (information icon, title
 // "Quorvane") and returns nothing; otherwise loads and shows the main window.
-std::unique_ptr<frmMain> StartMainWindow(SingleInstance& instance);
+std::unique_ptr<MainWindow> StartMainWindow(SingleInstance& instance);
 
 }  // namespace quorvane

@@ -5,12 +5,12 @@
 #include <QTranslator>
 
 #include "InfoOptions.h"
+#include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "ScreenOpening.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "WarmUp.h"
-#include "frmMain.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = quorvane::AnswerInfoOption(argc, argv)) return *status;
@@ -41,10 +41,10 @@ int main(int argc, char* argv[]) {
   // Once taken, the platform holds the lock until the program ends, so that
   // a second start is refused.
   quorvane::SingleInstance instance;
-  std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
+  std::unique_ptr<quorvane::MainWindow> window = quorvane::StartMainWindow(instance);
   fonts.Wait();
   if (!window) return 0;
   // Closing the main window ends the program at once.
-  QObject::connect(window.get(), &frmMain::Unloaded, &app, &QCoreApplication::quit);
+  QObject::connect(window.get(), &quorvane::MainWindow::Unloaded, &app, &QCoreApplication::quit);
   return QApplication::exec();
 }

@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "RecordingPlatform.h"
-#include "localholidays/frmLocalHolidays.h"
+#include "localholidays/LocalHolidaysDialog.h"
 
 namespace {
 
-using quorvane::frmLocalHolidays;
+using quorvane::LocalHolidaysDialog;
 
 // `count` dates, one a day from `first`.
 QStringList Dates(QDate first, int count) {
@@ -46,7 +46,7 @@ class ImportRun {
   void Import(State& state, const QStringList& listed, qsizetype expected) {
     for (auto _ : state) {
       state.PauseTiming();
-      auto dialog = std::make_unique<frmLocalHolidays>(
+      auto dialog = std::make_unique<quorvane::LocalHolidaysDialog>(
           quorvane::LocalHolidayChoice{.daysOff = listed}, nullptr);
       platform_->messages.clear();
       state.ResumeTiming();
@@ -100,8 +100,8 @@ void BM_RemoveEveryDay(benchmark::State& state) {
   const QStringList days = Dates(kFirst, quorvane::kMaxDaysOff);
   for (auto _ : state) {
     state.PauseTiming();
-    auto dialog =
-        std::make_unique<frmLocalHolidays>(quorvane::LocalHolidayChoice{.daysOff = days}, nullptr);
+    auto dialog = std::make_unique<quorvane::LocalHolidaysDialog>(
+        quorvane::LocalHolidayChoice{.daysOff = days}, nullptr);
     dialog->findChild<QListWidget*>(QStringLiteral("lstGiorni"))->selectAll();
     state.ResumeTiming();
     dialog->RemoveSelectedDays();

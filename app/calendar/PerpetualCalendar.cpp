@@ -216,19 +216,22 @@ void PerpetualCalendar::Build() {
   // The caption hands its focus on, so the arrow keys step the months.
   scroll_->setFocusPolicy(Qt::StrongFocus);
   scroll_->setCursor(HandCursor());
-  connect(scroll_, &QScrollBar::valueChanged, this, [this] { hscDataScroll_Change(); });
+  // A right click on it opens the window's menu, as everywhere outside the
+  // text fields, not the bar's own menu of scroll steps.
+  scroll_->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this] { monthBarMoved(); });
   scroll_->installEventFilter(this);
 
   caption_->setCursor(Qt::ArrowCursor);
   // Clicked, it hands the focus on; Tab passes it by, or Tab from the scroll
   // bar would land here and be sent straight back.
   caption_->setFocusPolicy(Qt::ClickFocus);
-  connect(built.caption, &forms::EntryField::gotFocus, this, [this] { txtCalMeseAnno_GotFocus(); });
+  connect(built.caption, &forms::EntryField::gotFocus, this, [this] { captionEntered(); });
 
   for (int k = 1; k <= kCells; ++k) {
     QLabel* cell = cells_[k - 1];
     cell->installEventFilter(this);
-    forms::ActAsButton(cell, [this, k] { GIORNO_Click(k); });
+    forms::ActAsButton(cell, [this, k] { dayClicked(k); });
   }
 
   // Tab from the mode bar goes on into the calendar (see SetKeyboardCell).
@@ -250,7 +253,7 @@ void PerpetualCalendar::UseHolidays(const HolidayCalendar& holidays) {
   if (panel_ && calendarMonth_ != 0) DrawCalendar(calendarMonth_, calendarYear_);
 }
 
-void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
+void PerpetualCalendar::openBelow(int index, QWidget* dateBox) {
   EnsureBuilt();
   if (dateBox) {
     const QPoint boxTopLeft =
@@ -262,6 +265,7 @@ void PerpetualCalendar::cmdNowData_Click(int index, QWidget* dateBox) {
   panel_->raise();
   shadow_->show();
   panel_->show();
+  emit openChanged(true);
   calendarSide_ = index;
   ClearResults();
   FocusAfterPick();
@@ -311,7 +315,7 @@ void PerpetualCalendar::PrepareCalendar(int side) {
     DrawCalendar(calendarMonth_, calendarYear_);
 }
 
-void PerpetualCalendar::hscDataScroll_Change() {
+void PerpetualCalendar::monthBarMoved() {
   EnsureBuilt();
   if (scroll_->value() == 13) {
     MoveScroll(1);
@@ -374,12 +378,12 @@ void PerpetualCalendar::DrawCalendar(int month, int year) {
   SetKeyboardCell(todayShown ? static_cast<int>(*todayNumber - *firstCell) + 1 : FirstDayCell());
 }
 
-void PerpetualCalendar::txtCalMeseAnno_GotFocus() {
+void PerpetualCalendar::captionEntered() {
   EnsureBuilt();
   scroll_->setFocus(Qt::OtherFocusReason);
 }
 
-void PerpetualCalendar::GIORNO_MouseDown(int index) {
+void PerpetualCalendar::dayPressed(int index) {
   EnsureBuilt();
   QLabel* cell = Cell(index);
   if (!cell) return;
@@ -389,7 +393,7 @@ void PerpetualCalendar::GIORNO_MouseDown(int index) {
   cell->setAutoFillBackground(true);
 }
 
-void PerpetualCalendar::GIORNO_MouseUp(int index) {
+void PerpetualCalendar::dayReleased(int index) {
   EnsureBuilt();
   QLabel* cell = Cell(index);
   if (!cell) return;
@@ -399,7 +403,7 @@ void PerpetualCalendar::GIORNO_MouseUp(int index) {
   cell->setPalette(palette);
 }
 
-void PerpetualCalendar::GIORNO_Click(int index) {
+void PerpetualCalendar::dayClicked(int index) {
   EnsureBuilt();
   const QLabel* cell = Cell(index);
   if (!cell) return;
@@ -418,8 +422,10 @@ void PerpetualCalendar::GIORNO_Click(int index) {
 
 void PerpetualCalendar::Hide() {
   if (!panel_) return;
+  const bool wasOpen = IsOpen();
   panel_->hide();
   shadow_->hide();
+  if (wasOpen) emit openChanged(false);
 }
 
 bool PerpetualCalendar::IsOpen() const {
@@ -457,14 +463,14 @@ bool PerpetualCalendar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && CellKeyPress(index, *static_cast<QKeyEvent*>(event)))
     return true;
   if (event->type() == QEvent::MouseButtonPress) {
-    GIORNO_MouseDown(index);
+    dayPressed(index);
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    GIORNO_MouseUp(index);
+    dayReleased(index);
     if (mouse->button() == Qt::LeftButton && cell->rect().contains(mouse->position().toPoint()))
-      GIORNO_Click(index);
+      dayClicked(index);
     return true;
   }
   return QObject::eventFilter(watched, event);

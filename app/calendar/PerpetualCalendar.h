@@ -73,7 +73,7 @@ class PerpetualCalendar : public QObject {
   void UseHolidays(const HolidayCalendar& holidays);
 
   // Opens the calendar for side index (0 start, 1 end) just below dateBox.
-  void cmdNowData_Click(int index, QWidget* dateBox);
+  void openBelow(int index, QWidget* dateBox);
 
   // Makes the calendar ready, hidden, on the month typed on that side when it
   // is valid, else on the current month; a side other than 0 or 1 always
@@ -83,11 +83,11 @@ class PerpetualCalendar : public QObject {
   // Caption and 42 cells for a month (1..12) of a year.
   void DrawCalendar(int month, int year);
 
-  void hscDataScroll_Change();
-  void txtCalMeseAnno_GotFocus();
-  void GIORNO_MouseDown(int index);
-  void GIORNO_MouseUp(int index);
-  void GIORNO_Click(int index);
+  void monthBarMoved();
+  void captionEntered();
+  void dayPressed(int index);
+  void dayReleased(int index);
+  void dayClicked(int index);
 
   // Closes the panel and its shadow.
   void Hide();
@@ -111,6 +111,10 @@ class PerpetualCalendar : public QObject {
   QScrollBar* Scroll() const { return EnsureBuilt(), scroll_; }
   QLineEdit* Caption() const { return EnsureBuilt(), caption_; }
   QWidget* TodayMarker() const { return EnsureBuilt(), today_; }
+
+ signals:
+  // The panel was shown or hidden.
+  void openChanged(bool open);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

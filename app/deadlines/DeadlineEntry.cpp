@@ -79,17 +79,17 @@ DeadlineEntry::DeadlineEntry(const DeadlineEntryControls& c, std::function<void(
 
   for (int i = 0; i < 3; ++i) {
     forms::EntryField* field = txtData_[static_cast<std::size_t>(i)];
-    connect(field, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
+    connect(field, &QLineEdit::textChanged, this, [this, i] { dateFieldChanged(i); });
     connect(field, &forms::EntryField::gotFocus, this, [this, i] { fieldEntered(i); });
     connect(field, &forms::EntryField::lostFocus, this, [this, i] { fieldLeft(i); });
   }
-  connect(txtDurata_, &QLineEdit::textChanged, this, [this] { txtDurata_Change(); });
+  connect(txtDurata_, &QLineEdit::textChanged, this, [this] { lengthChanged(); });
   // Entering a field selects what it holds, so that typing replaces it.
   for (forms::EntryField* field : {txtData_[0], txtData_[1], txtData_[2], txtDurata_})
     connect(field, &forms::EntryField::gotFocus, field, &forms::EntryField::selectWholeText);
   for (QRadioButton* option : optUnita_)
     connect(option, &QRadioButton::toggled, this, [this] { changed_(); });
-  connect(optVerso_[1], &QRadioButton::toggled, this, [this] { optVerso_Click(); });
+  connect(optVerso_[1], &QRadioButton::toggled, this, [this] { directionChanged(); });
   for (QCheckBox* check : {chkSospensione_, chkSabato_, chkRoma_, chkLocali_})
     connect(check, &QCheckBox::toggled, this, [this] { changed_(); });
   txtDurata_->installEventFilter(this);
@@ -125,7 +125,7 @@ void DeadlineEntry::StartFrom(const std::array<QString, 3>& date) {
   txtDurata_->setFocus();
 }
 
-void DeadlineEntry::txtData_Change(int index) {
+void DeadlineEntry::dateFieldChanged(int index) {
   forms::EntryField* field = txtData_[static_cast<std::size_t>(index)];
   const QString text = field->text();
   // Emptying a field is a change like any other here, without the beep the
@@ -160,7 +160,7 @@ void DeadlineEntry::fieldLeft(int index) {
     Pad(txtData_[static_cast<std::size_t>(index)], kDateFieldKinds[index]);
 }
 
-void DeadlineEntry::txtDurata_Change() {
+void DeadlineEntry::lengthChanged() {
   const QString text = txtDurata_->text();
   // Pasted text may bring anything; a length is digits alone, and a negative
   // one is a backward term.
@@ -178,7 +178,7 @@ void DeadlineEntry::txtDurata_Change() {
   changed_();
 }
 
-void DeadlineEntry::optVerso_Click() {
+void DeadlineEntry::directionChanged() {
   const DateRole& role = kDateRoles[Backward() ? 1 : 0];
   lblDate_->setText(QString::fromUtf8(role.caption));
   lblDate_->setAccessibleName(QString::fromUtf8(role.caption));

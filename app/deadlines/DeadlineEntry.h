@@ -68,13 +68,13 @@ class DeadlineEntry : public QObject {
   void StartFrom(const std::array<QString, 3>& date);
 
  private:
-  void txtData_Change(int index);
+  void dateFieldChanged(int index);
   void fieldEntered(int index);
   void fieldLeft(int index);
-  void txtDurata_Change();
+  void lengthChanged();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void RefuseNegativeLength();
-  void optVerso_Click();
+  void directionChanged();
   bool Backward() const;
 
   std::function<void()> changed_;

@@ -5,7 +5,7 @@
 namespace quorvane::deadlines {
 
 DeadlineLauncher::DeadlineLauncher(QWidget* owner, const WindowState& state,
-                                   frmScadenze::CalendarSupplier calendar)
+                                   quorvane::DeadlineWindow::CalendarSupplier calendar)
     : owner_(owner), state_(state), calendar_(std::move(calendar)) {}
 
 void DeadlineLauncher::Open(const std::array<QString, 3>& startDate) {
@@ -14,7 +14,7 @@ void DeadlineLauncher::Open(const std::array<QString, 3>& startDate) {
     window_->activateWindow();
     return;
   }
-  window_ = new frmScadenze(owner_, state_, calendar_);
+  window_ = new quorvane::DeadlineWindow(owner_, state_, calendar_);
   const bool filled = std::none_of(startDate.begin(), startDate.end(),
                                    [](const QString& text) { return text.isEmpty(); });
   if (filled) window_->StartFrom(startDate);

@@ -14,7 +14,7 @@
 #include <QString>
 #include <array>
 
-#include "frmScadenze.h"
+#include "DeadlineWindow.h"
 
 namespace quorvane {
 struct WindowState;
@@ -28,7 +28,7 @@ class DeadlineLauncher : public QObject {
  public:
   // The window is owned by `owner` and counts on the holidays `calendar` gives.
   DeadlineLauncher(QWidget* owner, const WindowState& state,
-                   frmScadenze::CalendarSupplier calendar);
+                   quorvane::DeadlineWindow::CalendarSupplier calendar);
 
   // A window already open keeps what it holds and only comes to the front.
   void Open(const std::array<QString, 3>& startDate);
@@ -38,8 +38,8 @@ class DeadlineLauncher : public QObject {
  private:
   QWidget* owner_;
   const WindowState& state_;
-  frmScadenze::CalendarSupplier calendar_;
-  QPointer<frmScadenze> window_;
+  quorvane::DeadlineWindow::CalendarSupplier calendar_;
+  QPointer<quorvane::DeadlineWindow> window_;
 };
 
 }  // namespace quorvane::deadlines

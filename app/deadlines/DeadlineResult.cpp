@@ -26,7 +26,7 @@ QString WeekdayText(DayNumber day) {
 
 DeadlineResult::DeadlineResult(const DeadlineResultControls& c)
     : lblScadenza_(c.deadline), lblGiorno_(c.weekday), lblPassi_(c.steps), cmdCopia_(c.copy) {
-  connect(cmdCopia_, &QPushButton::clicked, this, [this] { cmdCopia_Click(); });
+  connect(cmdCopia_, &QPushButton::clicked, this, [this] { copy(); });
 }
 
 void DeadlineResult::Show(const Deadline& deadline) {
@@ -51,7 +51,7 @@ void DeadlineResult::Clear() {
   cmdCopia_->setEnabled(false);
 }
 
-bool DeadlineResult::cmdCopia_Click() {
+bool DeadlineResult::copy() {
   if (copyText_.isEmpty()) return false;
   CurrentPlatform().SetClipboardText(copyText_);
   return true;

@@ -32,7 +32,7 @@ class DeadlineResult : public QObject {
 
   // "Copia": the deadline as gg/mm/aaaa, then one line per step; false, and
   // nothing copied, while blank.
-  bool cmdCopia_Click();
+  bool copy();
 
  private:
   QLabel* lblScadenza_ = nullptr;

@@ -1,5 +1,6 @@
 #include "DateTimeEntry.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
@@ -98,19 +99,19 @@ DateTimeEntry::DateTimeEntry(const EntryControls& c, Hooks hooks)
 
   for (int i = 0; i < 6; ++i) {
     Field* date = txtData_[static_cast<std::size_t>(i)];
-    connect(date, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
-    connect(date, &Field::gotFocus, this, [this, i] { txtData_GotFocus(i); });
-    connect(date, &Field::lostFocus, this, [this, i] { txtData_LostFocus(i); });
+    connect(date, &QLineEdit::textChanged, this, [this, i] { dateFieldChanged(i); });
+    connect(date, &Field::gotFocus, this, [this, i] { dateFieldEntered(i); });
+    connect(date, &Field::lostFocus, this, [this, i] { dateFieldLeft(i); });
     Field* time = txtTime_[static_cast<std::size_t>(i)];
-    connect(time, &QLineEdit::textChanged, this, [this, i] { txtTime_Change(i); });
-    connect(time, &Field::gotFocus, this, [this, i] { txtTime_GotFocus(i); });
-    connect(time, &Field::lostFocus, this, [this, i] { txtTime_LostFocus(i); });
+    connect(time, &QLineEdit::textChanged, this, [this, i] { timeFieldChanged(i); });
+    connect(time, &Field::gotFocus, this, [this, i] { timeFieldEntered(i); });
+    connect(time, &Field::lostFocus, this, [this, i] { timeFieldLeft(i); });
   }
   for (int i = 0; i < 2; ++i) {
     connect(cmdNowData_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { cmdNowData_Click(i); });
+            [this, i] { openCalendar(i); });
     connect(cmdNowTime_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { cmdNowTime_Click(i); });
+            [this, i] { setCurrentTime(i); });
   }
 }
 
@@ -140,13 +141,19 @@ void DateTimeEntry::EndEditMenusWith(QList<QAction*> entries) {
     for (Field* field : *fields) field->installEventFilter(this);
 }
 
+void DateTimeEntry::KeepEditMenuKeysBeside(QList<QAction*> windowKeys) {
+  windowKeys_ = std::move(windowKeys);
+}
+
 bool DateTimeEntry::eventFilter(QObject* watched, QEvent* event) {
   // The field's own edit menu, as it opens it, with the window's entries
   // at its end.
   if (event->type() != QEvent::ContextMenu || menuEntries_.isEmpty()) return false;
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (!field || !field->isEnabled()) return false;
+  for (QAction* key : windowKeys_) key->setEnabled(false);
   QMenu* menu = field->createStandardContextMenu();
+  for (QAction* key : windowKeys_) key->setEnabled(true);
   if (!menu) return false;
   menu->setObjectName(QStringLiteral("mnuModifica"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -221,7 +228,7 @@ void DateTimeEntry::MoveFocusTo(QWidget* field) {
   if (field && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
-void DateTimeEntry::txtData_Change(int index) {
+void DateTimeEntry::dateFieldChanged(int index) {
   Field* const field = txtData_[static_cast<std::size_t>(index)];
   ClearResults();
   HideCalendar();
@@ -235,7 +242,7 @@ void DateTimeEntry::txtData_Change(int index) {
   if (typed.full && index < 5) MoveFocusTo(txtData_[static_cast<std::size_t>(index + 1)]);
 }
 
-void DateTimeEntry::txtTime_Change(int index) {
+void DateTimeEntry::timeFieldChanged(int index) {
   Field* const field = txtTime_[static_cast<std::size_t>(index)];
   ClearResults();
   // In "Data" the disabled fields hold "00" and "24", which are not tested.
@@ -250,7 +257,7 @@ void DateTimeEntry::txtTime_Change(int index) {
   if (typed.full && index < 5) MoveFocusTo(txtTime_[static_cast<std::size_t>(index + 1)]);
 }
 
-void DateTimeEntry::txtData_GotFocus(int index) {
+void DateTimeEntry::dateFieldEntered(int index) {
   Field* const field = txtData_[static_cast<std::size_t>(index)];
   focusedField_ = field;
   // Entering a month pads its day, entering a year pads its month; the end
@@ -260,14 +267,14 @@ void DateTimeEntry::txtData_GotFocus(int index) {
   field->selectWholeText();
 }
 
-void DateTimeEntry::txtTime_GotFocus(int index) {
+void DateTimeEntry::timeFieldEntered(int index) {
   Field* const field = txtTime_[static_cast<std::size_t>(index)];
   focusedField_ = field;
   HideCalendar();
   field->selectWholeText();
 }
 
-void DateTimeEntry::txtData_LostFocus(int index) {
+void DateTimeEntry::dateFieldLeft(int index) {
   Field* const field = txtData_[static_cast<std::size_t>(index)];
   if (focusedField_ != field) return;
   focusedField_ = nullptr;
@@ -276,14 +283,14 @@ void DateTimeEntry::txtData_LostFocus(int index) {
   if (RuleOf(kDateFieldKinds[index]).padsOnLeaving) Pad(field, kDateFieldKinds[index]);
 }
 
-void DateTimeEntry::txtTime_LostFocus(int index) {
+void DateTimeEntry::timeFieldLeft(int index) {
   Field* const field = txtTime_[static_cast<std::size_t>(index)];
   if (focusedField_ != field) return;
   focusedField_ = nullptr;
   if (RuleOf(kTimeFieldKinds[index]).padsOnLeaving) Pad(field, kTimeFieldKinds[index]);
 }
 
-void DateTimeEntry::cmdNowTime_Click(int index) {
+void DateTimeEntry::setCurrentTime(int index) {
   HideCalendar();
   const SerialDate now = Now();  // one reading for all three fields
   const int hours = HourOf(now);
@@ -297,7 +304,7 @@ void DateTimeEntry::cmdNowTime_Click(int index) {
   txtTime_[base + 2]->setText(TwoDigits(seconds));
 }
 
-void DateTimeEntry::cmdNowData_Click(int index) {
+void DateTimeEntry::openCalendar(int index) {
   if ((index == 0 || index == 1) && hooks_.openCalendar)
     hooks_.openCalendar(index, picData_[static_cast<std::size_t>(index)]);
 }

@@ -97,8 +97,8 @@ class DateTimeEntry : public QObject {
   void ShowWholeDay(bool wholeDay);
 
   // The buttons beside the boxes; index 0 the start, 1 the end.
-  void cmdNowTime_Click(int index);
-  void cmdNowData_Click(int index);
+  void setCurrentTime(int index);
+  void openCalendar(int index);
 
   // The six date fields, which the calendar writes a picked day into.
   std::array<QLineEdit*, 6> DateFields() const;
@@ -106,6 +106,10 @@ class DateTimeEntry : public QObject {
   // Entries of the window that end every field's edit menu, after a separator:
   //   Annulla ... Seleziona tutto | Festività locali… Ctrl+L | Calcolo scadenze… Ctrl+T
   void EndEditMenusWith(QList<QAction*> entries);
+  // The window's own keys that the fields refuse (Ctrl+C): Qt leaves a key a
+  // shortcut takes off the edit menu it builds, which would lose its usual
+  // "Copia Ctrl+C"; they step aside while the menu is built.
+  void KeepEditMenuKeysBeside(QList<QAction*> windowKeys);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,12 +117,12 @@ class DateTimeEntry : public QObject {
  private:
   using Field = forms::EntryField;
 
-  void txtData_Change(int index);
-  void txtTime_Change(int index);
-  void txtData_GotFocus(int index);
-  void txtTime_GotFocus(int index);
-  void txtData_LostFocus(int index);
-  void txtTime_LostFocus(int index);
+  void dateFieldChanged(int index);
+  void timeFieldChanged(int index);
+  void dateFieldEntered(int index);
+  void timeFieldEntered(int index);
+  void dateFieldLeft(int index);
+  void timeFieldLeft(int index);
   void MoveFocusTo(QWidget* field);
   void ClearResults();
   void HideCalendar();
@@ -133,6 +137,7 @@ class DateTimeEntry : public QObject {
   std::array<QPushButton*, 2> cmdNowData_{};
   std::array<QPushButton*, 2> cmdNowTime_{};
   QList<QAction*> menuEntries_;
+  QList<QAction*> windowKeys_;
 
   // The field that last gained the focus and has not lost it since: a field
   // that never had the focus must not act on a focus-lost event, which Qt

@@ -93,12 +93,7 @@ QString WriteHelpPage() {
 }  // namespace
 
 bool ShowHelp(QWidget* owner) {
-  QString page;
-  try {
-    page = WriteHelpPage();
-  } catch (...) {
-    page.clear();
-  }
+  const QString page = WriteHelpPage();
   // A page that no viewer takes is a failure the user is told of, as one
   // that could not be written.
   if (!page.isEmpty() && FileExists(page) && CurrentPlatform().OpenUrl(QUrl::fromLocalFile(page)))
@@ -110,22 +105,15 @@ bool ShowHelp(QWidget* owner) {
 int RemoveAbandonedHelpFolders() {
   const QString temp = GetTempFolder();
   if (temp.isEmpty()) return 0;
-  try {
-    return CurrentPlatform().RemoveAbandonedFolders(temp + QString::fromLatin1(kFolderTemplate),
-                                                    QString::fromLatin1(kInUseName),
-                                                    {QString::fromLatin1(kPageName)});
-  } catch (...) {
-    return 0;
-  }
+  return CurrentPlatform().RemoveAbandonedFolders(temp + QString::fromLatin1(kFolderTemplate),
+                                                  QString::fromLatin1(kInUseName),
+                                                  {QString::fromLatin1(kPageName)});
 }
 
 void RemoveHelpPage() {
   QString& folder = PrivateFolder();
   if (folder.isEmpty()) return;
-  try {
-    RemoveFolder(folder);
-  } catch (...) {
-  }
+  RemoveFolder(folder);
   folder.clear();
 }
 

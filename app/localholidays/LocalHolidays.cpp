@@ -7,7 +7,7 @@
 
 #include "Platform.h"
 #include "localholidays/LocalHolidaySettings.h"
-#include "localholidays/frmLocalHolidays.h"
+#include "localholidays/LocalHolidaysDialog.h"
 
 namespace quorvane {
 
@@ -61,7 +61,7 @@ bool LocalHolidays::Choose(const LocalHolidayChoice& choice, QWidget* owner) {
 
 void LocalHolidays::Edit(QWidget* owner, std::function<void()> changed) {
   WaitForSaved();
-  auto* dialog = new frmLocalHolidays(choice_, owner);
+  auto* dialog = new LocalHolidaysDialog(choice_, owner);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, dialog,
                    [this, owner, dialog, changed = std::move(changed)] {

@@ -1,6 +1,9 @@
 #include "ModeBar.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +24,7 @@ constexpr int kModes = 3;
 
 // What each mode enables, row by row in the order the switch applies them.
 struct ModeColumn {
-  bool sound;         // the click; "Data" gets it from chkDayInt_Click
+  bool sound;         // the click; "Data" gets it from wholeDayToggled
   bool nowTime;       // cmdNowTime(0..1)
   bool nowData;       // cmdNowData(0..1)
   bool timeCaptions;  // lblLabel(0..7)
@@ -35,7 +38,7 @@ struct ModeColumn {
   bool dateTotals;   // lblTotali(0..5)
   bool timeTotals;   // lblTotali(6..8)
   bool focusOnDate;  // focus on txtData(0), else on txtTime(0)
-  bool dayInt;       // chkDayInt, then chkDayInt_Click
+  bool dayInt;       // chkDayInt, then wholeDayToggled
   bool workSat;      // chkWorkSat
   int borderHeight;  // imgBorder, pixels
   int borderTop;
@@ -76,16 +79,42 @@ ModeBar::ModeBar(const ModeControls& c, DateTimeEntry& entry, ResultPanel& resul
     connect(optDataTime_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
             [this, i](bool checked) {
               KeepTabStopOnSelected();
-              if (checked) optDataTime_Click(i);
+              if (checked) modeChosen(i);
             });
   }
   KeepTabStopOnSelected();
-  connect(chkDayInt_, &QCheckBox::toggled, this, [this] { chkDayInt_Click(); });
-  connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { chkWorkSat_Click(); });
+  for (QRadioButton* option : optDataTime_) option->installEventFilter(this);
+  connect(chkDayInt_, &QCheckBox::toggled, this, [this] { wholeDayToggled(); });
+  connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { saturdayToggled(); });
   // The totals' descriptions say how the options are applied, as the balloons do.
   for (QCheckBox* option : {chkDayInt_, chkWorkSat_})
     connect(option, &QCheckBox::toggled, this, [this] { results_.DescribeTotals(); });
   connect(cmdCalcola_, &QPushButton::clicked, this, [this] { Calculate(); });
+}
+
+bool ModeBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !IsModeOption(watched) || forwardingArrow_)
+    return QObject::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+    return false;
+  // An arrow selects the next mode option and only then gives it the focus,
+  // which would take the focus back from the mode's first field where the
+  // switch has just put it. The option gets the key here, and the switch's
+  // focus move comes last, as after a click.
+  const CalcMode before = Mode();
+  QKeyEvent arrow(QEvent::KeyPress, key, QGuiApplication::keyboardModifiers());
+  forwardingArrow_ = true;
+  QCoreApplication::sendEvent(watched, &arrow);
+  forwardingArrow_ = false;
+  if (Mode() != before) {
+    if (Mode() == CalcMode::TimeOnly) {
+      entry_.FocusFirstTimeField();
+    } else {
+      entry_.FocusFirstDateField();
+    }
+  }
+  return true;
 }
 
 void ModeBar::KeepTabStopOnSelected() {
@@ -103,7 +132,7 @@ void ModeBar::KeepTabStopOnSelected() {
 void ModeBar::SelectMode(CalcMode mode) {
   QRadioButton* option = optDataTime_[static_cast<std::size_t>(mode)];
   if (option->isChecked()) {
-    optDataTime_Click(static_cast<int>(mode));
+    modeChosen(static_cast<int>(mode));
   } else {
     option->setChecked(true);  // its toggled signal runs the switch
   }
@@ -119,7 +148,7 @@ QString ModeBar::ModeName() const {
   return optDataTime_[static_cast<std::size_t>(Mode())]->text();
 }
 
-void ModeBar::optDataTime_Click(int index) {
+void ModeBar::modeChosen(int index) {
   if (index < 0 || index >= kModes) return;
   const ModeColumn& column = kModeTable[index];
 
@@ -154,7 +183,7 @@ void ModeBar::optDataTime_Click(int index) {
     entry_.FocusFirstTimeField();
   }
   chkDayInt_->setEnabled(column.dayInt);
-  if (column.dayInt) chkDayInt_Click();
+  if (column.dayInt) wholeDayToggled();
   chkWorkSat_->setEnabled(column.workSat);
   imgBorder_->setGeometry(imgBorder_->x(), column.borderTop, imgBorder_->width(),
                           column.borderHeight);
@@ -162,7 +191,7 @@ void ModeBar::optDataTime_Click(int index) {
   results_.Clear();
 }
 
-void ModeBar::chkDayInt_Click() {
+void ModeBar::wholeDayToggled() {
   PlaySoundEffect(SoundEffect::Click);
   entry_.ShowWholeDay(chkDayInt_->isChecked());
   if (entry_.IsFilled(CalcMode::DateOnly)) {
@@ -172,7 +201,7 @@ void ModeBar::chkDayInt_Click() {
   }
 }
 
-void ModeBar::chkWorkSat_Click() {
+void ModeBar::saturdayToggled() {
   PlaySoundEffect(SoundEffect::Click);
   saturdayIsHoliday_ = chkWorkSat_->isChecked();
   results_.ShowSaturdayAsHoliday(saturdayIsHoliday_);

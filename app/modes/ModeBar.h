@@ -47,7 +47,7 @@ class ModeBar : public QObject {
   // What the bar asks of the rest of the window.
   struct Hooks {
     std::function<void()> hideCalendar;
-    // "Calcola": cmdCalcola_Click.
+    // "Calcola": calculate.
     std::function<void()> calculate;
   };
 
@@ -62,9 +62,9 @@ class ModeBar : public QObject {
   // The caption of the selected option: "Ora", "Data+Ora" or "Data".
   QString ModeName() const;
 
-  void optDataTime_Click(int index);
-  void chkDayInt_Click();
-  void chkWorkSat_Click();
+  void modeChosen(int index);
+  void wholeDayToggled();
+  void saturdayToggled();
 
   // True while "Calcola il sabato come festivo" is ticked.
   bool SaturdayIsHoliday() const { return saturdayIsHoliday_; }
@@ -91,6 +91,10 @@ class ModeBar : public QObject {
   // The frame picture behind the active area.
   QWidget* Frame() const;
 
+ protected:
+  // The arrows on a mode option.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Calculate();
   void KeepTabStopOnSelected();
@@ -110,6 +114,7 @@ class ModeBar : public QObject {
   QPushButton* cmdCalcola_ = nullptr;
 
   bool saturdayIsHoliday_ = false;
+  bool forwardingArrow_ = false;
 };
 
 }  // namespace quorvane

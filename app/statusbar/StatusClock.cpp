@@ -38,7 +38,7 @@ QString Utf8(const std::string& text) {
 StatusClock::StatusClock(QWidget* form) : QObject(form), form_(form), timer_(new QTimer(this)) {
   panels_[0] = NewPanel(0);
   timer_->setInterval(kTimerInterval);
-  connect(timer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(timer_, &QTimer::timeout, this, [this] { clockTicked(); });
 }
 
 StatusClock::~StatusClock() = default;
@@ -73,7 +73,7 @@ void StatusClock::InitStatusBar(std::array<QWidget*, 4> toolbarPictures) {
   timer_->start();
 }
 
-void StatusClock::Timer1_Timer() {
+void StatusClock::clockTicked() {
   const int day = DayOf(Today());
   if (day != rememberedDay_) {
     rememberedDay_ = day;

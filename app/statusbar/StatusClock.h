@@ -42,7 +42,7 @@ class StatusClock : public QObject {
   // window's toolbar pictures picToolBarra(0..3), and starts Timer1.
   void InitStatusBar(std::array<QWidget*, 4> toolbarPictures);
 
-  void Timer1_Timer();
+  void clockTicked();
   void UpdateStatusBar();
 
   QWidget* Panel(int i) const;  // picBarra(i); nullptr before InitStatusBar for i > 0

@@ -58,11 +58,11 @@ Toolbar::Toolbar(QWidget* form, const ToolbarControls& c, WindowState& state,
       hideCalendar_(std::move(hideCalendar)),
       picToolBarra_{c.dateTimeSettings, c.about, c.help, c.calculator},
       imgOnTop_(c.pushpin) {
-  for (int i = 0; i < 4; ++i) {
-    connect(picToolBarra_[static_cast<std::size_t>(i)], &forms::Picture::clicked, this,
-            [this, i] { picToolBarra_Click(i); });
-  }
-  connect(imgOnTop_, &forms::Picture::clicked, this, [this] { imgOnTop_Click(); });
+  connect(c.dateTimeSettings, &forms::Picture::clicked, this, &Toolbar::openDateTimeSettings);
+  connect(c.about, &forms::Picture::clicked, this, &Toolbar::showAbout);
+  connect(c.help, &forms::Picture::clicked, this, &Toolbar::showHelp);
+  connect(c.calculator, &forms::Picture::clicked, this, &Toolbar::openCalculator);
+  connect(imgOnTop_, &forms::Picture::clicked, this, [this] { setKeptOnTop(!state_.onTop); });
   // Pressed in while the window is kept on top.
   forms::ReportChecked(imgOnTop_, [this] { return state_.onTop; });
 }
@@ -89,37 +89,36 @@ std::vector<QWidget*> Toolbar::TabStops() const {
   return stops;
 }
 
-void Toolbar::picToolBarra_Click(int index) {
+void Toolbar::openDateTimeSettings() {
   if (hideCalendar_) hideCalendar_();
-  switch (index) {
-    case 0:
-      OpenDateTimeSettings();
-      break;
-    case 1: {
-      frmAbout about(form_, state_);
-      about.exec();
-      break;
-    }
-    case 2:
-      ShowHelp(form_);
-      break;
-    case 3:
-      PlaySoundEffect(SoundEffect::CalculatorOpens);
-      if (miniCalc_) {
-        miniCalc_->raise();
-        miniCalc_->activateWindow();
-      } else {
-        miniCalc_ = new frmMiniCalc(form_, state_);
-        miniCalc_->show();
-      }
-      break;
-    default:
-      break;
+  OpenDateTimeSettings();
+}
+
+void Toolbar::showAbout() {
+  if (hideCalendar_) hideCalendar_();
+  frmAbout about(form_, state_);
+  about.exec();
+}
+
+void Toolbar::showHelp() {
+  if (hideCalendar_) hideCalendar_();
+  ShowHelp(form_);
+}
+
+void Toolbar::openCalculator() {
+  if (hideCalendar_) hideCalendar_();
+  PlaySoundEffect(SoundEffect::CalculatorOpens);
+  if (miniCalc_) {
+    miniCalc_->raise();
+    miniCalc_->activateWindow();
+  } else {
+    miniCalc_ = new frmMiniCalc(form_, state_);
+    miniCalc_->show();
   }
 }
 
-void Toolbar::imgOnTop_Click() {
-  state_.onTop = !state_.onTop;
+void Toolbar::setKeptOnTop(bool onTop) {
+  state_.onTop = onTop;
   SetPushpinPicture(state_.onTop);
   SetTopMost(form_, state_.onTop);
 }

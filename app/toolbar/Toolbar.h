@@ -1,12 +1,14 @@
 // The four toolbar pictures picToolBarra(0..3), which the status bar holds,
-// and the pushpin imgOnTop on the mode bar.
+// and the pushpin imgOnTop on the mode bar, each with its slot:
 //
-//   picToolBarra(0)  the desktop's date and time settings
-//   picToolBarra(1)  "Informazioni", modal
-//   picToolBarra(2)  the help page in the default viewer
-//   picToolBarra(3)  the sequential calculator, opened once and raised after
-//   imgOnTop         the main window kept on top or not: icon 202, the pin
-//                    standing, while it is; 201, the pin lying, while not
+//   picToolBarra(0)  openDateTimeSettings(): the desktop's date and time settings
+//   picToolBarra(1)  showAbout(): "Informazioni", modal
+//   picToolBarra(2)  showHelp(): the help page in the default viewer (F1 too)
+//   picToolBarra(3)  openCalculator(): the sequential calculator, opened once
+//                    and raised after
+//   imgOnTop         setKeptOnTop(bool): the main window kept on top or not:
+//                    icon 202, the pin standing, while it is; 201, the pin
+//                    lying, while not
 //
 // The windows opened from here belong to the main window and read the
 // pushpin's state when they open.
@@ -48,8 +50,15 @@ class Toolbar : public QObject {
   Toolbar(QWidget* form, const ToolbarControls& controls, WindowState& state,
           std::function<void()> hideCalendar);
 
-  void picToolBarra_Click(int index);
-  void imgOnTop_Click();
+  // What the pictures do, left to right in the status bar, each after
+  // closing the calendar.
+  void openDateTimeSettings();
+  void showAbout();
+  void showHelp();
+  void openCalculator();
+  // The pushpin: the main window kept above the others or not, its picture
+  // and what assistive tools are told following.
+  void setKeptOnTop(bool onTop);
 
   // Loading: the hand cursor on the pushpin and the pictures, and the pin
   // lying, as the window is not kept on top.

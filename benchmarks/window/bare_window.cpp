@@ -14,7 +14,7 @@
 
 namespace {
 
-// frmMain's inner size: the form down to its mode bar and the status bar.
+// MainWindow's inner size: the form down to its mode bar and the status bar.
 constexpr int kWidth = 474;
 constexpr int kHeight = 287 + 22;
 

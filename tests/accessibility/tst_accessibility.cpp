@@ -103,7 +103,7 @@ void AccessibilityTest::everyOperableControlHasAName() {
       if (shown == Scene::MainDateTime) main->window->Modes().SelectMode(CalcMode::DateAndTime);
       if (shown == Scene::MainDateCalendar) {
         main->window->Modes().SelectMode(CalcMode::DateOnly);
-        main->window->Entry().cmdNowData_Click(0);
+        main->window->Entry().openCalendar(0);
         QVERIFY(main->window->Calendar()->IsOpen());
       }
       window = main->window.get();
@@ -204,7 +204,7 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.Focus(f.Get("txtData(0)"));
   f.Type("0101200531122005");
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   const struct {
     QWidget* box;
     const char* name;
@@ -240,7 +240,7 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
   QVERIFY(named);
   // The calendar's day cells carry their full date; it opens on the month of
   // the end date, December 2005, whose first row starts on Monday 28 November.
-  f.window->Entry().cmdNowData_Click(1);
+  f.window->Entry().openCalendar(1);
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.window->Calendar()->Cell(9));
   QCOMPARE(cell->text(QAccessible::Name), QString("6"));
   QCOMPARE(cell->text(QAccessible::Description), QString("martedì 6 dicembre 2005"));

@@ -136,13 +136,13 @@ void CopyTest::summaryOfACalculation() {
   QFETCH(QString, summary);
   MainWindowFixture f;
   ResetClipboard(f.platform);
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(static_cast<CalcMode>(mode));
   w.Modes().TickWholeDay(wholeDay);
   w.Modes().TickSaturdayIsHoliday(saturday);
   f.Focus(f.Get(mode == int(CalcMode::TimeOnly) ? "txtTime(0)" : "txtData(0)"));
   f.Type(keys);
-  w.cmdCalcola_Click();
+  w.calculate();
   QVERIFY(!w.Results()
                .Text(mode == int(CalcMode::TimeOnly) ? quorvane::Figure::TotalHours
                                                      : quorvane::Figure::TotalDays)
@@ -161,7 +161,7 @@ void CopyTest::contextMenuOfTheResultBoxes() {
   MainWindowFixture f;
   ResetClipboard(f.platform);
   f.Type("080000173000");
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   for (QWidget* box : {f.Get("lblDati(3)"), f.Get("lblTotali(8)")}) {
     ResetClipboard(f.platform);
     RightClick(box);

@@ -78,7 +78,8 @@ void DensityTest::layoutDoublesAsAWhole() {
   MainWindowFixture f;
   // The same layout in logical pixels as on a plain screen, drawn with
   // twice the device pixels.
-  const QSize inner(frmMain::kClientWidth, frmMain::kModeBarBottom + quorvane::StatusBar::kHeight);
+  const QSize inner(quorvane::MainWindow::kClientWidth,
+                    quorvane::MainWindow::kModeBarBottom + quorvane::StatusBar::kHeight);
   QCOMPARE(f.window->size(), inner);
   QCOMPARE(f.Get("imgOnTop")->geometry(), QRect(285, 14, 32, 32));
   QCOMPARE(f.window->grab().toImage().size(), inner * 2);
@@ -118,7 +119,7 @@ void DensityTest::noTextIsCut() {
     f.window->Modes().SelectMode(CalcMode::DateAndTime);
     f.Focus(f.Get("txtData(0)"));
     f.Type("0101200903012009\r080000160000");
-    f.window->cmdCalcola_Click();
+    f.window->calculate();
     QCOMPARE(f.window->Results().Text(quorvane::Figure::TotalSeconds), QString("201.600"));
     const QStringList cut = CutTexts(f.window.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));

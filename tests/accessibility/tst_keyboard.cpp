@@ -231,7 +231,7 @@ void KeyboardTest::calendarByKeysOnly() {
 void KeyboardTest::calendarStepsMonthsFromTheDays() {
   MainWindowFixture f;
   ChooseMode(f, CalcMode::DateOnly);
-  f.window->Entry().cmdNowData_Click(0);
+  f.window->Entry().openCalendar(0);
   quorvane::PerpetualCalendar* calendar = f.window->Calendar();
   QVERIFY(TabTo("GIORNO(8)"));  // today, Monday 5 January 2009
   PressKey(Qt::Key_End);        // 31 January

@@ -46,7 +46,7 @@ QString BalloonText() {
 
 MainWindowFixture::MainWindowFixture() {
   UseItalianLocale();
-  window = std::make_unique<frmMain>();
+  window = std::make_unique<quorvane::MainWindow>();
   window->show();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");

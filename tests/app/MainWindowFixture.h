@@ -22,9 +22,9 @@
 #include "EntryField.h"
 #include "Picture.h"
 
+#include "MainWindow.h"
 #include "RecordingPlatform.h"
 #include "entry/DateTimeEntry.h"
-#include "frmMain.h"
 #include "modes/ModeBar.h"
 #include "results/ResultPanel.h"
 #include "summary/CalculationSummary.h"
@@ -70,7 +70,7 @@ class MainWindowFixture {
   }
 
   ScopedPlatform platform;
-  std::unique_ptr<frmMain> window;
+  std::unique_ptr<quorvane::MainWindow> window;
 };
 
 // The Italian locale of the window's names, fixed for every test run.

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
-#include "deadlines/frmScadenze.h"
+#include "deadlines/DeadlineWindow.h"
 
 using quorvane::CalcMode;
 using quorvane::test::MainWindowFixture;
@@ -32,7 +32,7 @@ QMenu* OpenMenu() {
 
 // A right click as the window gets it from the platform, at a point of a
 // control: the centre unless given.
-void RightClick(frmMain& window, QWidget* control, QPoint at = {-1, -1}) {
+void RightClick(quorvane::MainWindow& window, QWidget* control, QPoint at = {-1, -1}) {
   if (at == QPoint(-1, -1)) at = control->rect().center();
   QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
                     control->mapTo(&window, at));
@@ -262,7 +262,7 @@ void AdditionsTest::deadlinesStartFromTheStartDate() {
   f.Type(typed);
   f.platform->beeps = 0;
   f.window->findChild<QAction*>("mnuScadenze")->trigger();
-  auto* window = f.window->findChild<frmScadenze*>();
+  auto* window = f.window->findChild<quorvane::DeadlineWindow*>();
   QVERIFY(window);
   QStringList fields;
   for (int i = 0; i < 3; ++i)

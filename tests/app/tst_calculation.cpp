@@ -135,7 +135,7 @@ void CalculationTest::messagesChangeNothingElse() {
   const QString times = f.TimeTexts();
   QWidget* focused = QApplication::focusWidget();
 
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
 
   QCOMPARE(f.platform->messages.size(), 1);
   QCOMPARE(f.platform->messages[0].text, message);
@@ -155,7 +155,7 @@ void CalculationTest::unfilledSlotsKeepTheirText() {
   Enter(f, CalcMode::TimeOnly, false, "220000020000");
   f.Get<QLabel>("lblDati(0)")->setText("kept");
   f.Get<QLabel>("lblTotali(0)")->setText("kept");
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   QCOMPARE(f.window->Results().Text(Figure::Years), QString("kept"));
   QCOMPARE(f.window->Results().Text(Figure::TotalDays), QString("kept"));
   QCOMPARE(f.window->Results().Text(Figure::Hours), QString("04"));
@@ -164,9 +164,9 @@ void CalculationTest::unfilledSlotsKeepTheirText() {
 void CalculationTest::calculationClosesTheCalendar() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
-  f.window->Entry().cmdNowData_Click(0);
+  f.window->Entry().openCalendar(0);
   QVERIFY(f.window->Calendar()->IsOpen());
-  f.window->cmdCalcola_Click();  // refused: the fields are empty
+  f.window->calculate();  // refused: the fields are empty
   QCOMPARE(f.platform->messages.size(), 1);
   QVERIFY(!f.window->Calendar()->IsOpen());
 }
@@ -183,7 +183,7 @@ void CalculationTest::busyPointerIsRestored() {
 
   MainWindowFixture f;
   Enter(f, CalcMode::DateOnly, false, "0101100031122100");
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   QCOMPARE(f.platform->messages.size(), 0);
   QCOMPARE(f.window->Results().Text(Figure::TotalDays), QString("402.131"));
   QCOMPARE(QApplication::overrideCursor(), nullptr);

@@ -21,9 +21,9 @@
 #include "MainWindowFixture.h"
 #include "RecordingPlatform.h"
 #include "WindowState.h"
-#include "deadlines/frmScadenze.h"
+#include "deadlines/DeadlineWindow.h"
 #include "localholidays/LocalHolidays.h"
-#include "localholidays/frmLocalHolidays.h"
+#include "localholidays/LocalHolidaysDialog.h"
 #include "quorvane/Deadline.h"
 #include "quorvane/Messages.h"
 #include "quorvane/Patroni.h"
@@ -53,14 +53,14 @@ QString Lines(const QStringList& lines) {
   return lines.join('\n');
 }
 
-class DeadlineWindow {
+class DeadlineFixture {
  public:
-  explicit DeadlineWindow(
-      frmScadenze::CalendarSupplier calendar = [] { return HolidayCalendar(); },
+  explicit DeadlineFixture(
+      quorvane::DeadlineWindow::CalendarSupplier calendar = [] { return HolidayCalendar(); },
       bool onTop = false) {
     quorvane::test::UseItalianLocale();
     state.onTop = onTop;
-    window = std::make_unique<frmScadenze>(nullptr, state, std::move(calendar));
+    window = std::make_unique<quorvane::DeadlineWindow>(nullptr, state, std::move(calendar));
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -126,7 +126,7 @@ class DeadlineWindow {
 
   ScopedPlatform platform;
   quorvane::WindowState state;
-  std::unique_ptr<frmScadenze> window;
+  std::unique_ptr<quorvane::DeadlineWindow> window;
 };
 
 // The local days of Roma: its patron saint on 29 June.
@@ -226,7 +226,7 @@ void DeadlinesTest::countsTheTerm() {
   QFETCH(QString, deadline);
   QFETCH(QString, weekday);
   QFETCH(QString, steps);
-  DeadlineWindow w;
+  DeadlineFixture w;
   w.Ask(term);
   QVERIFY(w.platform->messages.isEmpty());
   QCOMPARE(w.Deadline(), deadline);
@@ -236,12 +236,12 @@ void DeadlinesTest::countsTheTerm() {
 }
 
 void DeadlinesTest::enterCalculatesFromTheFields() {
-  DeadlineWindow w;
-  QCOMPARE(DeadlineWindow::FocusName(), QString("txtData(0)"));
+  DeadlineFixture w;
+  QCOMPARE(DeadlineFixture::FocusName(), QString("txtData(0)"));
   // A full field moves on: the day, the month, the year, then the length.
-  DeadlineWindow::Type("15072025");
-  QCOMPARE(DeadlineWindow::FocusName(), QString("txtDurata"));
-  DeadlineWindow::Type("30\r");
+  DeadlineFixture::Type("15072025");
+  QCOMPARE(DeadlineFixture::FocusName(), QString("txtDurata"));
+  DeadlineFixture::Type("30\r");
   QCOMPARE(w.Deadline(), QString("15/09/2025"));
 }
 
@@ -249,7 +249,7 @@ void DeadlinesTest::localDaysOnlyWhenAsked() {
   // The window asks for the calendar at each "Calcola": local days set while
   // it is open count from the next one, and only while asked for.
   HolidayCalendar calendar(quorvane::PatronRules("Milano"), {});
-  DeadlineWindow w([&calendar] { return calendar; });
+  DeadlineFixture w([&calendar] { return calendar; });
   QVERIFY(!w.Get<QCheckBox>("chkLocali")->isChecked());
   QVERIFY(!w.Get<QCheckBox>("chkRoma")->isChecked());
   // Saturday 05/12/2015, Sunday 06: Sant'Ambrogio moves nothing by itself.
@@ -284,9 +284,9 @@ void DeadlinesTest::negativeLengthPointsBackward() {
   const QString message =
       "La durata del termine non può essere negativa: per contare all'indietro scegliere \"a "
       "ritroso, prima dell'udienza\".";
-  DeadlineWindow w;
+  DeadlineFixture w;
   w.Focus("txtDurata");
-  DeadlineWindow::Type("-");
+  DeadlineFixture::Type("-");
   QCOMPARE(w.platform->messages.size(), 1);
   QCOMPARE(w.platform->messages[0].text, message);
   QCOMPARE(w.platform->messages[0].icon, quorvane::MessageIcon::Information);
@@ -300,7 +300,7 @@ void DeadlinesTest::negativeLengthPointsBackward() {
 }
 
 void DeadlinesTest::copyPutsTheDateAndTheSteps() {
-  DeadlineWindow w;
+  DeadlineFixture w;
   w.platform->clipboardText = "prima";
   QVERIFY(!w.CanCopy());
   w.Get<QPushButton>("cmdCopia")->click();
@@ -317,28 +317,28 @@ void DeadlinesTest::copyPutsTheDateAndTheSteps() {
 void DeadlinesTest::anyChangeBlanksTheResult() {
   struct Change {
     const char* what;
-    std::function<void(DeadlineWindow&)> make;
+    std::function<void(DeadlineFixture&)> make;
   };
   const Change changes[] = {
       {"the day typed again",
-       [](DeadlineWindow& w) {
+       [](DeadlineFixture& w) {
          w.Focus("txtData(0)");
-         DeadlineWindow::Type("1");
+         DeadlineFixture::Type("1");
        }},
       {"the length typed again",
-       [](DeadlineWindow& w) {
+       [](DeadlineFixture& w) {
          w.Focus("txtDurata");
-         DeadlineWindow::Type("4");
+         DeadlineFixture::Type("4");
        }},
-      {"another unit", [](DeadlineWindow& w) { w.Get<QRadioButton>("optUnita(1)")->click(); }},
-      {"backward", [](DeadlineWindow& w) { w.Get<QRadioButton>("optVerso(1)")->click(); }},
-      {"no suspension", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkSospensione")->click(); }},
-      {"no Saturday rule", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkSabato")->click(); }},
-      {"in Rome", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkRoma")->click(); }},
-      {"local days", [](DeadlineWindow& w) { w.Get<QCheckBox>("chkLocali")->click(); }},
+      {"another unit", [](DeadlineFixture& w) { w.Get<QRadioButton>("optUnita(1)")->click(); }},
+      {"backward", [](DeadlineFixture& w) { w.Get<QRadioButton>("optVerso(1)")->click(); }},
+      {"no suspension", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkSospensione")->click(); }},
+      {"no Saturday rule", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkSabato")->click(); }},
+      {"in Rome", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkRoma")->click(); }},
+      {"local days", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkLocali")->click(); }},
   };
   for (const Change& change : changes) {
-    DeadlineWindow w;
+    DeadlineFixture w;
     w.Ask(Term{"15072025", "30"});
     QCOMPARE(w.Deadline(), QString("15/09/2025"));
     change.make(w);
@@ -379,7 +379,7 @@ void DeadlinesTest::faultyDataAreAnswered_data() {
 void DeadlinesTest::faultyDataAreAnswered() {
   QFETCH(Term, term);
   QFETCH(QString, message);
-  DeadlineWindow w;
+  DeadlineFixture w;
   // A deadline shown before goes with the fault: nothing stale stays in view.
   w.Ask(Term{"15072025", "30"});
   QCOMPARE(w.Deadline(), QString("15/09/2025"));
@@ -396,20 +396,20 @@ void DeadlinesTest::faultyDataAreAnswered() {
 }
 
 void DeadlinesTest::fieldsKeepTheChangeRules() {
-  DeadlineWindow w;
-  DeadlineWindow::Type("35");  // no day of a month
+  DeadlineFixture w;
+  DeadlineFixture::Type("35");  // no day of a month
   QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString());
   QCOMPARE(w.platform->beeps, 1);
-  DeadlineWindow::Type("1513");  // the day stays, no thirteenth month
+  DeadlineFixture::Type("1513");  // the day stays, no thirteenth month
   QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString("15"));
   QCOMPARE(w.Get<QLineEdit>("txtData(1)")->text(), QString());
   QCOMPARE(w.platform->beeps, 2);
-  DeadlineWindow::Type("072101");  // nor a year past 2100
+  DeadlineFixture::Type("072101");  // nor a year past 2100
   QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString());
   QCOMPARE(w.platform->beeps, 3);
-  DeadlineWindow::Type("x2025a");  // letters never get in
+  DeadlineFixture::Type("x2025a");  // letters never get in
   QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString("2025"));
-  QCOMPARE(DeadlineWindow::FocusName(), QString("txtDurata"));
+  QCOMPARE(DeadlineFixture::FocusName(), QString("txtDurata"));
   // What a paste would bring: anything but digits goes, with a beep.
   w.Get<QLineEdit>("txtDurata")->setText("3 giorni");
   QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
@@ -419,26 +419,26 @@ void DeadlinesTest::fieldsKeepTheChangeRules() {
 void DeadlinesTest::oneDigitGetsItsLeadingZero() {
   // As in the main window: a day as its month is entered, a month and a year
   // as they are left.
-  DeadlineWindow w;
-  DeadlineWindow::Type("5");
+  DeadlineFixture w;
+  DeadlineFixture::Type("5");
   w.Focus("txtData(1)");
   QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString("05"));
-  DeadlineWindow::Type("3");
+  DeadlineFixture::Type("3");
   w.Focus("txtData(2)");
   QCOMPARE(w.Get<QLineEdit>("txtData(1)")->text(), QString("03"));
-  DeadlineWindow::Type("7");
+  DeadlineFixture::Type("7");
   w.Focus("txtDurata");
   QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString("07"));
   // A lone 0 of a day becomes "00", which no day is: wiped with a beep.
   w.Focus("txtData(0)");
-  DeadlineWindow::Type("0");
+  DeadlineFixture::Type("0");
   w.Focus("txtData(1)");
   QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString());
   QCOMPARE(w.platform->beeps, 1);
 }
 
 void DeadlinesTest::backwardNamesTheHearing() {
-  DeadlineWindow w;
+  DeadlineFixture w;
   auto* caption = w.Get<QLabel>("lblLabel(0)");
   QCOMPARE(caption->text(), QString("Data iniziale (gg mm aaaa)"));
   QCOMPARE(w.Get("txtData(0)")->accessibleName(), QString("giorno data iniziale"));
@@ -453,7 +453,7 @@ void DeadlinesTest::backwardNamesTheHearing() {
 }
 
 void DeadlinesTest::everyControlHasAName() {
-  DeadlineWindow w;
+  DeadlineFixture w;
   w.Ask(Term{"15072025", "30"});
   int reached = 0;
   for (QWidget* control : w.window->findChildren<QWidget*>()) {
@@ -491,7 +491,7 @@ void DeadlinesTest::everyControlHasAName() {
 
 void DeadlinesTest::followsThePushpin() {
   for (const bool onTop : {false, true}) {
-    DeadlineWindow w([] { return HolidayCalendar(); }, onTop);
+    DeadlineFixture w([] { return HolidayCalendar(); }, onTop);
     const auto& calls = w.platform->topMostCalls;
     const bool raised = std::any_of(calls.begin(), calls.end(), [&w](const auto& call) {
       return call.window == w.window.get() && call.onTop;
@@ -521,20 +521,20 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   menu->close();
 
   open->trigger();
-  QList<frmScadenze*> windows = f.window->findChildren<frmScadenze*>();
+  QList<quorvane::DeadlineWindow*> windows = f.window->findChildren<quorvane::DeadlineWindow*>();
   QCOMPARE(windows.size(), 1);
-  QPointer<frmScadenze> window = windows.front();
+  QPointer<quorvane::DeadlineWindow> window = windows.front();
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), QString("Calcolo scadenze"));
   // Asked again while it is open, the same window comes to the front.
   open->trigger();
-  QCOMPARE(f.window->findChildren<frmScadenze*>().size(), 1);
+  QCOMPARE(f.window->findChildren<quorvane::DeadlineWindow*>().size(), 1);
 
   // It counts on the local holidays the user has chosen, as they stand at
   // each "Calcola", when asked to.
   QTRY_VERIFY(window->isActiveWindow());
-  DeadlineWindow::Type("30052027");
-  DeadlineWindow::Type("30\r");
+  DeadlineFixture::Type("30052027");
+  DeadlineFixture::Type("30\r");
   auto* deadline = window->findChild<QLabel*>("lblScadenza");
   QCOMPARE(deadline->text(), QString("29/06/2027"));
   QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}));
@@ -548,7 +548,7 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QTRY_VERIFY(!window);
   open->trigger();
-  windows = f.window->findChildren<frmScadenze*>();
+  windows = f.window->findChildren<quorvane::DeadlineWindow*>();
   QCOMPARE(windows.size(), 1);
   window = windows.front();
   QCOMPARE(window->findChild<QLineEdit*>("txtData(0)")->text(), QString());
@@ -575,16 +575,16 @@ void DeadlinesTest::changedHolidaysBlankTheResult() {
   QFETCH(QString, deadline);
   quorvane::test::MainWindowFixture f;
   f.window->findChild<QAction*>("mnuScadenze")->trigger();
-  auto* window = f.window->findChild<frmScadenze*>();
+  auto* window = f.window->findChild<quorvane::DeadlineWindow*>();
   QVERIFY(window);
   QTRY_VERIFY(window->isActiveWindow());
-  DeadlineWindow::Type("30052027");
-  DeadlineWindow::Type("30\r");
+  DeadlineFixture::Type("30052027");
+  DeadlineFixture::Type("30\r");
   QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), QString("29/06/2027"));
 
   // The local holidays changed while the deadline window stays open.
   f.window->findChild<QAction*>("mnuFestivitaLocali")->trigger();
-  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
   dialog->findChild<QComboBox*>("cboComune")->setEditText(comune);
   accepted ? dialog->accept() : dialog->reject();

@@ -32,9 +32,9 @@ class LayoutTest : public QObject {
 
 void LayoutTest::windowFrame() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   QCOMPARE(w.windowTitle(), QString("Quorvane 2.0"));
-  QCOMPARE(frmMain::CaptionText(), QString("Quorvane 2.0"));
+  QCOMPARE(quorvane::MainWindow::CaptionText(), QString("Quorvane 2.0"));
   QCOMPARE(w.minimumSize(), w.maximumSize());
   QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
   QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -120,7 +120,7 @@ void LayoutTest::accessibleNames() {
 
 void LayoutTest::looks() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   const QColor red(Qt::red);
   for (const char* name : {"lblTotali(4)", "lblTotali(5)", "lblLabel(19)", "lblLabel(20)"})
     QCOMPARE(f.Get(name)->palette().color(QPalette::Active, QPalette::WindowText), red);

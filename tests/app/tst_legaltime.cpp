@@ -31,7 +31,7 @@ void Calculate(MainWindowFixture& f, CalcMode mode, const QString& keys) {
   f.window->Modes().SelectMode(mode);
   f.Focus(f.Get(mode == CalcMode::TimeOnly ? "txtTime(0)" : "txtData(0)"));
   f.Type(keys);
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
 }
 
 }  // namespace

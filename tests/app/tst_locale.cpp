@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
+#include "MainWindow.h"
 #include "RecordingPlatform.h"
 #include "calendar/PerpetualCalendar.h"
 #include "entry/DateTimeEntry.h"
-#include "frmMain.h"
 #include "modes/ModeBar.h"
 #include "quorvane/SerialDate.h"
 #include "results/ResultPanel.h"
@@ -29,7 +29,7 @@ void LocaleTest::italianWhateverTheSystemSays() {
 
   quorvane::test::ScopedPlatform platform;
   platform->SetNow(quorvane::MakeDate(2026, 12, 18)->Days() + 0.4375);
-  frmMain window;
+  quorvane::MainWindow window;
   window.show();
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -43,13 +43,13 @@ void LocaleTest::italianWhateverTheSystemSays() {
   };
   type("txtData(0)", "0101202618122026");
   type("txtTime(0)", "020000220000");
-  window.cmdCalcola_Click();
+  window.calculate();
   QCOMPARE(window.Results().Weekday(0), QString("Giovedì"));
   QCOMPARE(window.Results().Weekday(1), QString("Venerdì"));
   // Thousands grouped with a point, not a comma.
   QCOMPARE(window.Results().Text(quorvane::Figure::TotalHours), QString("8.444"));
 
-  window.Entry().cmdNowData_Click(1);
+  window.Entry().openCalendar(1);
   QCOMPARE(window.Calendar()->CaptionText(), QString(" DIC 2026"));
   QCOMPARE(window.Calendar()->Cell(26)->accessibleDescription(),
            QString("venerdì 25 dicembre 2026, festivo (Natale)"));

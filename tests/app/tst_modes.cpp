@@ -64,13 +64,13 @@ void ModesTest::modeSwitch_data() {
 void ModesTest::modeSwitch() {
   QFETCH(int, mode);
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   // Start from another mode with input and results on the screen.
   w.Modes().SelectMode(mode == 1 ? CalcMode::DateOnly : CalcMode::DateAndTime);
   f.Get<EntryField>("txtData(0)")->setText("12");
   f.Get<QLabel>("lblDati(0)")->setText("05");
   f.Get<QLabel>("lblWeekDay(0)")->setText("Lunedì");
-  w.Entry().cmdNowData_Click(1);
+  w.Entry().openCalendar(1);
   f.platform->sounds.clear();
 
   f.Get<QRadioButton>("optDataTime", mode)->click();
@@ -110,7 +110,7 @@ void ModesTest::modeSwitch() {
 
 void ModesTest::switchBeepsOncePerFieldItEmpties() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(CalcMode::DateAndTime);
   for (const char* field : {"txtData(0)", "txtData(4)", "txtTime(0)", "txtTime(5)"})
     f.Get<EntryField>(field)->setText("1");
@@ -126,7 +126,7 @@ void ModesTest::switchBeepsOncePerFieldItEmpties() {
 
 void ModesTest::loadingLeavesTheTimeOnlyLayout() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   QCOMPARE(w.windowTitle(), QString("Quorvane 2.0"));
   QCOMPARE(w.Modes().Mode(), CalcMode::TimeOnly);
   QVERIFY(f.Get<QRadioButton>("optDataTime(0)")->isChecked());
@@ -143,7 +143,7 @@ void ModesTest::loadingLeavesTheTimeOnlyLayout() {
 
 void ModesTest::dayIntShowsInTheEndHourAndRecomputes() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(CalcMode::DateOnly);
   f.platform->sounds.clear();
   QCheckBox* wholeDay = f.Get<QCheckBox>("chkDayInt");
@@ -167,7 +167,7 @@ void ModesTest::dayIntShowsInTheEndHourAndRecomputes() {
 
 void ModesTest::dayIntTickSurvivesDateAndTime() {
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(CalcMode::DateOnly);
   f.Get<QCheckBox>("chkDayInt")->click();
   w.Modes().SelectMode(CalcMode::DateAndTime);
@@ -202,11 +202,11 @@ void ModesTest::workSatRecomputesOrBlanks() {
   QFETCH(QString, before);
   QFETCH(QString, after);
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(static_cast<CalcMode>(mode));
   f.Type(keys);
   if (!before.isEmpty()) {
-    w.cmdCalcola_Click();
+    w.calculate();
     QCOMPARE(f.TotalTexts().section('|', 0, 5), before);
   } else {
     for (int i = 0; i < 9; ++i) f.Get<QLabel>("lblTotali", i)->setText("x");
@@ -266,7 +266,7 @@ void ModesTest::arrowKeysSwitchTheModeLikeAClick() {
   QFETCH(int, from);
   QFETCH(int, key);
   MainWindowFixture f;
-  frmMain& w = *f.window;
+  quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(static_cast<CalcMode>(from));
   f.Focus(f.Get("optDataTime", from));
   f.platform->sounds.clear();

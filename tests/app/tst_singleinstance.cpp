@@ -89,7 +89,7 @@ void SingleInstanceTest::firstStartShowsTheWindow() {
   quorvane::test::ScopedPlatform platform;
   platform->runtimeFolder = runtime_.path();
   SingleInstance instance;
-  std::unique_ptr<frmMain> window = quorvane::StartMainWindow(instance);
+  std::unique_ptr<quorvane::MainWindow> window = quorvane::StartMainWindow(instance);
   QVERIFY(window);
   QVERIFY(window->isVisible());
   QCOMPARE(platform->messages.size(), 0);

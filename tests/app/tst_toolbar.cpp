@@ -38,7 +38,7 @@ void CloseNextModal(std::function<void(QWidget*)> look) {
 // Opens the calendar, which every toolbar click closes first.
 void OpenCalendar(MainWindowFixture& f) {
   f.window->Modes().SelectMode(CalcMode::DateOnly);
-  f.window->Entry().cmdNowData_Click(1);
+  f.window->Entry().openCalendar(1);
   QVERIFY(f.window->Calendar()->IsOpen());
 }
 
@@ -74,7 +74,7 @@ void ToolbarTest::toolbarSitsInTheStatusBar() {
   quorvane::StatusBar* bar = f.window->Status()->Bar();
   QVERIFY(bar && bar->hwnd());
   QCOMPARE(bar->hwnd()->geometry().bottom(), f.window->height() - 1);
-  QCOMPARE(bar->hwnd()->y(), frmMain::kModeBarBottom);
+  QCOMPARE(bar->hwnd()->y(), quorvane::MainWindow::kModeBarBottom);
   // Parts 8, 10, 9 and 7 hold the pictures 0 to 3.
   const int parts[] = {8, 10, 9, 7};
   for (int i = 0; i < 4; ++i) {
@@ -236,7 +236,7 @@ void ToolbarTest::windowsOpenedWhilePinnedStayOnTop() {
 void ToolbarTest::closingTakesTheCalculatorAndTheHelpPage() {
   MainWindowFixture f;
   f.platform->tempFolder = temp_.path() + "/";
-  QSignalSpy unloaded(f.window.get(), &frmMain::Unloaded);
+  QSignalSpy unloaded(f.window.get(), &quorvane::MainWindow::Unloaded);
   QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
   const QString page = quorvane::HelpPagePath();
   QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);

@@ -59,7 +59,7 @@ struct TestForm {
 
   void Open(int side, const char* month, const char* year) {
     Type(side, month, year);
-    calendar->cmdNowData_Click(side, boxes[side]);
+    calendar->openBelow(side, boxes[side]);
   }
 
   QStringList CellTexts() const {
@@ -237,7 +237,7 @@ void CalendarTest::opening() {
   if (side < 0)
     t.calendar->PrepareCalendar(side);
   else
-    t.calendar->cmdNowData_Click(side, t.boxes[side]);
+    t.calendar->openBelow(side, t.boxes[side]);
   QCOMPARE(t.calendar->CaptionText(), caption);
   QCOMPARE(t.calendar->ScrollPosition(), t.calendar->CalendarMonth());
   QCOMPARE(t.calendar->IsOpen(), side >= 0);
@@ -254,7 +254,7 @@ void CalendarTest::openingPlacesPanelAndShadow() {
   t.form.activateWindow();
   t.fields[0]->setFocus();
   for (int side : {1, 0}) {
-    t.calendar->cmdNowData_Click(side, t.boxes[side]);
+    t.calendar->openBelow(side, t.boxes[side]);
     const QRect box = t.boxes[side]->geometry();
     const QRect panel = t.calendar->Panel()->geometry();
     QCOMPARE(panel.topLeft(), QPoint(box.left() - 2, box.bottom() + 1 + 2));

@@ -103,7 +103,7 @@ void StatusClockTest::figures() {
   quorvane::test::ScopedPlatform platform;
   platform->SetNow(now);
   TestForm t;
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   QCOMPARE(t.Shown(), shown);
   // What a panel shows is what a screen reader reads.
   QCOMPARE(t.Panel(3)->accessibleName(), shown[5]);
@@ -112,7 +112,7 @@ void StatusClockTest::figures() {
 void StatusClockTest::barLayout() {
   quorvane::test::ScopedPlatform platform;
   TestForm t;
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   QCOMPARE(t.clock->Timer()->interval(), 400);
   QVERIFY(t.clock->Timer()->isActive());
 
@@ -153,7 +153,7 @@ void StatusClockTest::centring() {
   quorvane::test::ScopedPlatform platform;
   platform->SetNow(At(2009, 3, 15));
   TestForm t;
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   for (int i = 0; i < StatusClock::kPanels; ++i) {
     const StatusPanel* panel = t.Panel(i);
     const QString text = panel->Text();
@@ -169,14 +169,14 @@ void StatusClockTest::midnightOfNewYear() {
   quorvane::test::ScopedPlatform platform;
   platform->SetNow(At(2009, 12, 31, 23, 59, 59));
   TestForm t;
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   QCOMPARE(t.Shown(),
            (QStringList{" giovedì  31 dic 2009", "23.59.59", "4°", "52", "0", "365", "0"}));
   platform->Advance(0.4 * kSecond);
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   QCOMPARE(t.Shown()[1], QString("23.59.59"));
   platform->Advance(0.4 * kSecond);  // 00.00.00 of 1 January, read to the second
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   // Each panel shows its new text only, nothing left over from the old year.
   QCOMPARE(t.Shown(),
            (QStringList{" venerdì  01 gen 2010", "00.00.00", "1°", "0", "52", "1", "364"}));
@@ -186,20 +186,20 @@ void StatusClockTest::sameDayOfMonthDoesNotRedraw() {
   quorvane::test::ScopedPlatform platform;
   platform->SetNow(At(2009, 3, 5, 12, 0, 0));
   TestForm t;
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   const QStringList before = t.Shown();
   QCOMPARE(before[0], QString(" giovedì  05 mar 2009"));
 
   // The system date moves a month on, to the same day of the month.
   platform->SetNow(At(2009, 4, 5, 12, 0, 3));
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   QStringList expected = before;
   expected[1] = "12.00.03";
   QCOMPARE(t.Shown(), expected);
 
   // The next change of the day of the month brings everything up to date.
   platform->SetNow(At(2009, 4, 6, 0, 0, 1));
-  t.clock->Timer1_Timer();
+  t.clock->clockTicked();
   QCOMPARE(t.Shown(),
            (QStringList{" lunedì  06 apr 2009", "00.00.01", "2°", "13", "38", "96", "269"}));
 }

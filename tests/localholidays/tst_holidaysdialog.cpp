@@ -19,10 +19,10 @@
 
 #include "RecordingPlatform.h"
 #include "localholidays/LocalHolidayChoice.h"
-#include "localholidays/frmLocalHolidays.h"
+#include "localholidays/LocalHolidaysDialog.h"
 
-using quorvane::frmLocalHolidays;
 using quorvane::LocalHolidayChoice;
+using quorvane::LocalHolidaysDialog;
 using quorvane::test::ScopedPlatform;
 
 namespace {
@@ -35,7 +35,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 struct Dialog {
   explicit Dialog(const LocalHolidayChoice& choice = {})
-      : window(std::make_unique<frmLocalHolidays>(choice, nullptr)) {
+      : window(std::make_unique<quorvane::LocalHolidaysDialog>(choice, nullptr)) {
     window->show();
   }
 
@@ -58,7 +58,7 @@ struct Dialog {
   }
   QString Days() const { return window->Days().join(QLatin1Char('|')); }
 
-  std::unique_ptr<frmLocalHolidays> window;
+  std::unique_ptr<quorvane::LocalHolidaysDialog> window;
 };
 
 }  // namespace

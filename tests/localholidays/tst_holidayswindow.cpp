@@ -24,7 +24,7 @@
 #include "explanations/ResultExplanations.h"
 #include "localholidays/LocalHolidayChoice.h"
 #include "localholidays/LocalHolidays.h"
-#include "localholidays/frmLocalHolidays.h"
+#include "localholidays/LocalHolidaysDialog.h"
 #include "quorvane/HolidayCalendar.h"
 
 using quorvane::CalcMode;
@@ -41,7 +41,7 @@ void CalculateYear(MainWindowFixture& f, const QString& year) {
   f.window->Modes().TickWholeDay(true);
   f.Focus(f.Get("txtData(0)"));
   f.Type("0101" + year + "3112" + year);
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
 }
 
 void Calculate2027(MainWindowFixture& f) {
@@ -86,7 +86,7 @@ QString LargestList() {
 // A new run on the same settings: the window made afresh, and what its last
 // run saved read and applied.
 void StartAgain(MainWindowFixture& f) {
-  f.window = std::make_unique<frmMain>();
+  f.window = std::make_unique<quorvane::MainWindow>();
   f.window->Holidays().WaitForSaved();
 }
 
@@ -138,13 +138,13 @@ void HolidaysWindowTest::menuEntryOpensTheDialog() {
   menu->close();
   entry->trigger();
 
-  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
   QVERIFY(dialog->isModal());
   dialog->findChild<QComboBox*>("cboComune")->setEditText("Roma");
   QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-  QTRY_VERIFY(!f.window->findChild<quorvane::frmLocalHolidays*>());  // gone when closed
+  QTRY_VERIFY(!f.window->findChild<quorvane::LocalHolidaysDialog*>());  // gone when closed
 
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.comune = "Roma"});
   QCOMPARE(&f.window->holidayCalendar(), &f.window->Holidays().Calendar());
@@ -187,7 +187,7 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   f.Focus(f.Get("txtData(0)"));
   f.Type("29062027");
   quorvane::PerpetualCalendar& calendar = *f.window->Calendar();
-  calendar.cmdNowData_Click(0, f.Get("PicData(0)"));
+  calendar.openBelow(0, f.Get("PicData(0)"));
   QCOMPARE(calendar.CaptionText(), QString(" GIU 2027"));
   QVERIFY(DayCell(calendar, 29));
   QVERIFY(!DrawnAsHoliday(DayCell(calendar, 5)));  // Corpus Domini, none from 1977
@@ -199,7 +199,7 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   auto* entry = f.window->findChild<QAction*>("mnuFestivitaLocali");
   QVERIFY(entry);
   entry->trigger();
-  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
   dialog->findChild<QComboBox*>("cboComune")->setEditText("rm");
   dialog->accept();
@@ -238,7 +238,7 @@ void HolidaysWindowTest::balloonAndSummaryNameTheLocalDays() {
   f.window->Modes().SelectMode(CalcMode::TimeOnly);
   f.Focus(f.Get("txtTime(0)"));
   f.Type("080000170000");
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   QVERIFY(!f.window->Summary().SummaryText().contains("Festività locali"));
 }
 
@@ -251,14 +251,14 @@ void HolidaysWindowTest::lawOfEachYearCountedDrawnAndSaid() {
   QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("366|52|306|52|52|08"));
   // Chosen in the dialog, as a user chooses it.
   f.window->findChild<QAction*>("mnuFestivitaLocali")->trigger();
-  auto* dialog = f.window->findChild<quorvane::frmLocalHolidays*>();
+  auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
   QTest::mouseClick(dialog->findChild<QRadioButton*>("optNazionali(1)"), Qt::LeftButton);
   dialog->accept();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.holidaysByLaw = true});
   QCOMPARE(f.window->Holidays().NationalPhrase(), phrase);
   QVERIFY(f.window->Results().Text(quorvane::Figure::Holidays).isEmpty());  // counted anew
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("366|52|301|52|52|13"));
 
   Hover(f.Get("lblTotali(5)"));
@@ -319,7 +319,7 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   f.window.reset();
 
   // A new run: the same settings file, the window made afresh.
-  f.window = std::make_unique<frmMain>();
+  f.window = std::make_unique<quorvane::MainWindow>();
   f.window->show();
   QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
   QCOMPARE(f.platform->settingsFile, settings);
@@ -339,7 +339,7 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   QVERIFY(f.window->Holidays().Choose({.holidaysByLaw = true}));
   QCOMPARE(QSettings(settings, QSettings::IniFormat).value("FestivitaLocali/FestivitaNazionali"),
            QVariant("legge"));
-  f.window = std::make_unique<frmMain>();
+  f.window = std::make_unique<quorvane::MainWindow>();
   f.window->Holidays().WaitForSaved();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.holidaysByLaw = true});
   QCOMPARE(f.window->holidayCalendar().National(), quorvane::NationalHolidays::ByLaw);
@@ -468,12 +468,12 @@ void HolidaysWindowTest::countRightAfterTheStartTakesTheSavedDays() {
   f.window.reset();
   // The dates set in the fields straight after the start, and counted: the
   // count waits for the reading, as do the calendar and the deadline window.
-  f.window = std::make_unique<frmMain>();
+  f.window = std::make_unique<quorvane::MainWindow>();
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.window->Modes().TickWholeDay(true);
   const char* dates[] = {"01", "01", "2027", "31", "12", "2027"};
   for (int i = 0; i < 6; ++i) f.Get<QLineEdit>("txtData", i)->setText(dates[i]);
-  f.window->cmdCalcola_Click();
+  f.window->calculate();
   QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("10"));
   QCOMPARE(f.platform->messages.size(), 0);
 }

@@ -28,8 +28,8 @@
 #include <functional>
 #include <memory>
 
+#include "MainWindow.h"
 #include "RecordingPlatform.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ QWidget* TopLevelNamed(const char* className) {
 }
 
 // "Data+Ora": the start and end dates, the start and end times, then "Calcola".
-void CalculateDateAndTime(frmMain& main, const std::array<const char*, 4>& keys) {
+void CalculateDateAndTime(quorvane::MainWindow& main, const std::array<const char*, 4>& keys) {
   const char* fields[] = {"txtData(0)", "txtData(3)", "txtTime(0)", "txtTime(3)"};
   for (std::size_t i = 0; i < keys.size(); ++i)
     FocusAndType(&main, fields[i], QString::fromLatin1(keys[i]));
@@ -141,7 +141,7 @@ QPoint Background(const QWidget& window) {
 }
 
 // The balloon over "totale ore" alone, and on the screen with the window.
-void ShootHoursBalloon(Shooter& shooter, frmMain& main, const QString& name) {
+void ShootHoursBalloon(Shooter& shooter, quorvane::MainWindow& main, const QString& name) {
   QWidget* hours = Find(&main, "lblTotali(6)");
   if (!hours) return;
   QTest::mouseMove(&main, Background(main));
@@ -160,7 +160,7 @@ void ShootHoursBalloon(Shooter& shooter, frmMain& main, const QString& name) {
 // The window an entry of the main window's menus opens, made active so that
 // keys go to it; nullptr, with the picture that was to show it failed, when
 // there is no such entry or window.
-QWidget* OpenFromMenu(Shooter& shooter, frmMain& main, const char* entryName,
+QWidget* OpenFromMenu(Shooter& shooter, quorvane::MainWindow& main, const char* entryName,
                       const char* windowClass, const QString& firstShot) {
   auto* entry = main.findChild<QAction*>(QString::fromLatin1(entryName));
   QWidget* window = nullptr;
@@ -180,13 +180,13 @@ QWidget* OpenFromMenu(Shooter& shooter, frmMain& main, const char* entryName,
 }
 
 // The main window active again once a window over it has gone.
-void BackToMain(frmMain& main) {
+void BackToMain(quorvane::MainWindow& main) {
   main.activateWindow();
   if (!QTest::qWaitForWindowActive(&main))
     std::fprintf(stderr, "shoot_windows: the main window did not become active again\n");
 }
 
-void ShootMainWindow(Shooter& shooter, frmMain& main) {
+void ShootMainWindow(Shooter& shooter, quorvane::MainWindow& main) {
   shooter.Shoot(QStringLiteral("main-01-start"), &main);
 
   FocusAndType(&main, "txtTime(0)", QStringLiteral("083015"));
@@ -250,7 +250,7 @@ void ShootMainWindow(Shooter& shooter, frmMain& main) {
   }
 }
 
-void ShootAbout(Shooter& shooter, frmMain& main) {
+void ShootAbout(Shooter& shooter, quorvane::MainWindow& main) {
   // About is modal: it is shot and closed from inside its own loop.
   QTimer::singleShot(500, [&shooter] {
     QWidget* about = QApplication::activeModalWidget();
@@ -260,7 +260,7 @@ void ShootAbout(Shooter& shooter, frmMain& main) {
   Click(&main, "picToolBarra(1)");
 }
 
-void ShootMiniCalc(Shooter& shooter, frmMain& main) {
+void ShootMiniCalc(Shooter& shooter, quorvane::MainWindow& main) {
   Click(&main, "picToolBarra(3)");
   // The fade-in takes about a second.
   QTest::qWait(1500);
@@ -289,8 +289,8 @@ void ShootMiniCalc(Shooter& shooter, frmMain& main) {
   Click(calc, "cmdChiudi");
 }
 
-void ShootDeadlines(Shooter& shooter, frmMain& main) {
-  QWidget* window = OpenFromMenu(shooter, main, "mnuScadenze", "frmScadenze",
+void ShootDeadlines(Shooter& shooter, quorvane::MainWindow& main) {
+  QWidget* window = OpenFromMenu(shooter, main, "mnuScadenze", "quorvane::DeadlineWindow",
                                  QStringLiteral("deadlines-01-forward"));
   if (!window) return;
   FocusAndType(window, "txtData(0)", QStringLiteral("15072025"));
@@ -308,9 +308,10 @@ void ShootDeadlines(Shooter& shooter, frmMain& main) {
 // "Festività locali…" from the context menu: Roma and two days off of the
 // user's own, then the calendar of June 2027 with Roma's day in red. Shot
 // last, so that every other picture shows the national holidays alone.
-void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
-  QWidget* dialog = OpenFromMenu(shooter, main, "mnuFestivitaLocali", "quorvane::frmLocalHolidays",
-                                 QStringLiteral("holidays-01-dialog"));
+void ShootLocalHolidays(Shooter& shooter, quorvane::MainWindow& main) {
+  QWidget* dialog =
+      OpenFromMenu(shooter, main, "mnuFestivitaLocali", "quorvane::LocalHolidaysDialog",
+                   QStringLiteral("holidays-01-dialog"));
   if (!dialog) return;
   if (auto* comune = Find<QComboBox>(dialog, "cboComune"))
     comune->setEditText(QStringLiteral("Roma"));
@@ -338,7 +339,7 @@ void ShootLocalHolidays(Shooter& shooter, frmMain& main) {
 // The results' menu from a right click on the mode bar, in "Ora", where the
 // date boxes are off, with the window around it as the screen shows them.
 // Shot last, so that it changes no other picture.
-void ShootMenuFromModeBar(Shooter& shooter, frmMain& main) {
+void ShootMenuFromModeBar(Shooter& shooter, quorvane::MainWindow& main) {
   BackToMain(main);
   Click(&main, "optDataTime(0)");
   FocusAndType(&main, "txtTime(0)", QStringLiteral("083015"));
@@ -363,9 +364,10 @@ void ShootMenuFromModeBar(Shooter& shooter, frmMain& main) {
 // Rome's 29 June and the local days asked for. Shot last of all, so that
 // every other picture shows today's list and the deadline window's options
 // off.
-void ShootHolidaysByLaw(Shooter& shooter, frmMain& main) {
-  QWidget* dialog = OpenFromMenu(shooter, main, "mnuFestivitaLocali", "quorvane::frmLocalHolidays",
-                                 QStringLiteral("holidays-03-dialog-by-law"));
+void ShootHolidaysByLaw(Shooter& shooter, quorvane::MainWindow& main) {
+  QWidget* dialog =
+      OpenFromMenu(shooter, main, "mnuFestivitaLocali", "quorvane::LocalHolidaysDialog",
+                   QStringLiteral("holidays-03-dialog-by-law"));
   if (!dialog) return;
   Click(dialog, "optNazionali(1)");
   shooter.Shoot(QStringLiteral("holidays-03-dialog-by-law"), dialog);
@@ -390,7 +392,7 @@ void ShootHolidaysByLaw(Shooter& shooter, frmMain& main) {
     Shooter::Settle();
   }
 
-  QWidget* window = OpenFromMenu(shooter, main, "mnuScadenze", "frmScadenze",
+  QWidget* window = OpenFromMenu(shooter, main, "mnuScadenze", "quorvane::DeadlineWindow",
                                  QStringLiteral("deadlines-03-rome-and-local-days"));
   if (!window) return;
   FocusAndType(window, "txtData(0)", QStringLiteral("30052027"));
@@ -451,7 +453,7 @@ int main(int argc, char* argv[]) {
   quorvane::test::ScopedPlatform platform;
   platform->SetNow(46374.4375);  // 18/12/2026 10:30:00
 
-  auto main = std::make_unique<frmMain>();
+  auto main = std::make_unique<quorvane::MainWindow>();
   main->show();
   main->activateWindow();
   if (!QTest::qWaitForWindowActive(main.get()))

@@ -17,11 +17,11 @@
 #include "DesktopActions.h"
 #include "EntryField.h"
 #include "KeyboardButton.h"
+#include "MainWindow.h"
 #include "Picture.h"
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
 #include "entry/DateTimeEntry.h"
-#include "frmMain.h"
 #include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "modes/ModeBar.h"
@@ -79,7 +79,7 @@ bool MainSession::Snapshot::operator==(const Snapshot& other) const {
          selectionStart == other.selectionStart && selectionLength == other.selectionLength;
 }
 
-MainSession::MainSession(frmMain* window, quorvane::test::RecordingPlatform& platform,
+MainSession::MainSession(quorvane::MainWindow* window, quorvane::test::RecordingPlatform& platform,
                          Random& random, Journal& journal)
     : window_(window), platform_(platform), random_(random), journal_(journal) {
   lastCalcNow_ = platform_.now;
@@ -531,7 +531,8 @@ void MainSession::ClickBackground() {
     Click(Get("picOption"));
     return;
   }
-  const QPoint point(random_.Below(window_->width()), random_.Below(frmMain::kModeBarBottom));
+  const QPoint point(random_.Below(window_->width()),
+                     random_.Below(quorvane::MainWindow::kModeBarBottom));
   journal_.Note(QStringLiteral("click the window at %1,%2").arg(point.x()).arg(point.y()));
   QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, point);
 }

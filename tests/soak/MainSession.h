@@ -1,5 +1,5 @@
 // The main window's half of the long random session: random keys, pastes,
-// clicks and focus moves aimed at frmMain and its calendar, and the rules the
+// clicks and focus moves aimed at MainWindow and its calendar, and the rules the
 // window must keep after every event, whatever came before.
 //
 // After each event (ours or the calculator's):
@@ -35,7 +35,9 @@
 #include "quorvane/CalcCommand.h"
 #include "quorvane/SerialDate.h"
 
-class frmMain;
+namespace quorvane {
+class MainWindow;
+}
 class frmMiniCalc;
 class QWidget;
 
@@ -45,8 +47,8 @@ class MainSession : public QObject {
   Q_OBJECT
 
  public:
-  MainSession(frmMain* window, quorvane::test::RecordingPlatform& platform, Random& random,
-              Journal& journal);
+  MainSession(quorvane::MainWindow* window, quorvane::test::RecordingPlatform& platform,
+              Random& random, Journal& journal);
 
   // Clears the expectations of the last event and notes the state they start from.
   void BeforeEvent();
@@ -62,7 +64,7 @@ class MainSession : public QObject {
   bool ExpectsModal() const { return aboutAllowed_; }
   void ModalSeen() { aboutSeen_ = true; }
 
-  frmMain* Window() const { return window_; }
+  quorvane::MainWindow* Window() const { return window_; }
 
  protected:
   // Sees the calendar panel being shown.
@@ -139,7 +141,7 @@ class MainSession : public QObject {
   void BeforeSwitch();
   void AfterSwitch();
 
-  frmMain* window_;
+  quorvane::MainWindow* window_;
   mutable QHash<QString, QPointer<QWidget>> controls_;  // by name, found in window_
   quorvane::test::RecordingPlatform& platform_;
   Random& random_;

@@ -21,10 +21,10 @@
 #include "CalcSession.h"
 #include "DesktopActions.h"
 #include "MainSession.h"
+#include "MainWindow.h"
 #include "RecordingPlatform.h"
 #include "SoakSupport.h"
 #include "frmAbout.h"
-#include "frmMain.h"
 #include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "statusbar/StatusClock.h"
@@ -167,7 +167,7 @@ void SoakTest::longRandomSession() {
                                           random.Between(1, 28));
     platform->SetNow(start->Days() + random.Between(0, 86399) / quorvane::kSecondsPerDay);
   }
-  frmMain window;
+  quorvane::MainWindow window;
   window.setObjectName(QStringLiteral("frmMain"));
   window.show();
   window.activateWindow();
@@ -257,7 +257,7 @@ void SoakTest::longRandomSession() {
         StepClock(*platform, random, journal);
         // Timer1's tick at once, so that its day-change redraw meets every
         // midnight and new year the clock crosses.
-        window.Status()->Timer1_Timer();
+        window.Status()->clockTicked();
         break;
       case 1:
         onCalculator = !onCalculator;

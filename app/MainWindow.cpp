@@ -1,6 +1,6 @@
-// The main window: its parts wired together, loading and closing, and the
-// keys it sees before the focused control.
-#include "frmMain.h"
+// The main window: its parts wired together, setting up and closing, and the
+// keys that work wherever its focus is.
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +32,11 @@
 #include "summary/CalculationSummary.h"
 #include "toolbar/Toolbar.h"
 
+namespace quorvane {
+
 using quorvane::CalcMode;
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -46,7 +48,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   holidays_ = std::make_unique<quorvane::LocalHolidays>();
   const quorvane::MainControls controls(this);
   BuildParts(controls);
-  Form_Load();
+  SetUp();
   SetTabOrder(controls.TabStops());
   summary_ =
       std::make_unique<quorvane::CalculationSummary>(this, *entry_, *modes_, *results_, *holidays_);
@@ -62,16 +64,14 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
       summary_->AddMenuEntry(QStringLiteral("Calcolo scadenze…"), QStringLiteral("mnuScadenze"),
                              [this] { OpenDeadlines(); });
   OfferAdditions({localHolidays, deadlines});
-  // Key preview for the Enter-as-Tab rule.
-  qApp->installEventFilter(this);
+  AddKeys();
   // The local holidays of the last run, read while the window is shown and
   // applied to every part once read; whatever counts a day for the user
   // waits for them. Asked for last, when every part they change is there.
   holidays_->LoadSaved(this, [this] { HolidaysChanged(); });
 }
 
-frmMain::~frmMain() {
-  qApp->removeEventFilter(this);
+MainWindow::~MainWindow() {
   // The parts hold pointers into the window's controls and handle their
   // signals: they go first, so that no handler runs while deleting the
   // controls moves the focus from one field to the next. The balloons, which
@@ -86,19 +86,19 @@ frmMain::~frmMain() {
   entry_.reset();
 }
 
-const quorvane::HolidayCalendar& frmMain::holidayCalendar() const {
+const quorvane::HolidayCalendar& MainWindow::holidayCalendar() const {
   return holidays_->Calendar();
 }
 
-QString frmMain::CaptionText() {
+QString MainWindow::CaptionText() {
   return QStringLiteral("Quorvane %1.%2").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR);
 }
 
-frmMiniCalc* frmMain::MiniCalc() const {
+frmMiniCalc* MainWindow::MiniCalc() const {
   return tools_->MiniCalc();
 }
 
-void frmMain::SetLooks() {
+void MainWindow::SetLooks() {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Quorvane"));
   // A window of its own, named by its caption, not a filler.
@@ -106,7 +106,7 @@ void frmMain::SetLooks() {
   quorvane::forms::SetFormLook(this, quorvane::kFormBackground);
 }
 
-void frmMain::BuildParts(const quorvane::MainControls& controls) {
+void MainWindow::BuildParts(const quorvane::MainControls& controls) {
   entry_ = std::make_unique<quorvane::DateTimeEntry>(
       controls,
       quorvane::DateTimeEntry::Hooks{
@@ -117,12 +117,12 @@ void frmMain::BuildParts(const quorvane::MainControls& controls) {
   modes_ = std::make_unique<quorvane::ModeBar>(
       controls, *entry_, *results_,
       quorvane::ModeBar::Hooks{.hideCalendar = [this] { HideCalendar(); },
-                               .calculate = [this] { cmdCalcola_Click(); }});
+                               .calculate = [this] { calculate(); }});
   tools_ =
       std::make_unique<quorvane::Toolbar>(this, controls, windowState_, [this] { HideCalendar(); });
 }
 
-void frmMain::Form_Load() {
+void MainWindow::SetUp() {
   // 1. The inner size shows everything down to the mode bar and the status
   // bar below it; the calendar and the toolbar pictures wait further down.
   setFixedSize(kClientWidth, kModeBarBottom + quorvane::StatusBar::kHeight);
@@ -160,32 +160,56 @@ void frmMain::Form_Load() {
   setWindowTitle(CaptionText());
 }
 
-void frmMain::Form_Unload() {
+void MainWindow::Release() {
   if (unloaded_) return;
   unloaded_ = true;
-  // Each step on its own; nothing is reported.
-  try {
-    quorvane::RemoveHelpPage();
-  } catch (...) {
-  }
-  try {
-    status_.reset();
-  } catch (...) {
-  }
-  try {
-    results_->StopExplaining();
-  } catch (...) {
-  }
-  try {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window != this && window->isVisible()) window->close();
-    }
-  } catch (...) {
+  RemoveHelpPage();
+  status_.reset();
+  results_->StopExplaining();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->close();
   }
   emit Unloaded();
 }
 
-void frmMain::SetTabOrder(const std::vector<QWidget*>& tableStops) {
+void MainWindow::AddKeys() {
+  // Window shortcuts: they work wherever the focus is in this window, and
+  // the entry fields, which refuse these keys, leave them to it.
+  auto add = [this](std::initializer_list<QKeySequence> keys, auto run) {
+    auto* action = new QAction(this);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    return action;
+  };
+  // F1 for the help page, as on every desktop.
+  add({QKeySequence(Qt::Key_F1)}, [this] { tools_->showHelp(); });
+  // Ctrl+Return runs "Calcola" from any field; Return alone still moves on.
+  // Held down, it counts once.
+  add({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}, [this] {
+    calculate();
+  })->setAutoRepeat(false);
+  // The context-menu key and Shift+F10 open the results' menu, so that the
+  // dialogs it holds can be reached without a mouse.
+  add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+      [this] { ShowMenuUnderFocus(); });
+  // Esc belongs to the calendar only while it is open; otherwise it goes to
+  // the focused control as ever.
+  closeCalendar_ = add({QKeySequence(Qt::Key_Escape)}, [this] { CloseCalendarToItsButton(); });
+  closeCalendar_->setEnabled(calendar_->IsOpen());
+  connect(calendar_.get(), &quorvane::PerpetualCalendar::openChanged, closeCalendar_,
+          &QAction::setEnabled);
+  // The fields refuse the clipboard keys, so in this window Ctrl+C always
+  // means the summary, as the results' menu shows it; an action of its own,
+  // for the menu's entry is greyed while the results are blank.
+  QAction* copy = new QAction(this);
+  copy->setShortcuts(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, [this] { summary_->CopySummary(); });
+  addAction(copy);
+  entry_->KeepEditMenuKeysBeside({copy});
+}
+
+void MainWindow::SetTabOrder(const std::vector<QWidget*>& tableStops) {
   // The table's order first: the fields, the buttons, the options, the
   // pushpin and "Calcola"; then the toolbar in the status bar. Opening the
   // calendar gives the focus to the mode bar, which is no tab stop itself:
@@ -202,7 +226,7 @@ void frmMain::SetTabOrder(const std::vector<QWidget*>& tableStops) {
   for (QWidget* picture : tools_->TabStops()) chain(picture);
 }
 
-void frmMain::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   QRect frame = frameGeometry();
@@ -210,25 +234,25 @@ void frmMain::CentreOnScreen() {
   move(frame.topLeft());
 }
 
-void frmMain::ClearResults() {
+void MainWindow::ClearResults() {
   results_->Clear();
 }
 
-void frmMain::HideCalendar() {
+void MainWindow::HideCalendar() {
   if (calendar_) calendar_->Hide();
 }
 
-void frmMain::OpenCalendar(int side, QWidget* dateBox) {
+void MainWindow::OpenCalendar(int side, QWidget* dateBox) {
   holidays_->WaitForSaved();
-  if (calendar_) calendar_->cmdNowData_Click(side, dateBox);
+  if (calendar_) calendar_->openBelow(side, dateBox);
 }
 
-void frmMain::OpenDeadlines() {
+void MainWindow::OpenDeadlines() {
   const std::array<QString, 6> dates = entry_->DateTexts();
   deadlines_->Open({dates[0], dates[1], dates[2]});
 }
 
-void frmMain::OfferAdditions(const QList<QAction*>& entries) {
+void MainWindow::OfferAdditions(const QList<QAction*>& entries) {
   // Keys of their own, which the entry fields leave alone on every platform
   // (on X a line edit claims some Ctrl keys for editing, Ctrl+U among them,
   // before any shortcut of its window), shown beside the entries in every
@@ -244,11 +268,11 @@ void frmMain::OfferAdditions(const QList<QAction*>& entries) {
   entry_->EndEditMenusWith(entries);
 }
 
-void frmMain::EditLocalHolidays() {
+void MainWindow::EditLocalHolidays() {
   holidays_->Edit(this, [this] { HolidaysChanged(); });
 }
 
-void frmMain::HolidaysChanged() {
+void MainWindow::HolidaysChanged() {
   // The figures on show were counted with other days: they go, as after any
   // other change of what a calculation reads, and so does the deadline
   // window's.
@@ -258,7 +282,7 @@ void frmMain::HolidaysChanged() {
   results_->DescribeTotals();
 }
 
-void frmMain::cmdCalcola_Click() {
+void MainWindow::calculate() {
   holidays_->WaitForSaved();
   HideCalendar();
   quorvane::CalcInput input;
@@ -286,7 +310,7 @@ void frmMain::cmdCalcola_Click() {
   results_->Show(*outcome);
 }
 
-void frmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!centred_ && !event->spontaneous()) {
     centred_ = true;
@@ -294,100 +318,39 @@ void frmMain::showEvent(QShowEvent* event) {
   }
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-  Form_Unload();
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Release();
   event->accept();
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu) {
-    // A right click anywhere in the window opens the results' menu, over
-    // disabled controls too; only a text field in use has its own edit menu.
-    const auto* control = qobject_cast<QWidget*>(watched);
-    const bool editMenu = qobject_cast<const QLineEdit*>(control) && control->isEnabled();
-    if (control && control->window() == this && !editMenu) {
-      summary_->ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-      return true;
-    }
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || !box || box->window() != this) {
+    QWidget::keyPressEvent(event);
+    return;
   }
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // The fields refuse the clipboard keys, so in this window Ctrl+C always
-    // means the summary.
-    const auto* control = qobject_cast<QWidget*>(watched);
-    if (key->matches(QKeySequence::Copy) && control && control->window() == this) {
-      summary_->CopySummary();
-      return true;
-    }
-    if (control && control->window() == this && DesktopKey(*key)) return true;
-    if (Form_KeyPress(watched, key->key())) return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-bool frmMain::DesktopKey(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  // F1 for the help page, as on every desktop.
-  if (key.key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
-    tools_->picToolBarra_Click(2);
-    return true;
-  }
-  // Esc closes the open calendar and goes back to the button that opened it.
-  if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && calendar_ &&
-      calendar_->IsOpen()) {
-    const int side = calendar_->CalendarSide();
-    HideCalendar();
-    entry_->FocusCalendarButton(side);
-    return true;
-  }
-  // The context-menu key and Shift+F10 open the results' menu, so that the
-  // dialogs it holds can be reached without a mouse: under the focused
-  // control, where a keyboard user is looking.
-  if ((key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-      (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-    const QWidget* focused = QApplication::focusWidget();
-    const QWidget* under = focused && focused->window() == this ? focused : this;
-    summary_->ShowMenu(under->mapToGlobal(QPoint(0, under->height())));
-    return true;
-  }
-  // Ctrl+Return runs "Calcola" from any field; Return alone still moves on.
-  if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-      modifiers == Qt::ControlModifier) {
-    if (!key.isAutoRepeat()) cmdCalcola_Click();
-    return true;
-  }
-  return false;
-}
-
-bool frmMain::Form_KeyPress(QObject* watched, int key) {
-  if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-    if (!modes_->IsModeOption(watched)) return false;
-    // An arrow selects the next mode option and only then gives it the
-    // focus, which would take the focus back from the mode's first field
-    // where the switch has just put it. The option gets the key here, and the
-    // switch's focus move comes last, as after a click.
-    static bool forwarding = false;
-    if (forwarding) return false;
-    const CalcMode before = modes_->Mode();
-    QKeyEvent arrow(QEvent::KeyPress, key, QGuiApplication::keyboardModifiers());
-    forwarding = true;
-    QApplication::sendEvent(watched, &arrow);
-    forwarding = false;
-    if (modes_->Mode() != before) {
-      if (modes_->Mode() == CalcMode::TimeOnly) {
-        entry_->FocusFirstTimeField();
-      } else {
-        entry_->FocusFirstDateField();
-      }
-    }
-    return true;
-  }
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (!box || box->window() != this || !box->hasFocus()) return false;
   // Enter in a text box moves on like Tab; a Tab keystroke, so that the
   // focus goes where Tab would take it.
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
   QApplication::sendEvent(box, &tab);
-  return true;
 }
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  summary_->ShowMenu(event->globalPos());
+}
+
+void MainWindow::ShowMenuUnderFocus() {
+  const QWidget* focused = QApplication::focusWidget();
+  const QWidget* under = focused && focused->window() == this ? focused : this;
+  summary_->ShowMenu(under->mapToGlobal(QPoint(0, under->height())));
+}
+
+void MainWindow::CloseCalendarToItsButton() {
+  if (!calendar_ || !calendar_->IsOpen()) return;
+  const int side = calendar_->CalendarSide();
+  HideCalendar();
+  entry_->FocusCalendarButton(side);
+}
+
+}  // namespace quorvane

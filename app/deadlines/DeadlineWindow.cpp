@@ -1,4 +1,4 @@
-#include "frmScadenze.h"
+#include "DeadlineWindow.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,10 +14,12 @@
 #include "WindowState.h"
 #include "quorvane/Deadline.h"
 
+namespace quorvane {
+
 using namespace quorvane::deadlines;
 
-frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
-                         CalendarSupplier calendar)
+DeadlineWindow::DeadlineWindow(QWidget* owner, const quorvane::WindowState& state,
+                               CalendarSupplier calendar)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       calendar_(std::move(calendar)) {
@@ -28,7 +30,7 @@ frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
 
   auto* calculate = controls.calculate;
   calculate->setDefault(true);
-  connect(calculate, &QPushButton::clicked, this, &frmScadenze::cmdCalcola_Click);
+  connect(calculate, &QPushButton::clicked, this, &DeadlineWindow::calculate);
   connect(controls.close, &QPushButton::clicked, this, &QDialog::reject);
 
   // The fields let no key through but digits, so neither the default button
@@ -42,20 +44,20 @@ frmScadenze::frmScadenze(QWidget* owner, const quorvane::WindowState& state,
 }
 
 // The entry reports its changes to the result: it goes first.
-frmScadenze::~frmScadenze() {
+DeadlineWindow::~DeadlineWindow() {
   entry_.reset();
   result_.reset();
 }
 
-void frmScadenze::StartFrom(const std::array<QString, 3>& date) {
+void DeadlineWindow::StartFrom(const std::array<QString, 3>& date) {
   entry_->StartFrom(date);
 }
 
-bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
+bool DeadlineWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      cmdCalcola_Click();
+      calculate();
       return true;
     }
     if (key == Qt::Key_Escape) {
@@ -66,11 +68,11 @@ bool frmScadenze::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmScadenze::HolidaysChanged() {
+void DeadlineWindow::HolidaysChanged() {
   result_->Clear();
 }
 
-void frmScadenze::cmdCalcola_Click() {
+void DeadlineWindow::calculate() {
   const DeadlineEntry::Reading reading = entry_->Read();
   QString message = reading.message;
   if (reading.request) {
@@ -89,3 +91,5 @@ void frmScadenze::cmdCalcola_Click() {
   result_->Clear();
   quorvane::CurrentPlatform().ShowMessage(this, message, quorvane::MessageIcon::Information);
 }
+
+}  // namespace quorvane

@@ -1,4 +1,4 @@
-#include "frmLocalHolidays.h"
+#include "LocalHolidaysDialog.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -107,13 +107,13 @@ QString Sentence(std::string_view text) {
 
 bool IsNoComune(const QString& text) {
   return text.trimmed().isEmpty() ||
-         text.trimmed().compare(QLatin1String(frmLocalHolidays::kNoComune), Qt::CaseInsensitive) ==
-             0;
+         text.trimmed().compare(QLatin1String(LocalHolidaysDialog::kNoComune),
+                                Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
-frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* owner)
+LocalHolidaysDialog::LocalHolidaysDialog(const LocalHolidayChoice& choice, QWidget* owner)
     : QDialog(owner), choice_(choice) {
   SetLooks();
   forms::BuildControls(this, kControls, controls_);
@@ -154,7 +154,7 @@ frmLocalHolidays::frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* ow
   Show(choice);
 }
 
-void frmLocalHolidays::SetLooks() {
+void LocalHolidaysDialog::SetLooks() {
   setObjectName(QStringLiteral("frmFestivitaLocali"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -164,7 +164,7 @@ void frmLocalHolidays::SetLooks() {
   setFixedSize(forms::TwipsToPixels(kFormWidth), forms::TwipsToPixels(kFormHeight));
 }
 
-void frmLocalHolidays::Show(const LocalHolidayChoice& choice) {
+void LocalHolidaysDialog::Show(const LocalHolidayChoice& choice) {
   const bool ownDay = !choice.ownPatronDay.isEmpty();
   (ownDay ? controls_.byOwnDay : controls_.byComune)->setChecked(true);
   ShowPatronWay(ownDay);
@@ -177,18 +177,18 @@ void frmLocalHolidays::Show(const LocalHolidayChoice& choice) {
   (choice.holidaysByLaw ? controls_.byLaw : controls_.todaysList)->setChecked(true);
 }
 
-void frmLocalHolidays::ShowPatronWay(bool ownDay) {
+void LocalHolidaysDialog::ShowPatronWay(bool ownDay) {
   controls_.comune->setEnabled(!ownDay);
   controls_.ownDay->setEnabled(ownDay);
 }
 
-QStringList frmLocalHolidays::Days() const {
+QStringList LocalHolidaysDialog::Days() const {
   QStringList lines;
   for (int i = 0; i < controls_.days->count(); ++i) lines << controls_.days->item(i)->text();
   return lines;
 }
 
-QString frmLocalHolidays::AppendDays(const QStringList& lines) {
+QString LocalHolidaysDialog::AppendDays(const QStringList& lines) {
   // Each line looked up once among those listed, whatever their number.
   QStringList listed = Days();
   QSet<QString> present(listed.begin(), listed.end());
@@ -209,7 +209,7 @@ QString frmLocalHolidays::AppendDays(const QStringList& lines) {
   return {};
 }
 
-void frmLocalHolidays::AddDay() {
+void LocalHolidaysDialog::AddDay() {
   if (controls_.newDay->text().trimmed().isEmpty()) return;
   const DayOffLine day = ReadDayOffLine(controls_.newDay->text());
   if (day.line.isEmpty()) {
@@ -228,7 +228,7 @@ void frmLocalHolidays::AddDay() {
   }
 }
 
-void frmLocalHolidays::RemoveSelectedDays() {
+void LocalHolidaysDialog::RemoveSelectedDays() {
   // The list made anew from the days kept: an item deleted costs a look
   // through the rest of the list and of the selection, and all of a long
   // list deleted one by one took minutes.
@@ -257,7 +257,7 @@ void frmLocalHolidays::RemoveSelectedDays() {
   controls_.remove->setEnabled(false);
 }
 
-void frmLocalHolidays::ImportDays() {
+void LocalHolidaysDialog::ImportDays() {
   const QString path = CurrentPlatform().ChooseFileToOpen(this, QString::fromUtf8(kImportTitle),
                                                           QString::fromUtf8(kImportFilter));
   if (path.isEmpty()) return;
@@ -315,7 +315,7 @@ void frmLocalHolidays::ImportDays() {
     CurrentPlatform().ShowMessage(this, notes, MessageIcon::Information);
 }
 
-std::optional<QString> frmLocalHolidays::ReadComune() {
+std::optional<QString> LocalHolidaysDialog::ReadComune() {
   const QString text = controls_.comune->currentText().trimmed();
   if (IsNoComune(text)) return QString();
   const std::string typed = text.toStdString();
@@ -340,7 +340,7 @@ std::optional<QString> frmLocalHolidays::ReadComune() {
   return std::nullopt;
 }
 
-std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
+std::optional<LocalHolidayChoice> LocalHolidaysDialog::ReadControls() {
   LocalHolidayChoice choice;
   if (controls_.byOwnDay->isChecked()) {
     const QString rule = controls_.ownDay->text().trimmed();
@@ -364,19 +364,19 @@ std::optional<LocalHolidayChoice> frmLocalHolidays::ReadControls() {
   return choice;
 }
 
-void frmLocalHolidays::accept() {
+void LocalHolidaysDialog::accept() {
   const std::optional<LocalHolidayChoice> choice = ReadControls();
   if (!choice) return;
   choice_ = *choice;
   QDialog::accept();
 }
 
-void frmLocalHolidays::Refuse(const QString& message, QWidget* focus) {
+void LocalHolidaysDialog::Refuse(const QString& message, QWidget* focus) {
   CurrentPlatform().ShowMessage(this, message, MessageIcon::Error);
   if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmLocalHolidays::eventFilter(QObject* watched, QEvent* event) {
+bool LocalHolidaysDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == controls_.newDay && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

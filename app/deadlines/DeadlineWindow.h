@@ -2,7 +2,7 @@
 // of Italian procedure, forward from an event or back from a hearing, with
 // the deadline in large type and every step the count took beneath it.
 //
-//   frmScadenze window(mainWindow, windowState, [] { return HolidayCalendar(); });
+//   DeadlineWindow window(mainWindow, windowState, [] { return HolidayCalendar(); });
 //   window.show();
 //   // 15/07/2025, 30 giorni, "Calcola"  ->  15/09/2025, Lunedì, and the steps:
 //   //   termine naturale 14/08/2025
@@ -37,19 +37,21 @@ class DeadlineResult;
 }  // namespace deadlines
 }  // namespace quorvane
 
-class frmScadenze : public QDialog {
+namespace quorvane {
+
+class DeadlineWindow : public QDialog {
   Q_OBJECT
 
  public:
   using CalendarSupplier = std::function<quorvane::HolidayCalendar()>;
 
   // Kept above other windows when it opens while the pushpin of `state` is in.
-  frmScadenze(QWidget* owner, const quorvane::WindowState& state, CalendarSupplier calendar);
-  ~frmScadenze() override;
+  DeadlineWindow(QWidget* owner, const quorvane::WindowState& state, CalendarSupplier calendar);
+  ~DeadlineWindow() override;
 
   // "Calcola": from the fields to the deadline and its steps, or to the
   // message that says why there is none.
-  void cmdCalcola_Click();
+  void calculate();
 
   // The holidays have changed since the deadline on show was counted: it
   // goes, with its steps, as the main window's figures go.
@@ -67,3 +69,5 @@ class frmScadenze : public QDialog {
   std::unique_ptr<quorvane::deadlines::DeadlineResult> result_;
   std::unique_ptr<quorvane::deadlines::DeadlineEntry> entry_;
 };
+
+}  // namespace quorvane

@@ -61,13 +61,13 @@ struct LocalHolidaysControls {
   QPushButton* cancel = nullptr;       // cmdAnnulla
 };
 
-class frmLocalHolidays : public QDialog {
+class LocalHolidaysDialog : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr const char* kNoComune = "Nessuno";
 
-  frmLocalHolidays(const LocalHolidayChoice& choice, QWidget* owner);
+  LocalHolidaysDialog(const LocalHolidayChoice& choice, QWidget* owner);
 
   // The choice the dialog opened on until OK accepts another.
   const LocalHolidayChoice& Choice() const { return choice_; }

@@ -21,14 +21,16 @@
 // (Ctrl+L) and the deadline window (Ctrl+T, deadlines/); the text fields'
 // edit menus end with the same two entries.
 //
-// The window itself wires them together, loads and closes, and sees every key
-// before the focused control (Enter as Tab, Ctrl+C for the summary, the
-// arrows on the mode options).
+// The window itself wires them together, loads and closes, and holds the
+// keys that work wherever its focus is, each an action of its own: F1 the
+// help, Ctrl+Return "Calcola", Ctrl+C the summary, Esc the open calendar
+// closed, the context-menu key (and Shift+F10) the results' menu, Ctrl+L and
+// Ctrl+T the two dialogs. Enter in a text field moves on as Tab does; the
+// arrows on the mode options are the mode bar's.
 //
-// Event handlers are named control_Event and run synchronously. Setting an
-// entry field's text in code runs that field's change rules at once, nested
-// inside the code that set it; the mode switch, the calendar and the
-// current-time buttons rely on this.
+// Setting an entry field's text in code runs that field's change rules at
+// once, nested inside the code that set it; the mode switch, the calendar and
+// the current-time buttons rely on this.
 #pragma once
 
 #include <QList>
@@ -39,6 +41,7 @@
 #include "WindowState.h"
 
 class QAction;
+class QContextMenuEvent;
 class QKeyEvent;
 class frmMiniCalc;
 
@@ -47,7 +50,7 @@ class CalculationSummary;
 class DateTimeEntry;
 class HolidayCalendar;
 class LocalHolidays;
-class MainControls;
+struct MainControls;
 class ModeBar;
 class PerpetualCalendar;
 class ResultPanel;
@@ -58,7 +61,9 @@ class DeadlineLauncher;
 }
 }  // namespace quorvane
 
-class frmMain : public QWidget {
+namespace quorvane {
+
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -67,16 +72,16 @@ class frmMain : public QWidget {
   static constexpr int kClientWidth = 474;
   static constexpr int kModeBarBottom = 287;
 
-  // Builds and loads the window (Form_Load); it still has to be shown.
-  explicit frmMain(QWidget* parent = nullptr);
-  ~frmMain() override;
+  // Builds and sets up the window; it still has to be shown.
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // "Quorvane 2.0": the program's name, its major and minor version.
   static QString CaptionText();
 
-  // "Calcola": from the fields to the result boxes, or to the message that
-  // explains why there are none.
-  void cmdCalcola_Click();
+  // "Calcola" and Ctrl+Return: from the fields to the result boxes, or to
+  // the message that explains why there are none.
+  void calculate();
 
   quorvane::DateTimeEntry& Entry() const { return *entry_; }
   quorvane::ResultPanel& Results() const { return *results_; }
@@ -102,17 +107,20 @@ class frmMain : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Key preview: sees each key before the focused control.
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Enter in a text field, which the field lets through, moves on as Tab.
+  void keyPressEvent(QKeyEvent* event) override;
+  // A right click anywhere in the window that no control takes for itself:
+  // over a disabled control too, whose click comes here.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void SetLooks();
   void BuildParts(const quorvane::MainControls& controls);
-  void Form_Load();
-  void Form_Unload();
-  bool Form_KeyPress(QObject* watched, int key);
-  // F1, Esc and Ctrl+Return, which desktop users expect; true when taken.
-  bool DesktopKey(const QKeyEvent& key);
+  void SetUp();
+  void AddKeys();
+  // Closing: the help page of the run, the clock, the balloons and the other
+  // windows go; once only.
+  void Release();
   // After loading, when the status bar holds the toolbar.
   void SetTabOrder(const std::vector<QWidget*>& tableStops);
   void CentreOnScreen();
@@ -127,6 +135,11 @@ class frmMain : public QWidget {
   void HolidaysChanged();
   // "Calcolo scadenze…", from the start date when it is typed in full.
   void OpenDeadlines();
+  // Esc: the open calendar closes and the button that opened it has the focus.
+  void CloseCalendarToItsButton();
+  // The context-menu key: the results' menu under the focused control, where
+  // a keyboard user is looking.
+  void ShowMenuUnderFocus();
   // The entries of the results' menu that open other windows: their keys,
   // and a place at the end of the entry fields' edit menus.
   void OfferAdditions(const QList<QAction*>& entries);
@@ -141,7 +154,10 @@ class frmMain : public QWidget {
   std::unique_ptr<quorvane::StatusClock> status_;
   std::unique_ptr<quorvane::PerpetualCalendar> calendar_;
   std::unique_ptr<quorvane::deadlines::DeadlineLauncher> deadlines_;
+  QAction* closeCalendar_ = nullptr;  // Esc, enabled while the calendar is open
 
   bool centred_ = false;
   bool unloaded_ = false;
 };
+
+}  // namespace quorvane
