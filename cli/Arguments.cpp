@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "quorvane/Deadline.h"
+#include "quorvane/HolidayRule.h"
 
 namespace quorvane::cli {
 
@@ -181,7 +182,7 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
      "comune, sigla, regola e festa separati da tabulazioni"},
 }};
 
-constexpr std::string_view kForms =
+constexpr std::string_view kFormsBeforeRules =
     "Date e ore:\n"
     "  data        gg/mm/aaaa oppure aaaa-mm-gg; oggi è la data di oggi\n"
     "  ora         hh:mm:ss; adesso è l'ora attuale\n"
@@ -198,8 +199,10 @@ constexpr std::string_view kForms =
     "l'eventuale errore.\n"
     "\n"
     "--festivi legge un giorno per riga: una data (gg/mm/aaaa oppure aaaa-mm-gg)\n"
-    "o una regola di ogni anno (gg/mm, N:gg:mm, N:gg:mm+K, pasqua+K, con gg\n"
-    "lun mar mer gio ven sab dom); # inizia un commento, che dà il nome al giorno.\n"
+    "o una regola di ogni anno (";
+// After the forms of a rule, which the engine lists, and its weekdays.
+constexpr std::string_view kFormsAfterRules =
+    "); # inizia un commento, che dà il nome al giorno.\n"
     "--patrono prende il nome di un capoluogo di provincia (maiuscole e accenti\n"
     "non contano), un suo nome ufficiale o bilingue o la sigla della provincia;\n"
     "l'elenco: quorvane-calc patroni. Ripetute, --patrono e --festivi contano\n"
@@ -349,7 +352,9 @@ std::string HelpText() {
     all |= spec.options;
   }
   text += '\n';
-  text += kForms;
+  text += kFormsBeforeRules;
+  text += RuleFormsText() + ", con gg\n" + RuleWeekdaysText(" ", " ");
+  text += kFormsAfterRules;
   text += "\nOpzioni:\n";
   AppendOptionHelp(text, all);
   AppendHelpLine(text, "--aiuto, -h", "questo aiuto; dopo un comando, quello del comando");

@@ -1,16 +1,12 @@
 #include "LocalHolidays.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Diagnostics.h"
-#include "Streams.h"
 #include "quorvane/DaysOff.h"
 #include "quorvane/Patroni.h"
 
@@ -24,51 +20,15 @@ CalendarOrFailure Failed(CommandOutcome failure) {
   return {std::nullopt, {}, std::move(failure)};
 }
 
-CommandOutcome FileFailure(std::string what, int error) {
+// The failure of a --festivi that gives no days off, as the command says it.
+CommandOutcome FileFailure(const DaysOffFileFault& fault) {
+  if (fault.kind == DaysOffFileFault::Kind::Refused) return InputError(fault.message);
+  const char* verb = fault.kind == DaysOffFileFault::Kind::NotOpened ? "impossibile aprire "
+                                                                     : "impossibile leggere ";
   CommandOutcome failure;
   failure.exitCode = kExitIoError;
-  failure.err = SystemError(what, error);
+  failure.err = SystemError(verb + fault.message, fault.systemError);
   return failure;
-}
-
-// How messages name a list's source, after "in" and as a subject.
-struct SourceNames {
-  std::string in;    // "nel file 'chiusure.txt'", "nello standard input"
-  std::string what;  // "il file 'chiusure.txt'", "lo standard input"
-};
-
-SourceNames NamesOf(const std::string& path) {
-  if (path == kStandardInput) return {"nello standard input", "lo standard input"};
-  return {"nel file '" + path + "'", "il file '" + path + "'"};
-}
-
-// Reads the whole file, or standard input for "-", into content; the failure
-// that stops the command, if any.
-std::optional<CommandOutcome> ReadWholeFile(const std::string& path, std::string& content) {
-  const SourceNames names = NamesOf(path);
-  const bool standardInput = path == kStandardInput;
-  const int fd = standardInput ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileFailure("impossibile aprire " + names.what, errno);
-  char block[1 << 14];
-  int error = 0;
-  bool tooLarge = false;
-  for (;;) {
-    const ReadResult got = ReadSome(fd, block, sizeof block);
-    if (got.error != 0) {
-      error = got.error;
-      break;
-    }
-    if (got.bytes == 0) break;
-    content.append(block, got.bytes);
-    if (content.size() > kMaxDaysOffFileSize) {
-      tooLarge = true;
-      break;
-    }
-  }
-  if (!standardInput) ::close(fd);
-  if (tooLarge) return InputError(DaysOffTooLargeMessage(names.what));
-  if (error != 0) return FileFailure("impossibile leggere " + names.what, error);
-  return std::nullopt;
 }
 
 }  // namespace
@@ -89,32 +49,26 @@ bool DaysOffReadStandardInput(const Arguments& args) {
 }
 
 CalendarOrFailure LocalCalendar(const Arguments& args) {
-  std::vector<LocalRule> rules;
-  std::vector<LocalDate> dates;
+  std::vector<LocalRule> patron;
   for (const std::string& name : args.patrons) {
-    Outcome<std::vector<LocalRule>> patron = LookUpPatron(name);
-    if (!patron) return Failed(UsageError(args.command, patron.Error()));
-    for (LocalRule& rule : *patron) rules.push_back(std::move(rule));
+    Outcome<std::vector<LocalRule>> rules = LookUpPatron(name);
+    if (!rules) return Failed(UsageError(args.command, rules.Error()));
+    for (LocalRule& rule : *rules) patron.push_back(std::move(rule));
   }
   std::string warnings;
+  std::vector<DaysOff> lists;
   for (const std::string& path : args.daysOff) {
-    std::string content;
-    if (std::optional<CommandOutcome> failure = ReadWholeFile(path, content))
-      return Failed(std::move(*failure));
-    DaysOffReading reading = ReadDaysOff(content);
-    const std::string in = NamesOf(path).in;
-    if (!reading.Ok()) {
-      return Failed(InputError(DaysOffLineMessage(in, reading.Error().line, reading.Error().text)));
-    }
-    for (const DaysOffNote& note : reading->notes) {
-      warnings += Warning(DaysOffLineMessage(in, note.line, note.text));
-    }
-    for (LocalRule& rule : reading->rules) rules.push_back(std::move(rule));
-    for (LocalDate& date : reading->dates) dates.push_back(std::move(date));
+    DaysOffFileReading file =
+        path == kStandardInput ? ReadDaysOffStandardInput() : ReadDaysOffFile(path);
+    if (!file) return Failed(FileFailure(file.Error()));
+    for (const std::string& note : file->notes) warnings += Warning(note);
+    lists.push_back(std::move(file->days));
   }
   const NationalHolidays national =
       args.lawOfEachYear ? NationalHolidays::ByLaw : NationalHolidays::TodaysList;
-  return {HolidayCalendar(std::move(rules), std::move(dates), national), std::move(warnings), {}};
+  return {quorvane::LocalCalendar(std::move(patron), std::move(lists), national),
+          std::move(warnings),
+          {}};
 }
 
 }  // namespace quorvane::cli

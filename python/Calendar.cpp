@@ -2,6 +2,7 @@
 
 #include <pybind11/stl.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "Arrays.h"
@@ -45,26 +46,21 @@ std::vector<std::string> Paths(const py::object& value) {
   return paths;
 }
 
-// The file's first limit bytes, read by Python, whose errors it raises.
-std::string ReadAtMost(const std::string& path, std::size_t limit) {
-  py::object file = py::module_::import("io").attr("open")(path, "rb");
-  py::bytes content;
-  try {
-    content = file.attr("read")(limit);
-  } catch (...) {
-    file.attr("close")();
-    throw;
-  }
-  file.attr("close")();
-  return content;
+NationalHolidays NationalOf(bool storico) {
+  return storico ? NationalHolidays::ByLaw : NationalHolidays::TodaysList;
 }
 
-HolidayCalendar CalendarOf(std::vector<LocalRule> rules, std::vector<LocalDate> dates,
-                           bool storico) {
-  const NationalHolidays national =
-      storico ? NationalHolidays::ByLaw : NationalHolidays::TodaysList;
-  if (rules.empty() && dates.empty()) return HolidayCalendar(national);
-  return HolidayCalendar(std::move(rules), std::move(dates), national);
+// The days of a file, or the error a refused one raises: ValueError with the
+// command line's message, or the OSError Python's own open() would raise.
+DaysOff DaysOfFile(const std::string& path) {
+  DaysOffFileReading file = ReadDaysOffFile(path);
+  if (file) return std::move(file->days);
+  if (file.Error().kind == DaysOffFileFault::Kind::Refused) {
+    throw py::value_error(file.Error().message);
+  }
+  errno = file.Error().systemError;
+  PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
+  throw py::error_already_set();
 }
 
 py::tuple StateOf(const Calendario& c) {
@@ -91,7 +87,7 @@ Calendario FromState(const py::tuple& state) {
   for (const auto& [day, name] : state[4].cast<std::vector<std::pair<DayNumber, std::string>>>()) {
     dates.push_back({day, name});
   }
-  c.calendar = CalendarOf(std::move(rules), std::move(dates), c.storico);
+  c.calendar = HolidayCalendar(std::move(rules), std::move(dates), NationalOf(c.storico));
   return c;
 }
 
@@ -148,24 +144,15 @@ Calendario MakeCalendario(const py::object& patrono, const py::object& festivi, 
   c.patroni = Texts(patrono, "patrono");
   c.festivi = Paths(festivi);
   c.storico = storico;
-  std::vector<LocalRule> rules;
-  std::vector<LocalDate> dates;
+  std::vector<LocalRule> patron;
   for (const std::string& name : c.patroni) {
-    Outcome<std::vector<LocalRule>> patron = LookUpPatron(name);
-    if (!patron) throw py::value_error(patron.Error());
-    for (LocalRule& rule : *patron) rules.push_back(std::move(rule));
+    Outcome<std::vector<LocalRule>> rules = LookUpPatron(name);
+    if (!rules) throw py::value_error(rules.Error());
+    for (LocalRule& rule : *rules) patron.push_back(std::move(rule));
   }
-  for (const std::string& path : c.festivi) {
-    const std::string content = ReadAtMost(path, kMaxDaysOffFileSize + 1);
-    if (content.size() > kMaxDaysOffFileSize) {
-      throw py::value_error(DaysOffFileTooLargeMessage(path));
-    }
-    DaysOffReading reading = ReadDaysOff(content);
-    if (!reading.Ok()) throw py::value_error(DaysOffFileError(path, reading));
-    for (LocalRule& rule : reading->rules) rules.push_back(std::move(rule));
-    for (LocalDate& date : reading->dates) dates.push_back(std::move(date));
-  }
-  c.calendar = CalendarOf(std::move(rules), std::move(dates), storico);
+  std::vector<DaysOff> lists;
+  for (const std::string& path : c.festivi) lists.push_back(DaysOfFile(path));
+  c.calendar = LocalCalendar(std::move(patron), std::move(lists), NationalOf(storico));
   return c;
 }
 

@@ -103,12 +103,12 @@ ChoiceCalendar CalendarOf(const LocalHolidayChoice& choice, DaysOffReading days)
     rules.push_back({*reading, kOwnPatronName});
   }
   if (!days.Ok()) return {{}, Utf8(days.Error().text)};
-  rules.insert(rules.end(), std::make_move_iterator(days->rules.begin()),
-               std::make_move_iterator(days->rules.end()));
-  return {HolidayCalendar(
-              std::move(rules), std::move(days->dates),
-              choice.holidaysByLaw ? NationalHolidays::ByLaw : NationalHolidays::TodaysList),
-          {}};
+  std::vector<DaysOff> lists;
+  lists.push_back(std::move(*days));
+  return {
+      LocalCalendar(std::move(rules), std::move(lists),
+                    choice.holidaysByLaw ? NationalHolidays::ByLaw : NationalHolidays::TodaysList),
+      {}};
 }
 
 qsizetype DaysOffTextLength(const QStringList& daysOff) {

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "HandCursor.h"
 #include "MainControls.h"
@@ -32,7 +34,32 @@ constexpr const char* kCaption = "Festività locali";
 constexpr int kFormWidth = 4800;
 constexpr int kFormHeight = 5640;
 
-constexpr const char* kOwnDayHint = "gg/mm, oppure una regola: 1:mar:05, 2:dom:05+4, pasqua+50";
+// "gg/mm, oppure una regola: 1:mar:05, 2:dom:05+4, pasqua+50": the first
+// form of a rule, then an example of each other form, from the engine's one
+// list of them, put together at compile time for the table of controls.
+template <class Put>
+constexpr void OwnDayHintPieces(Put put) {
+  put(kRuleForms[0].form);
+  put(", oppure una regola: ");
+  for (std::size_t i = 1; i < kRuleForms.size(); ++i) {
+    if (i > 1) put(", ");
+    put(kRuleForms[i].example);
+  }
+}
+constexpr std::size_t OwnDayHintLength() {
+  std::size_t length = 0;
+  OwnDayHintPieces([&length](std::string_view piece) { length += piece.size(); });
+  return length;
+}
+constexpr auto kOwnDayHintText = [] {
+  std::array<char, OwnDayHintLength() + 1> text{};
+  std::size_t at = 0;
+  OwnDayHintPieces([&](std::string_view piece) {
+    for (const char c : piece) text[at++] = c;
+  });
+  return text;
+}();
+constexpr const char* kOwnDayHint = kOwnDayHintText.data();
 constexpr const char* kNewDayHint =
     "Una data (gg/mm/aaaa) o un giorno di ogni anno (gg/mm); dopo # il nome";
 

@@ -1,6 +1,10 @@
 #include "quorvane/DaysOff.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "civil.h"
 #include "quorvane/CalcCommand.h"
@@ -79,6 +83,53 @@ LineReading ReadLine(std::string_view day, std::string name) {
   return {LocalRule{*rule, std::move(name)}, {}, {}};
 }
 
+// How messages name a list's source, after "in" and as a subject.
+struct SourceNames {
+  std::string in;    // "nel file 'chiusure.txt'", "nello standard input"
+  std::string what;  // "il file 'chiusure.txt'", "lo standard input"
+};
+
+std::string LineMessage(std::string_view in, int line, std::string_view text) {
+  std::string message(in);
+  message += ", riga ";
+  message += std::to_string(line);
+  message += ": ";
+  message += text;
+  return message;
+}
+
+DaysOffFileReading Refused(std::string message) {
+  return Failed(DaysOffFileFault{DaysOffFileFault::Kind::Refused, 0, std::move(message)});
+}
+
+// The stream read to its end, or one byte beyond the limit.
+DaysOffFileReading ReadWhole(std::FILE* stream, const SourceNames& names) {
+  std::string content;
+  char block[1 << 14];
+  for (;;) {
+    const std::size_t got = std::fread(block, 1, sizeof block, stream);
+    content.append(block, got);
+    if (content.size() > kMaxDaysOffFileSize) {
+      return Refused(DaysOffTooLargeMessage(names.what));
+    }
+    if (got == sizeof block) continue;
+    if (!std::ferror(stream)) break;
+    // A signal that cut the read short is no fault of the file.
+    if (errno == EINTR) {
+      std::clearerr(stream);
+      continue;
+    }
+    return Failed(DaysOffFileFault{DaysOffFileFault::Kind::NotRead, errno, names.what});
+  }
+  DaysOffReading reading = ReadDaysOff(content);
+  if (!reading) return Refused(LineMessage(names.in, reading.Error().line, reading.Error().text));
+  DaysOffFile file{std::move(*reading), {}};
+  for (const DaysOffNote& note : file.days.notes) {
+    file.notes.push_back(LineMessage(names.in, note.line, note.text));
+  }
+  return file;
+}
+
 }  // namespace
 
 DaysOffReading ReadDaysOff(std::string_view text) {
@@ -107,28 +158,38 @@ DaysOffReading ReadDaysOff(std::string_view text) {
   return out;
 }
 
-std::string DaysOffLineMessage(std::string_view where, int line, std::string_view text) {
-  std::string message(where);
-  message += ", riga ";
-  message += std::to_string(line);
-  message += ": ";
-  message += text;
-  return message;
-}
-
-std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading) {
-  return DaysOffLineMessage("nel file '" + std::string(path) + "'", reading.Error().line,
-                            reading.Error().text);
-}
-
 std::string DaysOffTooLargeMessage(std::string_view what, std::string_view listOf) {
   static_assert(kMaxDaysOffFileSize % (std::size_t{1} << 20) == 0, "the limit is whole MiB");
   return std::string(what) + " è troppo grande per un elenco di " + std::string(listOf) +
          " (più di " + std::to_string(kMaxDaysOffFileSize >> 20) + " MiB)";
 }
 
-std::string DaysOffFileTooLargeMessage(std::string_view path) {
-  return DaysOffTooLargeMessage("il file '" + std::string(path) + "'");
+DaysOffFileReading ReadDaysOffFile(const std::string& path) {
+  const SourceNames names{"nel file '" + path + "'", "il file '" + path + "'"};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    return Failed(DaysOffFileFault{DaysOffFileFault::Kind::NotOpened, errno, names.what});
+  }
+  DaysOffFileReading reading = ReadWhole(file, names);
+  std::fclose(file);
+  return reading;
+}
+
+DaysOffFileReading ReadDaysOffStandardInput() {
+  return ReadWhole(stdin, {"nello standard input", "lo standard input"});
+}
+
+HolidayCalendar LocalCalendar(std::vector<LocalRule> patron, std::vector<DaysOff> lists,
+                              NationalHolidays national) {
+  std::vector<LocalRule> rules = std::move(patron);
+  std::vector<LocalDate> dates;
+  for (DaysOff& list : lists) {
+    rules.insert(rules.end(), std::make_move_iterator(list.rules.begin()),
+                 std::make_move_iterator(list.rules.end()));
+    dates.insert(dates.end(), std::make_move_iterator(list.dates.begin()),
+                 std::make_move_iterator(list.dates.end()));
+  }
+  return HolidayCalendar(std::move(rules), std::move(dates), national);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 
 #include "civil.h"
 #include "holiday_year.h"
@@ -51,6 +52,18 @@ std::string TwoDigits(int value) {
   return out;
 }
 
+// The texts one after the other, `join` between them and `lastJoin` before
+// the last.
+std::string Listed(std::span<const std::string_view> texts, std::string_view join,
+                   std::string_view lastJoin) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += i + 1 == texts.size() ? lastJoin : join;
+    out += texts[i];
+  }
+  return out;
+}
+
 // Why a rule is refused, each said once.
 enum class Fault { Shape, Month, Day, Weekday, Nth, PastYearEnd };
 
@@ -60,13 +73,13 @@ std::string FaultText(std::string_view rule, Fault fault) {
   text += "': ";
   switch (fault) {
     case Fault::Shape:
-      return text + "si scrive gg/mm, N:gg:mm, N:gg:mm+K oppure pasqua+K";
+      return text + "si scrive " + RuleFormsText(" oppure ");
     case Fault::Month:
       return text + "il mese va da 1 a 12";
     case Fault::Day:
       return text + "quel mese non ha un giorno così";
     case Fault::Weekday:
-      return text + "il giorno della settimana si scrive lun, mar, mer, gio, ven, sab o dom";
+      return text + "il giorno della settimana si scrive " + RuleWeekdaysText(", ", " o ");
     case Fault::Nth:
       return text + "N va da 1 a 4";
     case Fault::PastYearEnd:
@@ -191,6 +204,19 @@ std::string HolidayRule::Text() const {
     }
   }
   return {};
+}
+
+std::string RuleFormsText(std::string_view lastJoin) {
+  std::array<std::string_view, kRuleForms.size()> forms{};
+  for (std::size_t i = 0; i < forms.size(); ++i) forms[i] = kRuleForms[i].form;
+  return Listed(forms, ", ", lastJoin);
+}
+
+std::string RuleWeekdaysText(std::string_view join, std::string_view lastJoin) {
+  // Sunday, first in the table, is written last.
+  std::array<std::string_view, 7> mondayFirst{};
+  for (std::size_t i = 0; i < mondayFirst.size(); ++i) mondayFirst[i] = kWeekdayNames[(i + 1) % 7];
+  return Listed(mondayFirst, join, lastJoin);
 }
 
 std::optional<DayNumber> DayOfRuleIn(const HolidayRule& rule, int year) {

@@ -3,6 +3,7 @@
 
 #include "TestDates.h"
 #include "quorvane/DaysOff.h"
+#include "quorvane/HolidayRule.h"
 
 namespace quorvane {
 namespace {
@@ -93,6 +94,28 @@ TEST(DaysOff, DatesNoCountReachesAreNoted) {
     EXPECT_EQ(reading->notes[i].line, wanted[i].first);
     EXPECT_EQ(reading->notes[i].text, wanted[i].second);
   }
+}
+
+// The patron's days come first, then each list's in the order of the lists,
+// whoever builds the calendar.
+TEST(DaysOff, LocalCalendarTakesThePatronThenEachList) {
+  std::vector<DaysOff> lists;
+  for (const char* text : {"24/12 # vigilia\n14/08/2027", "31/12/2027\n1:lun:06"}) {
+    DaysOffReading reading = ReadDaysOff(text);
+    ASSERT_TRUE(reading.Ok()) << text;
+    lists.push_back(std::move(*reading));
+  }
+  const std::vector<LocalRule> patron = {{*ReadHolidayRule("29/06"), "festa patronale di Roma"}};
+  const HolidayCalendar calendar = LocalCalendar(patron, lists, NationalHolidays::ByLaw);
+  std::vector<std::string> rules, dates;
+  for (const LocalRule& r : calendar.Rules()) rules.push_back(r.rule.Text() + " " + r.name);
+  for (const LocalDate& d : calendar.Dates()) dates.push_back(DayText(d.day));
+  EXPECT_EQ(rules, (std::vector<std::string>{"29/06 festa patronale di Roma", "24/12 vigilia",
+                                             "1:lun:06 "}));
+  EXPECT_EQ(dates, (std::vector<std::string>{"14/08/2027", "31/12/2027"}));
+  EXPECT_EQ(calendar.National(), NationalHolidays::ByLaw);
+  // No local days: the national list alone, as its own calendar is.
+  EXPECT_EQ(LocalCalendar({}, {DaysOff{}}, NationalHolidays::TodaysList), HolidayCalendar());
 }
 
 }  // namespace

@@ -59,23 +59,55 @@ inline constexpr std::size_t kMaxDaysOffFileSize = std::size_t{1} << 20;
 // skipped.
 DaysOffReading ReadDaysOff(std::string_view text);
 
-// The refusals of a file of days off, naming it as it was given, in the
-// words of the command line, which the module for Python gives too:
-//   "nel file 'chiusure.txt', riga 3: la data '31/02/2027' non esiste"
-//   "il file 'chiusure.txt' è troppo grande per un elenco di giorni festivi (più di 1 MiB)"
-std::string DaysOffFileError(std::string_view path, const DaysOffReading& reading);
-std::string DaysOffFileTooLargeMessage(std::string_view path);
+// A file of days off read whole: its days, and what its notes say in the
+// words of the command line, naming the file as it was given:
+//   "nel file 'chiusure.txt', riga 2: la data '14/08/2207' cade fuori dagli
+//    anni da 1000 a 2100: nessun calcolo la raggiunge"
+struct DaysOffFile {
+  DaysOff days;
+  std::vector<std::string> notes;  // in the order of the lines
+};
 
-// The same words for a list from elsewhere, named as a sentence names it
-// ("nello standard input", "lo standard input"); a note of a line likewise:
-//   DaysOffLineMessage("nello standard input", 2, "la data ...")
-//     -> "nello standard input, riga 2: la data ..."
-std::string DaysOffLineMessage(std::string_view where, int line, std::string_view text);
+// Why a file gives no days off.
+struct DaysOffFileFault {
+  enum class Kind {
+    NotOpened,  // the system's reason in systemError
+    NotRead,    // the system's reason in systemError
+    Refused,    // larger than kMaxDaysOffFileSize, or a bad line: message says which
+  };
+  Kind kind = Kind::Refused;
+  int systemError = 0;  // an errno value, for NotOpened and NotRead
+  // Refused, in the command line's words, which the module for Python gives too:
+  //   "nel file 'chiusure.txt', riga 3: la data '31/02/2027' non esiste"
+  //   "il file 'chiusure.txt' è troppo grande per un elenco di giorni festivi (più di 1 MiB)"
+  // NotOpened and NotRead: the file as the subject of a sentence names it,
+  // "il file 'chiusure.txt'", "lo standard input".
+  std::string message;
+};
+
+using DaysOffFileReading = Outcome<DaysOffFile, DaysOffFileFault>;
+
+// The days of the file at path, as --festivi and the module for Python read
+// it: no more than kMaxDaysOffFileSize bytes are read, so that a device that
+// never ends is refused too.
+DaysOffFileReading ReadDaysOffFile(const std::string& path);
+// The same for standard input, which --festivi reads for "-" and names
+// "lo standard input".
+DaysOffFileReading ReadDaysOffStandardInput();
+
 // The one message of a list beyond kMaxDaysOffFileSize; the window's dialog
 // calls its list "giorni di riposo":
 //   DaysOffTooLargeMessage("il file 'x'", "giorni di riposo")
 //     -> "il file 'x' è troppo grande per un elenco di giorni di riposo (più di 1 MiB)"
 std::string DaysOffTooLargeMessage(std::string_view what,
                                    std::string_view listOf = "giorni festivi");
+
+// The calendar of the local days chosen beside a national list: the
+// patron's rules first, then the days of each list of days off in the
+// order of the lists. The window, the command line and the module for
+// Python all build theirs here, so that each puts the same days in the same
+// order; with no local days it is the national list alone.
+HolidayCalendar LocalCalendar(std::vector<LocalRule> patron, std::vector<DaysOff> lists,
+                              NationalHolidays national);
 
 }  // namespace quorvane

@@ -9,6 +9,7 @@
 // of each year, within that year; only "29/02" skips the common years.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,5 +68,29 @@ std::optional<DayNumber> DayOfRuleIn(const HolidayRule& rule, int year);
 // Blanks around the text and the case of letters do not matter; day, month
 // and N take one or two digits.
 Outcome<HolidayRule> ReadHolidayRule(std::string_view text);
+
+// The written forms of a rule, each with an example, in the order every
+// description of them follows: the reader's refusals, the window's hint and
+// the command line's help all take them from here.
+struct RuleForm {
+  std::string_view form;     // "N:gg:mm+K"
+  std::string_view example;  // "2:dom:05+4"
+};
+inline constexpr std::array<RuleForm, 4> kRuleForms = {{
+    {"gg/mm", "29/06"},
+    {"N:gg:mm", "1:mar:05"},
+    {"N:gg:mm+K", "2:dom:05+4"},
+    {"pasqua+K", "pasqua+50"},
+}};
+
+// The forms in a list, `lastJoin` before the last one:
+//   RuleFormsText()           -> "gg/mm, N:gg:mm, N:gg:mm+K, pasqua+K"
+//   RuleFormsText(" oppure ") -> "gg/mm, N:gg:mm, N:gg:mm+K oppure pasqua+K"
+std::string RuleFormsText(std::string_view lastJoin = ", ");
+
+// The weekdays as rules write them, Monday first:
+//   RuleWeekdaysText(" ", " ")   -> "lun mar mer gio ven sab dom"
+//   RuleWeekdaysText(", ", " o ") -> "lun, mar, mer, gio, ven, sab o dom"
+std::string RuleWeekdaysText(std::string_view join, std::string_view lastJoin);
 
 }  // namespace quorvane
