@@ -85,6 +85,21 @@ int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
   return removed;
 }
 
+QString PathInFolder(const QString& folder, const QString& name) {
+  return QDir(folder).filePath(name);
+}
+
+bool IsRealFolderIn(const QString& folder, const QString& parent) {
+  const QFileInfo info(folder);
+  return !info.isSymLink() && info.isDir() &&
+         info.dir().canonicalPath() == QDir(parent).canonicalPath();
+}
+
+void RemoveFilesAndFolder(const QString& folder, const QStringList& files) {
+  for (const QString& file : files) QFile::remove(PathInFolder(folder, file));
+  QDir().rmdir(folder);
+}
+
 QString CreatePrivateFolder(const QString& pathTemplate) {
   // QTemporaryDir makes it with owner-only access under a name nobody can
   // guess beforehand; it is left in place for its owner to remove.

@@ -27,6 +27,21 @@ QString CreatePrivateFolder(const QString& pathTemplate);
 int RemoveAbandonedFolders(const QString& pathTemplate, const QString& lockName,
                            const QStringList& files);
 
+// The path of the file `name` inside `folder`.
+QString PathInFolder(const QString& folder, const QString& name);
+
+// True while `folder` is a real folder, not a link, directly inside
+// `parent`, both as the system resolves them: a folder made earlier in a
+// temporary folder that has since been changed, or swapped for a link, is
+// not taken for it.
+bool IsRealFolderIn(const QString& folder, const QString& parent);
+
+// Removes the files named in `files` from the folder (a link among them is
+// removed itself, what it points to is not touched), then the folder if
+// that left it empty: whatever else lies there is not the program's to
+// delete.
+void RemoveFilesAndFolder(const QString& folder, const QStringList& files);
+
 // A new file written beside its destination and then renamed over it. The
 // new file is created exclusively under an unpredictable name, and the rename
 // replaces whatever bears the destination's name, a link included, without

@@ -1,13 +1,12 @@
 #include "ShowHelp.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QResource>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
 
 #include "Platform.h"
+#include "PrivateFiles.h"
 #include "TempFolder.h"
 
 namespace quorvane {
@@ -28,16 +27,11 @@ QString& PrivateFolder() {
 }
 
 QString PageIn(const QString& folder) {
-  return QDir(folder).filePath(QString::fromLatin1(kPageName));
+  return PathInFolder(folder, QString::fromLatin1(kPageName));
 }
 
 void RemoveFolder(const QString& folder) {
-  const QString page = PageIn(folder);
-  // A link in the folder's place is removed itself; what it points to is not touched.
-  if (QFileInfo(page).isSymLink() || FileExists(page)) QFile::remove(page);
-  QFile::remove(QDir(folder).filePath(QString::fromLatin1(kInUseName)));
-  // Only an empty folder goes: whatever else lies there is not ours to delete.
-  QDir().rmdir(folder);
+  RemoveFilesAndFolder(folder, {QString::fromLatin1(kPageName), QString::fromLatin1(kInUseName)});
 }
 
 // The folder written last time, as long as it is still a real folder of the
@@ -47,10 +41,7 @@ QString FolderForPage() {
   if (temp.isEmpty()) return {};
   QString& folder = PrivateFolder();
   if (!folder.isEmpty()) {
-    const QFileInfo info(folder);
-    if (!info.isSymLink() && info.isDir() &&
-        info.dir().canonicalPath() == QDir(temp).canonicalPath())
-      return folder;
+    if (IsRealFolderIn(folder, temp)) return folder;
     RemoveFolder(folder);
     folder.clear();
   }
@@ -61,7 +52,7 @@ QString FolderForPage() {
   for (int attempt = 0; attempt < 3; ++attempt) {
     folder = platform.MakePrivateFolder(temp + QString::fromLatin1(kFolderTemplate));
     if (folder.isEmpty()) return {};
-    if (platform.HoldFileLock(QDir(folder).filePath(QString::fromLatin1(kInUseName))) ==
+    if (platform.HoldFileLock(PathInFolder(folder, QString::fromLatin1(kInUseName))) ==
         FileLock::Result::Locked)
       return folder;
     RemoveFolder(folder);
@@ -80,9 +71,9 @@ bool WritePage(const QString& path, const QByteArray& bytes) {
 
 // The path of the freshly written page, or empty text.
 QString WriteHelpPage() {
-  QFile resource(QString::fromLatin1(kPageResource));
-  if (!resource.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = resource.readAll();
+  const QResource resource(QString::fromLatin1(kPageResource));
+  if (!resource.isValid()) return {};
+  const QByteArray bytes = resource.uncompressedData();
   if (bytes.isEmpty()) return {};
   const QString folder = FolderForPage();
   if (folder.isEmpty()) return {};

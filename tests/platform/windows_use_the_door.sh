@@ -14,8 +14,10 @@ cd "$1" || exit 2
 
 folders=(app minicalc about widgets)
 # The clipboard, temporary files, standard paths, processes, the shell, message
-# boxes, sounds, the clock, the beep, the environment and file locks.
-around_the_door='QClipboard|clipboard\(|QTemporaryDir|QTemporaryFile|QStandardPaths|QProcess|QDesktopServices|QMessageBox|QSoundEffect|QMediaPlayer|QDateTime::current|QDate::currentDate|QTime::currentTime|QApplication::beep|getenv|qEnvironmentVariable|QLockFile|flock'
+# boxes, sounds, the clock, the beep, the environment, file locks, files and
+# folders (QFile, QFileInfo, QDir, QSaveFile...), and settings made anywhere
+# but behind the door (a QSettings it hands out is read and written as it is).
+around_the_door='QClipboard|clipboard\(|QTemporaryDir|QTemporaryFile|QStandardPaths|QProcess|QDesktopServices|QMessageBox|QSoundEffect|QMediaPlayer|QDateTime::current|QDate::currentDate|QTime::currentTime|QApplication::beep|getenv|qEnvironmentVariable|QLockFile|flock|QFile|QDir|QSaveFile|QSettings[[:space:]]*[({]|QSettings[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*[({;]|new[[:space:]]+QSettings|<QSettings>[[:space:]]*\('
 
 for folder in "${folders[@]}"; do
   [[ -d $folder ]] || {

@@ -1,6 +1,5 @@
 #include "BuiltInPictures.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QResource>
@@ -26,7 +25,7 @@ QImage ReadPixelFile(const QString& name) {
 QPixmap ReadPng(const QString& path) {
   // A reader given a resource that is not there complains on the terminal
   // instead of failing quietly; pictures not drawn ahead are no fault.
-  if (!QFile::exists(path)) return {};
+  if (!QResource(path).isValid()) return {};
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(reader.read());
