@@ -25,13 +25,16 @@ struct AmountUnit {
 };
 
 // At most 9999 days, 999 weeks, 999 months or 99 quarters fit the amount box.
-// The calculator has no years; four digits reach past every year a date may have.
+// The calculator has no years; the digits of a year box reach past every
+// year a date may have.
 constexpr std::array<AmountUnit, 5> kAmountUnits = {{
-    {"giorni", "g", "d", IntervalUnit::Day, 4, "i giorni"},
-    {"settimane", "s", "ww", IntervalUnit::Week, 3, "le settimane"},
-    {"mesi", "m", "m", IntervalUnit::Month, 3, "i mesi"},
-    {"trimestri", "t", "q", IntervalUnit::Quarter, 2, "i trimestri"},
-    {"anni", "a", "", IntervalUnit::Year, 4, "gli anni"},
+    {"giorni", "g", "d", IntervalUnit::Day, FieldMaxLength(FieldKind::DayAmount), "i giorni"},
+    {"settimane", "s", "ww", IntervalUnit::Week, FieldMaxLength(FieldKind::WeekAmount),
+     "le settimane"},
+    {"mesi", "m", "m", IntervalUnit::Month, FieldMaxLength(FieldKind::MonthAmount), "i mesi"},
+    {"trimestri", "t", "q", IntervalUnit::Quarter, FieldMaxLength(FieldKind::QuarterAmount),
+     "i trimestri"},
+    {"anni", "a", "", IntervalUnit::Year, FieldMaxLength(FieldKind::BoxYear), "gli anni"},
 }};
 
 bool SameLetters(std::string_view typed, std::string_view name) {

@@ -21,20 +21,22 @@ namespace {
 
 using forms::EntryField;
 
-// The amount box by unit: days up to 9999, weeks and months 999, quarters 99.
-// A screen reader hears what the amount counts; the tooltip keeps naming days.
+// The amount box by unit, its length the field kind's: days up to 9999,
+// weeks and months 999, quarters 99. A screen reader hears what the amount
+// counts; the tooltip keeps naming days.
 struct AmountBox {
   IntervalUnit unit;
-  int maxLength;
-  const char* text;
+  FieldKind kind;
   const char* spoken;  // accessible name
   const char* unitName;
 };
 constexpr AmountBox kAmountBoxes[] = {
-    {IntervalUnit::Day, 4, "0000", "giorni da sommare o sottrarre", "unità: giorni"},
-    {IntervalUnit::Week, 3, "000", "settimane da sommare o sottrarre", "unità: settimane"},
-    {IntervalUnit::Month, 3, "000", "mesi da sommare o sottrarre", "unità: mesi"},
-    {IntervalUnit::Quarter, 2, "00", "trimestri da sommare o sottrarre", "unità: trimestri"}};
+    {IntervalUnit::Day, FieldKind::DayAmount, "giorni da sommare o sottrarre", "unità: giorni"},
+    {IntervalUnit::Week, FieldKind::WeekAmount, "settimane da sommare o sottrarre",
+     "unità: settimane"},
+    {IntervalUnit::Month, FieldKind::MonthAmount, "mesi da sommare o sottrarre", "unità: mesi"},
+    {IntervalUnit::Quarter, FieldKind::QuarterAmount, "trimestri da sommare o sottrarre",
+     "unità: trimestri"}};
 
 const AmountBox& AmountBoxOf(IntervalUnit unit) {
   for (const AmountBox& box : kAmountBoxes)
@@ -101,10 +103,11 @@ void DateAccumulator::Reset() {
   // Each write runs the box's change check, whose focus moves the final
   // focus move below overrides.
   const AmountBox& amount = AmountBoxOf(choices_.DateUnit());
-  txtSommaDati_->setTypingMaxLength(amount.maxLength);
+  const int length = FieldMaxLength(amount.kind);
+  txtSommaDati_->setTypingMaxLength(length);
   txtSommaDati_->setAccessibleName(QString::fromUtf8(amount.spoken));
   txtSommaDati_->setAccessibleDescription(QString::fromUtf8(amount.unitName));
-  txtSommaDati_->setText(QString::fromLatin1(amount.text));
+  txtSommaDati_->setText(QString(length, QLatin1Char('0')));  // "0000" for days
   WriteToday();
   FocusAmount();
   resetting_ = false;

@@ -48,7 +48,12 @@ namespace quorvane {
 // a Year as well. The calculator's date boxes are BoxDay, BoxMonth, BoxYear;
 // its time boxes BoxHours, BoxMinutes, BoxSeconds for the running time and
 // BoxHours, StepMinutes, StepSeconds (LongStep... in the extended format)
-// for the time to add or subtract.
+// for the time to add or subtract. The calculator's amount box is a
+// DayAmount, WeekAmount, MonthAmount or QuarterAmount by the unit chosen,
+// and the deadline window's length of the term a TermLength: counts, not
+// parts of a date or a time, whose rows give only their length (no bound,
+// never full, never padded); what they hold, the calculator's "=" and the
+// deadline window check.
 enum class FieldKind {
   Day,
   Month,
@@ -66,6 +71,11 @@ enum class FieldKind {
   StepSeconds,
   LongStepMinutes,
   LongStepSeconds,
+  DayAmount,
+  WeekAmount,
+  MonthAmount,
+  QuarterAmount,
+  TermLength,
 };
 
 // The kinds of each window's fields, in the order of their indexes: the main
@@ -92,7 +102,7 @@ struct FieldKindRule {
   int upperBound;          // the highest value kept; kNoBound for none
   bool refusesDoubleZero;  // "00" is no day and no month of the main window
   int maxLength;           // the longest text typing puts in
-  int fullLength;          // a text this long moves the focus on
+  int fullLength;          // a text this long moves the focus on; 0: none does
   // When a one-digit text gets its leading zero ("7" -> "07"): as the field
   // loses the focus, and as the field after it gains the focus.
   bool padsOnLeaving;
@@ -129,6 +139,12 @@ inline constexpr FieldKindRule kFieldKindRules[] = {
     {FieldKind::StepSeconds, kNoBound, false, 2, 2, false, false, 0},
     {FieldKind::LongStepMinutes, kNoBound, false, 3, 3, false, false, 0},
     {FieldKind::LongStepSeconds, kNoBound, false, 3, 3, false, false, 0},
+    // Up to 9999 days, 999 weeks or months, 99 quarters; a term of 99999.
+    {FieldKind::DayAmount, kNoBound, false, 4, 0, false, false, 0},
+    {FieldKind::WeekAmount, kNoBound, false, 3, 0, false, false, 0},
+    {FieldKind::MonthAmount, kNoBound, false, 3, 0, false, false, 0},
+    {FieldKind::QuarterAmount, kNoBound, false, 2, 0, false, false, 0},
+    {FieldKind::TermLength, kNoBound, false, 5, 0, false, false, 0},
 };
 
 constexpr bool RowsInKindOrder() {
