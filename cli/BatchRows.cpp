@@ -230,8 +230,8 @@ RowMaker::RowMaker(const BatchOptions& options, const BatchLayout& layout, const
   input_.wholeDay = options.wholeDay && !options.dateTime;
   input_.saturdayIsHoliday = options.saturdayIsHoliday;
   input_.holidays = options.holidays;
-  for (std::size_t i = 1; i < calcMessages_.size(); ++i) {
-    calcMessages_[i] = CalcErrorMessage(static_cast<CalcError>(i));
+  for (std::size_t i = 0; i < calcMessages_.size(); ++i) {
+    calcMessages_[i] = OneLine(CalcErrorMessage(static_cast<CalcError>(i)));
   }
   fieldCountTail_ = ErrorTail(MessageLine(FieldCountMessage(layout)));
   longLineTail_ = ErrorTail(MessageLine(kLongLineMessage));

@@ -39,6 +39,7 @@
 
 #include "BatchLayout.h"
 #include "CsvFields.h"
+#include "Diagnostics.h"
 #include "FieldInput.h"
 #include "WallClockZone.h"
 #include "quorvane/CalcCommand.h"
@@ -155,7 +156,7 @@ class RowMaker {
   // error, begun anew when full.
   static constexpr std::size_t kKeptRefusals = 256;
   std::array<std::unordered_map<std::string, std::string>, 6> refusedTails_;
-  std::array<std::string, 6> calcMessages_;  // the calculation's, by CalcError
+  std::array<OneLine, 6> calcMessages_;  // the calculation's, by CalcError
   std::string refusedKey_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -24,8 +25,23 @@ inline std::size_t PassingLength(std::string_view text, std::size_t i) {
   return c1 ? 0 : length;
 }
 
+// Eight bytes at a time while every one is printable ASCII (0x20 to 0x7E),
+// the bulk of every message, then one character at a time.
 bool PassesAsItIs(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text.size() - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      // A byte below 0x20, or from 0x7F up, sets its high bit in one of these.
+      const std::uint64_t below = (word - 0x20 * kOnes) & ~word;
+      const std::uint64_t above = (word + kOnes) | word;
+      if (((below | above) & kHighs) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const std::size_t length = PassingLength(text, i);
     if (length == 0) return false;
     i += length;
@@ -59,17 +75,30 @@ std::string EscapedControls(std::string_view text) {
   return out;
 }
 
-std::string MessageLine(std::string_view message, std::string_view argument) {
-  std::string line = OneLineMessage(message);
+OneLine::OneLine(std::string_view message) : line_(OneLineMessage(message)) {
+  if (!PassesAsItIs(line_)) line_ = EscapedControls(line_);
+}
+
+std::string MessageLine(const OneLine& message, std::string_view argument) {
+  std::string line;
+  line.reserve(message.line_.size() + argument.size() + 3);
+  line = message.line_;
   if (!argument.empty()) {
-    line.reserve(line.size() + argument.size() + 3);
+    // Parted from the message by ASCII, the argument escapes as the whole
+    // line would.
     line += " (";
-    line += argument;
+    if (PassesAsItIs(argument)) {
+      line += argument;
+    } else {
+      line += EscapedControls(argument);
+    }
     line += ')';
   }
-  // Nearly every message has nothing to escape, and is then the line itself.
-  if (PassesAsItIs(line)) return line;
-  return EscapedControls(line);
+  return line;
+}
+
+std::string MessageLine(std::string_view message, std::string_view argument) {
+  return MessageLine(OneLine(message), argument);
 }
 
 std::string Diagnostic(std::string_view message, std::string_view argument) {

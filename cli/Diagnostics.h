@@ -39,6 +39,20 @@ std::string EscapedControls(std::string_view text);
 //     -> "- Impossibile eseguire il calcolo: dati incompleti - ... (inizio: il mese 13 non esiste)"
 std::string MessageLine(std::string_view message, std::string_view argument = {});
 
+// A message made one line (and escaped) once, for saying it again and again
+// with other arguments, as the rows of a batch do: MessageLine of it is
+// MessageLine of the message itself, at the cost of the argument alone.
+class OneLine {
+ public:
+  OneLine() = default;  // the empty message
+  explicit OneLine(std::string_view message);
+
+ private:
+  friend std::string MessageLine(const OneLine& message, std::string_view argument);
+  std::string line_;
+};
+std::string MessageLine(const OneLine& message, std::string_view argument = {});
+
 // MessageLine after the program's name, with the line's end: argument names
 // the argument at fault (and the cause, when it is known).
 std::string Diagnostic(std::string_view message, std::string_view argument = {});
