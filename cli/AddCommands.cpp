@@ -19,22 +19,16 @@ struct AmountUnit {
   std::string_view word;  // "giorni", in any case
   std::string_view letter;
   std::string_view formerCode;  // the calculator's code it was first written with
-  IntervalUnit unit;
-  std::size_t maxDigits;  // the amount box's length for the unit
+  IntervalUnit unit;            // whose amount box gives the digits (AmountFieldKind)
   std::string_view plural;
 };
 
-// At most 9999 days, 999 weeks, 999 months or 99 quarters fit the amount box.
-// The calculator has no years; the digits of a year box reach past every
-// year a date may have.
 constexpr std::array<AmountUnit, 5> kAmountUnits = {{
-    {"giorni", "g", "d", IntervalUnit::Day, FieldMaxLength(FieldKind::DayAmount), "i giorni"},
-    {"settimane", "s", "ww", IntervalUnit::Week, FieldMaxLength(FieldKind::WeekAmount),
-     "le settimane"},
-    {"mesi", "m", "m", IntervalUnit::Month, FieldMaxLength(FieldKind::MonthAmount), "i mesi"},
-    {"trimestri", "t", "q", IntervalUnit::Quarter, FieldMaxLength(FieldKind::QuarterAmount),
-     "i trimestri"},
-    {"anni", "a", "", IntervalUnit::Year, FieldMaxLength(FieldKind::BoxYear), "gli anni"},
+    {"giorni", "g", "d", IntervalUnit::Day, "i giorni"},
+    {"settimane", "s", "ww", IntervalUnit::Week, "le settimane"},
+    {"mesi", "m", "m", IntervalUnit::Month, "i mesi"},
+    {"trimestri", "t", "q", IntervalUnit::Quarter, "i trimestri"},
+    {"anni", "a", "", IntervalUnit::Year, "gli anni"},
 }};
 
 bool SameLetters(std::string_view typed, std::string_view name) {
@@ -109,9 +103,10 @@ CommandOutcome RunAddCommand(const Arguments& args, SerialDate now) {
     return UsageError(args.command,
                       "N deve essere un numero intero, non '" + std::string(amountText) + "'");
   }
-  if (amount.digits.size() > unit->maxDigits) {
+  const auto maxDigits = static_cast<std::size_t>(FieldMaxLength(AmountFieldKind(unit->unit)));
+  if (amount.digits.size() > maxDigits) {
     return InputError("troppe cifre per la casella della quantità: al massimo " +
-                          std::to_string(unit->maxDigits) + " per " + std::string(unit->plural),
+                          std::to_string(maxDigits) + " per " + std::string(unit->plural),
                       amountName);
   }
 

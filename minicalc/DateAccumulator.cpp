@@ -21,22 +21,18 @@ namespace {
 
 using forms::EntryField;
 
-// The amount box by unit, its length the field kind's: days up to 9999,
-// weeks and months 999, quarters 99. A screen reader hears what the amount
-// counts; the tooltip keeps naming days.
+// The amount box by unit, its length the field kind's (AmountFieldKind). A
+// screen reader hears what the amount counts; the tooltip keeps naming days.
 struct AmountBox {
   IntervalUnit unit;
-  FieldKind kind;
   const char* spoken;  // accessible name
   const char* unitName;
 };
 constexpr AmountBox kAmountBoxes[] = {
-    {IntervalUnit::Day, FieldKind::DayAmount, "giorni da sommare o sottrarre", "unità: giorni"},
-    {IntervalUnit::Week, FieldKind::WeekAmount, "settimane da sommare o sottrarre",
-     "unità: settimane"},
-    {IntervalUnit::Month, FieldKind::MonthAmount, "mesi da sommare o sottrarre", "unità: mesi"},
-    {IntervalUnit::Quarter, FieldKind::QuarterAmount, "trimestri da sommare o sottrarre",
-     "unità: trimestri"}};
+    {IntervalUnit::Day, "giorni da sommare o sottrarre", "unità: giorni"},
+    {IntervalUnit::Week, "settimane da sommare o sottrarre", "unità: settimane"},
+    {IntervalUnit::Month, "mesi da sommare o sottrarre", "unità: mesi"},
+    {IntervalUnit::Quarter, "trimestri da sommare o sottrarre", "unità: trimestri"}};
 
 const AmountBox& AmountBoxOf(IntervalUnit unit) {
   for (const AmountBox& box : kAmountBoxes)
@@ -103,7 +99,7 @@ void DateAccumulator::Reset() {
   // Each write runs the box's change check, whose focus moves the final
   // focus move below overrides.
   const AmountBox& amount = AmountBoxOf(choices_.DateUnit());
-  const int length = FieldMaxLength(amount.kind);
+  const int length = FieldMaxLength(AmountFieldKind(amount.unit));
   txtSommaDati_->setTypingMaxLength(length);
   txtSommaDati_->setAccessibleName(QString::fromUtf8(amount.spoken));
   txtSommaDati_->setAccessibleDescription(QString::fromUtf8(amount.unitName));

@@ -8,6 +8,7 @@
 
 #include "Twips.h"
 #include "quorvane/Deadline.h"
+#include "quorvane/FieldRules.h"
 
 namespace quorvane::deadlines {
 
@@ -38,15 +39,15 @@ constexpr Control<DeadlineControls> kControls[] = {
     {&DeadlineEntryControls::dateBox, {.name = "PicData", .left = 240, .top = 405, .width = 1290, .height = 390,
      .flags = kBorder, .background = "window"}},
     {&DeadlineEntryControls::day, &DeadlineEntryControls::dateBox, {.name = "txtData(0)", .left = 0, .top = 30, .width = 255, .height = 315,
-     .flags = kAlignRight, .maxLength = 2, .accessibleName = "giorno data iniziale"}},
+     .flags = kAlignRight, .maxLength = FieldMaxLength(FieldKind::Day), .accessibleName = "giorno data iniziale"}},
     {&DeadlineEntryControls::daySlash, &DeadlineEntryControls::dateBox, {.name = "lblSeparatore(0)", .left = 285, .top = 30, .width = 60, .height = 315,
      .caption = "/", .flags = kSeparator, .background = "window", .accessibleName = ""}},
     {&DeadlineEntryControls::month, &DeadlineEntryControls::dateBox, {.name = "txtData(1)", .left = 345, .top = 30, .width = 255, .height = 315,
-     .flags = kAlignRight, .maxLength = 2, .accessibleName = "mese data iniziale"}},
+     .flags = kAlignRight, .maxLength = FieldMaxLength(FieldKind::Month), .accessibleName = "mese data iniziale"}},
     {&DeadlineEntryControls::monthSlash, &DeadlineEntryControls::dateBox, {.name = "lblSeparatore(1)", .left = 615, .top = 30, .width = 60, .height = 315,
      .caption = "/", .flags = kSeparator, .background = "window", .accessibleName = ""}},
     {&DeadlineEntryControls::year, &DeadlineEntryControls::dateBox, {.name = "txtData(2)", .left = 720, .top = 30, .width = 450, .height = 315,
-     .flags = kAlignRight, .maxLength = 4, .accessibleName = "anno data iniziale"}},
+     .flags = kAlignRight, .maxLength = FieldMaxLength(FieldKind::Year), .accessibleName = "anno data iniziale"}},
 
     // The length of the term and its unit.
     {&DeadlineEntryControls::lengthCaption, {.name = "lblLabel(1)", .left = 2700, .top = 150, .width = 1000, .height = 255,
@@ -54,7 +55,7 @@ constexpr Control<DeadlineControls> kControls[] = {
     {&DeadlineEntryControls::lengthBox, {.name = "picDurata", .left = 2700, .top = 405, .width = 900, .height = 390,
      .flags = kBorder, .background = "window"}},
     {&DeadlineEntryControls::length, &DeadlineEntryControls::lengthBox, {.name = "txtDurata", .left = 30, .top = 30, .width = 810, .height = 315,
-     .tooltip = "Durata del termine nell'unità scelta", .flags = kAlignCenter, .maxLength = 5,
+     .tooltip = "Durata del termine nell'unità scelta", .flags = kAlignCenter, .maxLength = FieldMaxLength(FieldKind::TermLength),
      .accessibleName = "durata del termine"}},
     {&DeadlineEntryControls::unitBox, {.name = "picUnita", .left = 3840, .top = 405, .width = 3000, .height = 390}},
     {&DeadlineEntryControls::days, &DeadlineEntryControls::unitBox, {.name = "optUnita(0)", .left = 0, .top = 60, .width = 945, .height = 270,

@@ -94,5 +94,18 @@ TEST(AccumulateDate, AddsAndSubtractsCalendarUnits) {
   }
 }
 
+// The amount box takes as many digits as its unit allows, and the command
+// line's years those of a year.
+TEST(AccumulateDate, TheAmountBoxIsAsLongAsItsUnitAllows) {
+  const std::pair<IntervalUnit, int> lengths[] = {{IntervalUnit::Day, 4},
+                                                  {IntervalUnit::Week, 3},
+                                                  {IntervalUnit::Month, 3},
+                                                  {IntervalUnit::Quarter, 2},
+                                                  {IntervalUnit::Year, 4}};
+  for (const auto& [unit, length] : lengths) {
+    EXPECT_EQ(FieldMaxLength(AmountFieldKind(unit)), length) << static_cast<int>(unit);
+    EXPECT_EQ(RuleOf(AmountFieldKind(unit)).fullLength == 0, unit != IntervalUnit::Year);
+  }
+}
 }  // namespace
 }  // namespace quorvane

@@ -32,6 +32,29 @@ ClockTime AccumulateTime(ClockTime start, bool add, ClockTime amount);
 // The highest year the date accumulator accepts: its year box's bound.
 inline constexpr int kMaxAccumulatorYear = RuleOf(FieldKind::BoxYear).upperBound;
 
+// The kind of the amount box for a unit, whose length goes with it: days up
+// to 9999, weeks and months 999, quarters 99. Years, which the calculator
+// does not add, take the digits of its year box, beyond every year a date
+// may have; the time units have no amount box.
+constexpr FieldKind AmountFieldKind(IntervalUnit unit) {
+  switch (unit) {
+    case IntervalUnit::Day:
+      return FieldKind::DayAmount;
+    case IntervalUnit::Week:
+      return FieldKind::WeekAmount;
+    case IntervalUnit::Month:
+      return FieldKind::MonthAmount;
+    case IntervalUnit::Quarter:
+      return FieldKind::QuarterAmount;
+    case IntervalUnit::Year:
+    case IntervalUnit::Hour:
+    case IntervalUnit::Minute:
+    case IntervalUnit::Second:
+      break;
+  }
+  return FieldKind::BoxYear;
+}
+
 // Why "=" of the date mode gives no date.
 enum class DateStepError {
   InvalidDate,  // the boxes make no date, the amount is no number, or the result leaves 100-9999
