@@ -94,7 +94,7 @@ QString MainWindow::CaptionText() {
   return QStringLiteral("Quorvane %1.%2").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR);
 }
 
-frmMiniCalc* MainWindow::MiniCalc() const {
+CalculatorWindow* MainWindow::MiniCalc() const {
   return tools_->MiniCalc();
 }
 

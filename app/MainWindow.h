@@ -43,10 +43,10 @@
 class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
-class frmMiniCalc;
 
 namespace quorvane {
 class CalculationSummary;
+class CalculatorWindow;
 class DateTimeEntry;
 class HolidayCalendar;
 class LocalHolidays;
@@ -96,7 +96,7 @@ class MainWindow : public QWidget {
   // window's whole life.
   const quorvane::HolidayCalendar& holidayCalendar() const;
   // The sequential calculator the toolbar opened, while it is open.
-  frmMiniCalc* MiniCalc() const;
+  CalculatorWindow* MiniCalc() const;
   // What this window shares with the windows it opens (the pushpin).
   const quorvane::WindowState& State() const { return windowState_; }
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "BoxCheck.h"
+#include "CalculatorLayout.h"
+#include "CalculatorModeBar.h"
 #include "EntryField.h"
-#include "FormTable.h"
-#include "ModeBar.h"
 #include "Platform.h"
 #include "quorvane/Accumulators.h"
 #include "quorvane/FieldRules.h"
@@ -48,50 +48,45 @@ QString Formatted(int value, const char* pattern) {
   return QString::fromStdString(FormatValue(static_cast<double>(value), pattern));
 }
 
-std::array<EntryField*, 3> DateBoxes(const forms::FormControls& controls) {
-  return {controls.Get<EntryField>("txtData", 0), controls.Get<EntryField>("txtData", 1),
-          controls.Get<EntryField>("txtData", 2)};
-}
-
-AccumulatorPanel::Start StartOf(const forms::FormControls& controls) {
-  return {.caption = controls.Get<QLabel>("lblTime", 6),
-          .boxes = DateBoxes(controls),
-          .patterns = {"00", "00", "0000"},
-          .separator = QLatin1Char('/'),
-          .menuArea = {controls.Find("picCalc(2)"), controls.Find("lblTime(6)"),
-                       controls.Find("lblTime(4)")}};
+AccumulatorPanel::Start StartOf(const DateControls& controls) {
+  return {
+      .caption = controls.dateStartCaption,
+      .boxes = {controls.startDay, controls.startMonth, controls.startYear},
+      .patterns = {"00", "00", "0000"},
+      .separator = QLatin1Char('/'),
+      .menuArea = {controls.dateStartBox, controls.dateStartCaption, controls.dateStartPattern}};
 }
 
 }  // namespace
 
-DateAccumulator::DateAccumulator(const forms::FormControls& controls, const ModeBar& choices)
-    : AccumulatorPanel(controls.Find("picBase(1)"), StartOf(controls)),
+DateAccumulator::DateAccumulator(const DateControls& controls, const CalculatorModeBar& choices)
+    : AccumulatorPanel(controls.datePanel, StartOf(controls)),
       choices_(choices),
-      txtData_(DateBoxes(controls)),
-      txtSommaDati_(controls.Get<EntryField>("txtSommaDati")),
-      cmdSommaData_(controls.Get<QPushButton>("cmdSommaData")) {
+      dateBoxes_{controls.startDay, controls.startMonth, controls.startYear},
+      amount_(controls.dateAmount),
+      equals_(controls.dateEquals) {
   for (int i = 0; i < 3; ++i) {
-    EntryField* box = txtData_[i];
-    connect(box, &QLineEdit::textChanged, this, [this, i] { txtData_Change(i); });
-    connect(box, &EntryField::lostFocus, this, [this, i] { txtData_LostFocus(i); });
+    EntryField* box = dateBoxes_[i];
+    connect(box, &QLineEdit::textChanged, this, [this, i] { checkTyped(i); });
+    connect(box, &EntryField::lostFocus, this, [this, i] { padOnLeaving(i); });
     connect(box, &EntryField::gotFocus, box, &EntryField::selectWholeText);
     box->installEventFilter(this);  // for the reason it loses the focus
   }
-  connect(txtSommaDati_, &EntryField::gotFocus, txtSommaDati_, &EntryField::selectWholeText);
+  connect(amount_, &EntryField::gotFocus, amount_, &EntryField::selectWholeText);
   // A press takes the focus as a click does, also one that did not come by
   // the mouse (an assistive tool's): the box left is completed before "="
   // reads it, and its completion's focus move is not the last one.
-  connect(cmdSommaData_, &QPushButton::pressed, this, [this] {
-    if (!cmdSommaData_->hasFocus()) cmdSommaData_->setFocus(Qt::OtherFocusReason);
+  connect(equals_, &QPushButton::pressed, this, [this] {
+    if (!equals_->hasFocus()) equals_->setFocus(Qt::OtherFocusReason);
   });
-  connect(cmdSommaData_, &QPushButton::clicked, this, [this] { cmdSommaData_Click(); });
+  connect(equals_, &QPushButton::clicked, this, [this] { accumulate(); });
 }
 
 void DateAccumulator::WriteToday() {
   const SerialDate today = Today();
-  txtData_[2]->setText(Formatted(YearOf(today), "0000"));
-  txtData_[1]->setText(Formatted(MonthOf(today), "00"));
-  txtData_[0]->setText(Formatted(DayOf(today), "00"));
+  dateBoxes_[2]->setText(Formatted(YearOf(today), "0000"));
+  dateBoxes_[1]->setText(Formatted(MonthOf(today), "00"));
+  dateBoxes_[0]->setText(Formatted(DayOf(today), "00"));
 }
 
 void DateAccumulator::Reset() {
@@ -100,17 +95,17 @@ void DateAccumulator::Reset() {
   // focus move below overrides.
   const AmountBox& amount = AmountBoxOf(choices_.DateUnit());
   const int length = FieldMaxLength(AmountFieldKind(amount.unit));
-  txtSommaDati_->setTypingMaxLength(length);
-  txtSommaDati_->setAccessibleName(QString::fromUtf8(amount.spoken));
-  txtSommaDati_->setAccessibleDescription(QString::fromUtf8(amount.unitName));
-  txtSommaDati_->setText(QString(length, QLatin1Char('0')));  // "0000" for days
+  amount_->setTypingMaxLength(length);
+  amount_->setAccessibleName(QString::fromUtf8(amount.spoken));
+  amount_->setAccessibleDescription(QString::fromUtf8(amount.unitName));
+  amount_->setText(QString(length, QLatin1Char('0')));  // "0000" for days
   WriteToday();
   FocusAmount();
   resetting_ = false;
 }
 
 void DateAccumulator::FocusAmount() {
-  FocusAndSelect(txtSommaDati_);
+  FocusAndSelect(amount_);
 }
 
 void DateAccumulator::RefuseYearAboveLimit() {
@@ -122,15 +117,15 @@ void DateAccumulator::RefuseYearAboveLimit() {
   if (!resetting_) Reset();
 }
 
-void DateAccumulator::txtData_Change(int index) {
-  EntryField* box = txtData_[index];
+void DateAccumulator::checkTyped(int index) {
+  EntryField* box = dateBoxes_[index];
   // Day 0, month 0 and 31 April stay; "=" refuses them.
   const FieldKind kind = kBoxDateKinds[index];
   const TypedText typed = ApplyTyped(kind, box->text().toStdString());
   if (typed.keep) {
     if (!typed.full) return;
     if (kind == FieldKind::BoxYear) return FocusAmount();
-    return FocusAndSelect(txtData_[index + 1]);
+    return FocusAndSelect(dateBoxes_[index + 1]);
   }
   // No number at all is refused with a beep; so is a day or month beyond its
   // bound, and a year beyond 2300 has its own message too.
@@ -147,13 +142,13 @@ bool DateAccumulator::eventFilter(QObject* watched, QEvent* event) {
   return AccumulatorPanel::eventFilter(watched, event);
 }
 
-void DateAccumulator::txtData_LostFocus(int index) {
+void DateAccumulator::padOnLeaving(int index) {
   // Only moving within the window completes the box; a message box or
   // another window taking the focus does not.
   if (lastFocusOutReason_ == Qt::ActiveWindowFocusReason ||
       lastFocusOutReason_ == Qt::PopupFocusReason)
     return;
-  EntryField* box = txtData_[index];
+  EntryField* box = dateBoxes_[index];
   if (!RuleOf(kBoxDateKinds[index]).padsOnLeaving) return;
   // The write runs the change check, which moves the focus to the next box.
   const std::string text = box->text().toStdString();
@@ -161,10 +156,10 @@ void DateAccumulator::txtData_LostFocus(int index) {
   if (padded != text) box->setText(QString::fromStdString(padded));
 }
 
-void DateAccumulator::cmdSommaData_Click() {
+void DateAccumulator::accumulate() {
   const Outcome<CivilDate, DateStepError> step =
-      AccumulateDate(txtData_[0]->text().toStdString(), txtData_[1]->text().toStdString(),
-                     txtData_[2]->text().toStdString(), txtSommaDati_->text().toStdString(),
+      AccumulateDate(dateBoxes_[0]->text().toStdString(), dateBoxes_[1]->text().toStdString(),
+                     dateBoxes_[2]->text().toStdString(), amount_->text().toStdString(),
                      choices_.DateUnit(), choices_.AddsToDate());
 
   if (!step) {
@@ -177,13 +172,13 @@ void DateAccumulator::cmdSommaData_Click() {
     }
     CurrentPlatform().ShowMessage(Window(), FromStd(DateStepMessage(step.Error())),
                                   MessageIcon::Error);
-    FocusAndSelect(txtData_[0]);
+    FocusAndSelect(dateBoxes_[0]);
     return;
   }
 
-  txtData_[2]->setText(Formatted(step->year, "0000"));
-  txtData_[1]->setText(Formatted(step->month, "00"));
-  txtData_[0]->setText(Formatted(step->day, "00"));
+  dateBoxes_[2]->setText(Formatted(step->year, "0000"));
+  dateBoxes_[1]->setText(Formatted(step->month, "00"));
+  dateBoxes_[0]->setText(Formatted(step->day, "00"));
   FocusAmount();
 }
 

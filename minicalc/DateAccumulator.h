@@ -1,6 +1,6 @@
-// The date accumulator panel: a running date in txtData(0..2) (day, month,
-// year), an amount in txtSommaDati, and its "=" (cmdSommaData), which makes
-// the result the new start:
+// The date accumulator panel: a running date in three boxes (day, month,
+// year), an amount in a fourth, and its "=", which makes the result the new
+// start:
 //
 //   31/01/2009  "+"  1 month  "="  ->  28/02/2009, the amount kept for the next "="
 //
@@ -13,19 +13,16 @@
 
 class QPushButton;
 
-namespace quorvane::forms {
-class FormControls;
-}
-
 namespace quorvane::minicalc {
 
-class ModeBar;
+class CalculatorModeBar;
+struct DateControls;
 
 class DateAccumulator : public AccumulatorPanel {
   Q_OBJECT
 
  public:
-  DateAccumulator(const forms::FormControls& controls, const ModeBar& choices);
+  DateAccumulator(const DateControls& controls, const CalculatorModeBar& choices);
 
   // Today's date into the date boxes, the year first, then month and day.
   void WriteToday();
@@ -40,15 +37,20 @@ class DateAccumulator : public AccumulatorPanel {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void txtData_Change(int index);
-  void txtData_LostFocus(int index);
-  void cmdSommaData_Click();
+  // What a date box keeps of the text typed into it, and where the focus
+  // goes once the box is full.
+  void checkTyped(int index);
+  // Leaving a day or month box pads it to two digits.
+  void padOnLeaving(int index);
+  // "=": the start date moved by the amount becomes the new start.
+  void accumulate();
   void RefuseYearAboveLimit();
 
-  const ModeBar& choices_;
-  std::array<forms::EntryField*, 3> txtData_{};
-  forms::EntryField* txtSommaDati_ = nullptr;
-  QPushButton* cmdSommaData_ = nullptr;
+  const CalculatorModeBar& choices_;
+  // Day, month, year.
+  std::array<forms::EntryField*, 3> dateBoxes_{};
+  forms::EntryField* amount_ = nullptr;
+  QPushButton* equals_ = nullptr;
 
   // Why the last date box lost the focus: leaving the window is not leaving the box.
   int lastFocusOutReason_ = 0;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "BoxCheck.h"
+#include "CalculatorLayout.h"
+#include "CalculatorModeBar.h"
 #include "EntryField.h"
-#include "FormTable.h"
-#include "ModeBar.h"
 #include "quorvane/Accumulators.h"
 #include "quorvane/FieldRules.h"
 #include "quorvane/Format.h"
@@ -26,55 +26,49 @@ QString TwoDigits(int value) {
   return QString::fromStdString(FormatValue(static_cast<double>(value), "00"));
 }
 
-std::array<EntryField*, 6> TimeBoxes(const forms::FormControls& controls) {
-  std::array<EntryField*, 6> boxes{};
-  for (int i = 0; i < 6; ++i) boxes[i] = controls.Get<EntryField>("txtCalc", i);
-  return boxes;
-}
-
-AccumulatorPanel::Start StartOf(const forms::FormControls& controls) {
-  const std::array<EntryField*, 6> boxes = TimeBoxes(controls);
-  return {.caption = controls.Get<QLabel>("lblTime", 2),
-          .boxes = {boxes[0], boxes[1], boxes[2]},
-          .patterns = {"00", "00", "00"},
-          .separator = QLatin1Char(':'),
-          .menuArea = {controls.Find("picCalc(0)"), controls.Find("lblTime(2)"),
-                       controls.Find("lblTime(0)")}};
+AccumulatorPanel::Start StartOf(const TimeControls& controls) {
+  return {
+      .caption = controls.timeStartCaption,
+      .boxes = {controls.startHours, controls.startMinutes, controls.startSeconds},
+      .patterns = {"00", "00", "00"},
+      .separator = QLatin1Char(':'),
+      .menuArea = {controls.timeStartBox, controls.timeStartCaption, controls.timeStartPattern}};
 }
 
 }  // namespace
 
-TimeAccumulator::TimeAccumulator(const forms::FormControls& controls, const ModeBar& choices)
-    : AccumulatorPanel(controls.Find("picBase(0)"), StartOf(controls)),
+TimeAccumulator::TimeAccumulator(const TimeControls& controls, const CalculatorModeBar& choices)
+    : AccumulatorPanel(controls.timePanel, StartOf(controls)),
       choices_(choices),
-      txtCalc_(TimeBoxes(controls)),
-      cmdSommaOre_(controls.Get<QPushButton>("cmdSommaOre")) {
+      boxes_{controls.startHours,  controls.startMinutes,  controls.startSeconds,
+             controls.amountHours, controls.amountMinutes, controls.amountSeconds},
+      equals_(controls.timeEquals) {
   for (int i = 0; i < 6; ++i) {
-    EntryField* box = txtCalc_[i];
-    connect(box, &QLineEdit::textChanged, this, [this, i] { txtCalc_Change(i); });
+    EntryField* box = boxes_[i];
+    connect(box, &QLineEdit::textChanged, this, [this, i] { checkTyped(i); });
     connect(box, &EntryField::gotFocus, box, &EntryField::selectWholeText);
   }
-  connect(cmdSommaOre_, &QPushButton::clicked, this, [this] { cmdSommaOre_Click(); });
+  connect(equals_, &QPushButton::clicked, this, [this] { accumulate(); });
 }
 
 void TimeAccumulator::SetExtendedFormat(bool extended) {
   kinds_ = extended ? kLongBoxTimeKinds : kBoxTimeKinds;
-  for (int i = 4; i < 6; ++i) txtCalc_[i]->setTypingMaxLength(FieldMaxLength(kinds_[i]));
+  for (int i = 4; i < 6; ++i) boxes_[i]->setTypingMaxLength(FieldMaxLength(kinds_[i]));
 }
 
 void TimeAccumulator::Reset() {
   // Each write runs the box's change check, whose focus moves the final
   // focus move below overrides.
-  for (EntryField* box : txtCalc_) box->setText(QStringLiteral("000"));
+  for (EntryField* box : boxes_) box->setText(QStringLiteral("000"));
   FocusAmount();
 }
 
 void TimeAccumulator::FocusAmount() {
-  FocusAndSelect(txtCalc_[3]);
+  FocusAndSelect(boxes_[3]);
 }
 
-void TimeAccumulator::txtCalc_Change(int index) {
-  EntryField* box = txtCalc_[index];
+void TimeAccumulator::checkTyped(int index) {
+  EntryField* box = boxes_[index];
   // The minutes and seconds to add may be any amount the box can hold: 75 is
   // 1 h 15 min.
   const TypedText typed = ApplyTyped(kinds_[index], box->text().toStdString());
@@ -82,24 +76,24 @@ void TimeAccumulator::txtCalc_Change(int index) {
   if (!typed.full) return;
   // The seconds move on to "=", the others to the next box.
   if (index % 3 == 2) {
-    cmdSommaOre_->setFocus();
+    equals_->setFocus();
   } else {
-    FocusAndSelect(txtCalc_[index + 1]);
+    FocusAndSelect(boxes_[index + 1]);
   }
 }
 
-void TimeAccumulator::cmdSommaOre_Click() {
-  for (EntryField* box : txtCalc_)
+void TimeAccumulator::accumulate() {
+  for (EntryField* box : boxes_)
     if (box->text().isEmpty()) box->setText(QStringLiteral("000"));
 
-  const ClockTime start{ValueOf(txtCalc_[0]), ValueOf(txtCalc_[1]), ValueOf(txtCalc_[2])};
-  const ClockTime amount{ValueOf(txtCalc_[3]), ValueOf(txtCalc_[4]), ValueOf(txtCalc_[5])};
+  const ClockTime start{ValueOf(boxes_[0]), ValueOf(boxes_[1]), ValueOf(boxes_[2])};
+  const ClockTime amount{ValueOf(boxes_[3]), ValueOf(boxes_[4]), ValueOf(boxes_[5])};
   const ClockTime result = AccumulateTime(start, choices_.AddsToTime(), amount);
 
-  txtCalc_[0]->setText(TwoDigits(result.hours));
-  txtCalc_[1]->setText(TwoDigits(result.minutes));
-  txtCalc_[2]->setText(TwoDigits(result.seconds));
-  for (int i = 3; i < 6; ++i) txtCalc_[i]->setText(QStringLiteral("000"));
+  boxes_[0]->setText(TwoDigits(result.hours));
+  boxes_[1]->setText(TwoDigits(result.minutes));
+  boxes_[2]->setText(TwoDigits(result.seconds));
+  for (int i = 3; i < 6; ++i) boxes_[i]->setText(QStringLiteral("000"));
   FocusAmount();
 }
 

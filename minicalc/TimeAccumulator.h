@@ -1,6 +1,6 @@
-// The time accumulator panel: a running time of day in txtCalc(0..2), the
-// hours, minutes and seconds to add or subtract in txtCalc(3..5), and its "="
-// (cmdSommaOre), which makes the result the new start:
+// The time accumulator panel: a running time of day in three boxes, the
+// hours, minutes and seconds to add or subtract in three more, and its "=",
+// which makes the result the new start:
 //
 //   23:00:00  "+"  02:00:00  "="  ->  01:00:00, the amount back to 000:000:000
 //
@@ -14,19 +14,16 @@
 
 class QPushButton;
 
-namespace quorvane::forms {
-class FormControls;
-}
-
 namespace quorvane::minicalc {
 
-class ModeBar;
+class CalculatorModeBar;
+struct TimeControls;
 
 class TimeAccumulator : public AccumulatorPanel {
   Q_OBJECT
 
  public:
-  TimeAccumulator(const forms::FormControls& controls, const ModeBar& choices);
+  TimeAccumulator(const TimeControls& controls, const CalculatorModeBar& choices);
 
   // The extended format lets the minutes and seconds to add take a third
   // digit (up to 999); the start boxes and the hours keep two.
@@ -37,12 +34,16 @@ class TimeAccumulator : public AccumulatorPanel {
   void FocusAmount() override;
 
  private:
-  void txtCalc_Change(int index);
-  void cmdSommaOre_Click();
+  // What a box keeps of the text typed into it, and where the focus goes
+  // once the box is full.
+  void checkTyped(int index);
+  // "=": the start plus or minus the amount becomes the new start.
+  void accumulate();
 
-  const ModeBar& choices_;
-  std::array<forms::EntryField*, 6> txtCalc_{};
-  QPushButton* cmdSommaOre_ = nullptr;
+  const CalculatorModeBar& choices_;
+  // The start's hours, minutes and seconds, then the amount's.
+  std::array<forms::EntryField*, 6> boxes_{};
+  QPushButton* equals_ = nullptr;
   // The kinds of the six boxes in the time format chosen.
   const FieldKind* kinds_ = kBoxTimeKinds;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "CalculatorWindow.h"
 #include "HandCursor.h"
 #include "KeyboardButton.h"
 #include "MainControls.h"
@@ -13,7 +14,6 @@
 #include "TopMost.h"
 #include "WindowState.h"
 #include "frmAbout.h"
-#include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 
 namespace quorvane {
@@ -77,7 +77,7 @@ std::array<QWidget*, 4> Toolbar::Pictures() const {
   return {picToolBarra_[0], picToolBarra_[1], picToolBarra_[2], picToolBarra_[3]};
 }
 
-frmMiniCalc* Toolbar::MiniCalc() const {
+CalculatorWindow* Toolbar::MiniCalc() const {
   return miniCalc_.data();
 }
 
@@ -112,7 +112,7 @@ void Toolbar::openCalculator() {
     miniCalc_->raise();
     miniCalc_->activateWindow();
   } else {
-    miniCalc_ = new frmMiniCalc(form_, state_);
+    miniCalc_ = new CalculatorWindow(form_, state_);
     miniCalc_->show();
   }
 }

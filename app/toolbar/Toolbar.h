@@ -22,9 +22,10 @@
 #include <vector>
 
 class QWidget;
-class frmMiniCalc;
 
 namespace quorvane {
+
+class CalculatorWindow;
 
 struct ToolbarControls;
 struct WindowState;
@@ -70,7 +71,7 @@ class Toolbar : public QObject {
   std::vector<QWidget*> TabStops() const;
 
   // The sequential calculator, while it is open.
-  frmMiniCalc* MiniCalc() const;
+  CalculatorWindow* MiniCalc() const;
 
  private:
   void SetPushpinPicture(bool onTop);
@@ -80,7 +81,7 @@ class Toolbar : public QObject {
   std::function<void()> hideCalendar_;
   std::array<forms::Picture*, 4> picToolBarra_{};
   forms::Picture* imgOnTop_ = nullptr;
-  QPointer<frmMiniCalc> miniCalc_;
+  QPointer<CalculatorWindow> miniCalc_;
 };
 
 }  // namespace quorvane

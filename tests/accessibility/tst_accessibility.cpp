@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "AccessibilityFixture.h"
+#include "CalculatorWindow.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
 #include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
-#include "frmMiniCalc.h"
 
 using quorvane::CalcMode;
 using quorvane::test::AccessibleNode;

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "AccessibilityFixture.h"
+#include "CalculatorWindow.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
-#include "frmMiniCalc.h"
 
 using quorvane::CalcMode;
 using quorvane::test::MainWindowFixture;

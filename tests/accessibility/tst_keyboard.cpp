@@ -7,13 +7,13 @@
 #include <QTimer>
 
 #include "AccessibilityFixture.h"
+#include "CalculatorWindow.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
 #include "SoundEffects.h"
 #include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
 #include "frmAbout.h"
-#include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 
 using quorvane::CalcMode;

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "CalculatorWindow.h"
 #include "HandCursor.h"
 #include "MainWindowFixture.h"
 #include "StatusBar.h"
 #include "calendar/PerpetualCalendar.h"
-#include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "statusbar/StatusClock.h"
 
@@ -162,7 +162,7 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
 
   QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
   QVERIFY(!f.window->Calendar()->IsOpen());
-  QPointer<frmMiniCalc> calculator = f.window->MiniCalc();
+  QPointer<quorvane::CalculatorWindow> calculator = f.window->MiniCalc();
   QVERIFY(calculator);
   QVERIFY(calculator->isVisible());
   QCOMPARE(calculator->parentWidget(), static_cast<QWidget*>(f.window.get()));
@@ -176,13 +176,13 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   QCOMPARE(f.platform->sounds,
            (QList<quorvane::SoundEffect>{quorvane::SoundEffect::CalculatorOpens,
                                          quorvane::SoundEffect::CalculatorOpens}));
-  QCOMPARE(f.window->findChildren<frmMiniCalc*>().size(), 1);
+  QCOMPARE(f.window->findChildren<quorvane::CalculatorWindow*>().size(), 1);
 }
 
 void ToolbarTest::calculatorClosedDuringItsFadeInOpensAgain() {
   MainWindowFixture f;
   QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
-  QPointer<frmMiniCalc> first = f.window->MiniCalc();
+  QPointer<quorvane::CalculatorWindow> first = f.window->MiniCalc();
   QVERIFY(first && first->windowOpacity() < 1.0);
   QTest::mouseClick(first->findChild<QWidget*>("cmdChiudi"), Qt::LeftButton);
   QTRY_VERIFY(first.isNull());
@@ -240,7 +240,7 @@ void ToolbarTest::closingTakesTheCalculatorAndTheHelpPage() {
   QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
   const QString page = quorvane::HelpPagePath();
   QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
-  QPointer<frmMiniCalc> calculator = f.window->MiniCalc();
+  QPointer<quorvane::CalculatorWindow> calculator = f.window->MiniCalc();
   QVERIFY(calculator && calculator->isVisible());
 
   QVERIFY(f.window->close());

@@ -17,10 +17,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "CalculatorWindow.h"
 #include "EntryField.h"
 #include "RecordingPlatform.h"
 #include "WindowState.h"
-#include "frmMiniCalc.h"
 
 namespace minicalc_test {
 
@@ -42,7 +42,7 @@ class Fixture {
     owner_ = std::make_unique<QWidget>();
     owner_->resize(640, 480);
     owner_->show();
-    window = new frmMiniCalc(owner_.get(), state);
+    window = new quorvane::CalculatorWindow(owner_.get(), state);
     window->show();
     window->activateWindow();
   }
@@ -95,7 +95,7 @@ class Fixture {
   void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
   quorvane::test::ScopedPlatform platform;
-  QPointer<frmMiniCalc> window;
+  QPointer<quorvane::CalculatorWindow> window;
 
  private:
   std::unique_ptr<QWidget> owner_;

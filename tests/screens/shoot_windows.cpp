@@ -264,7 +264,7 @@ void ShootMiniCalc(Shooter& shooter, quorvane::MainWindow& main) {
   Click(&main, "picToolBarra(3)");
   // The fade-in takes about a second.
   QTest::qWait(1500);
-  QWidget* calc = TopLevelNamed("frmMiniCalc");
+  QWidget* calc = TopLevelNamed("quorvane::CalculatorWindow");
   if (!calc) {
     shooter.Shoot(QStringLiteral("minicalc-01-time-start"), nullptr);
     return;

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "CalculatorWindow.h"
 #include "DesktopActions.h"
 #include "EntryField.h"
-#include "frmMiniCalc.h"
 #include "quorvane/Accumulators.h"
 #include "quorvane/FieldRules.h"
 #include "quorvane/Messages.h"
@@ -128,7 +128,7 @@ bool CalcSession::Active() const {
   return window_ && QApplication::activeWindow() == window_;
 }
 
-void CalcSession::Attach(frmMiniCalc* window) {
+void CalcSession::Attach(quorvane::CalculatorWindow* window) {
   if (window == window_) return;
   window_ = window;
   controls_.clear();

@@ -1,5 +1,5 @@
 // The sequential calculator's half of the long random session: random keys,
-// pastes and clicks aimed at frmMiniCalc, and the rules it must keep after
+// pastes and clicks aimed at the CalculatorWindow, and the rules it must keep after
 // every event.
 //
 // After each event, while the calculator is open:
@@ -26,9 +26,9 @@
 #include <array>
 #include <optional>
 
+#include "CalculatorWindow.h"
 #include "RecordingPlatform.h"
 #include "SoakSupport.h"
-#include "frmMiniCalc.h"
 #include "quorvane/SerialDate.h"
 
 class QRadioButton;
@@ -47,8 +47,8 @@ class CalcSession : public QObject {
   CalcSession(quorvane::test::RecordingPlatform& platform, Random& random, Journal& journal);
 
   // Follows a newly opened calculator; nullptr when none is open.
-  void Attach(frmMiniCalc* window);
-  frmMiniCalc* Window() const { return window_.data(); }
+  void Attach(quorvane::CalculatorWindow* window);
+  quorvane::CalculatorWindow* Window() const { return window_.data(); }
 
   void BeforeEvent();
   // One random event aimed at the calculator, which is active.
@@ -97,7 +97,7 @@ class CalcSession : public QObject {
   quorvane::test::RecordingPlatform& platform_;
   Random& random_;
   Journal& journal_;
-  QPointer<frmMiniCalc> window_;
+  QPointer<quorvane::CalculatorWindow> window_;
   mutable QHash<QString, QPointer<QWidget>> controls_;  // by name, found in window_
 
   quorvane::SerialDate eventNow_;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "AboutSettings.h"
+#include "CalculatorWindow.h"
 #include "DesktopActions.h"
 #include "EntryField.h"
 #include "KeyboardButton.h"
@@ -22,7 +23,6 @@
 #include "UserLocale.h"
 #include "calendar/PerpetualCalendar.h"
 #include "entry/DateTimeEntry.h"
-#include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "modes/ModeBar.h"
 #include "quorvane/FieldRules.h"
@@ -580,7 +580,9 @@ void MainSession::ActWithinTheFade() {
   const int delay = random_.Between(0, 600);
   FadeAct state;
   state.act = act;
-  for (frmMiniCalc* calculator : window_->findChildren<frmMiniCalc*>()) state.before << calculator;
+  for (quorvane::CalculatorWindow* calculator :
+       window_->findChildren<quorvane::CalculatorWindow*>())
+    state.before << calculator;
   state.done = std::make_shared<bool>(false);
   state.clicked = std::make_shared<bool>(false);
   const QMetaObject::Connection watch =
@@ -606,8 +608,8 @@ void MainSession::ActOnCalculator(const FadeAct& state, int triesLeft) {
   // or the one open before once the picture has only raised it; an assistive
   // press brings it up once the queued press has run, and until then the act
   // waits.
-  frmMiniCalc* calculator = nullptr;
-  for (frmMiniCalc* each : window_->findChildren<frmMiniCalc*>()) {
+  quorvane::CalculatorWindow* calculator = nullptr;
+  for (quorvane::CalculatorWindow* each : window_->findChildren<quorvane::CalculatorWindow*>()) {
     if (!each->isVisible()) continue;
     if (*state.clicked || !state.before.contains(each)) calculator = each;
   }
@@ -1032,7 +1034,8 @@ void MainSession::CheckEventEffects() {
   if (calculatorExpected_ && !(window_->MiniCalc() && window_->MiniCalc()->isVisible()))
     journal_.Fail(QStringLiteral("picToolBarra(3) did not show the calculator"));
   if (calculatorClosedExpected_) {
-    for (const frmMiniCalc* calculator : window_->findChildren<frmMiniCalc*>())
+    for (const quorvane::CalculatorWindow* calculator :
+         window_->findChildren<quorvane::CalculatorWindow*>())
       if (calculator->isVisible())
         journal_.Fail(QStringLiteral("the calculator closed within its fade-in is still open"));
   }

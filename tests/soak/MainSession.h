@@ -36,9 +36,9 @@
 #include "quorvane/SerialDate.h"
 
 namespace quorvane {
+class CalculatorWindow;
 class MainWindow;
-}
-class frmMiniCalc;
+}  // namespace quorvane
 class QWidget;
 
 namespace soak {
@@ -99,9 +99,9 @@ class MainSession : public QObject {
   void ActWithinTheFade();
   struct FadeAct {
     int act = 0;
-    QList<QPointer<frmMiniCalc>> before;  // the calculators there before the opening
-    std::shared_ptr<bool> clicked;        // the picture's click has been handled
-    std::shared_ptr<bool> done;           // the act has been done
+    QList<QPointer<quorvane::CalculatorWindow>> before;  // the calculators there before the opening
+    std::shared_ptr<bool> clicked;                       // the picture's click has been handled
+    std::shared_ptr<bool> done;                          // the act has been done
   };
   // Once the calculator the opening brings up is there (looked for again
   // every millisecond until then), one of the acts of ActWithinTheFade.

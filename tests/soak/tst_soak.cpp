@@ -19,13 +19,13 @@
 #include <QTimer>
 
 #include "CalcSession.h"
+#include "CalculatorWindow.h"
 #include "DesktopActions.h"
 #include "MainSession.h"
 #include "MainWindow.h"
 #include "RecordingPlatform.h"
 #include "SoakSupport.h"
 #include "frmAbout.h"
-#include "frmMiniCalc.h"
 #include "help/ShowHelp.h"
 #include "statusbar/StatusClock.h"
 
@@ -226,7 +226,8 @@ void SoakTest::longRandomSession() {
       journal.Fail(QStringLiteral("the event returned inside a nested event loop"));
     if (QApplication::overrideCursor()) journal.Fail(QStringLiteral("the busy pointer is left on"));
     int calculators = 0;
-    for (const frmMiniCalc* calculator : window.findChildren<frmMiniCalc*>())
+    for (const quorvane::CalculatorWindow* calculator :
+         window.findChildren<quorvane::CalculatorWindow*>())
       calculators += calculator->isVisible() ? 1 : 0;
     if (calculators > 1) journal.Fail(QStringLiteral("%1 calculators are open").arg(calculators));
   };
@@ -247,7 +248,7 @@ void SoakTest::longRandomSession() {
     journal.Begin(i);
     main.BeforeEvent();
     calc.BeforeEvent();
-    frmMiniCalc* calculator = calc.Window();
+    quorvane::CalculatorWindow* calculator = calc.Window();
     const bool calculatorOpen = calculator && calculator->isVisible();
     if (!calculatorOpen) onCalculator = false;
 
@@ -300,7 +301,7 @@ void SoakTest::longRandomSession() {
   // the help page with it.
   allowPainting(true);
   const QString helpPage = quorvane::HelpPagePath();
-  QPointer<frmMiniCalc> calculator = window.MiniCalc();
+  QPointer<quorvane::CalculatorWindow> calculator = window.MiniCalc();
   window.close();
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,11 +1,11 @@
-#include "ModeBar.h"
+#include "CalculatorModeBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
-#include "FormTable.h"
+#include "CalculatorLayout.h"
 #include "SoundEffects.h"
 
 namespace quorvane::minicalc {
@@ -41,7 +41,7 @@ constexpr const char* kTitles[] = {
     "SOMME E SOTTRAZIONI TRA DATA E GIORNI / SETTIMANE / MESI / TRIMESTRI",
 };
 
-// By optTipoDati index.
+// By unit index.
 struct Unit {
   IntervalUnit unit;
   const char* caption;
@@ -54,29 +54,21 @@ constexpr Unit kUnits[] = {{IntervalUnit::Day, "giorni"},
 const QString kAdd = QStringLiteral("Somma");
 const QString kSubtract = QStringLiteral("Sottrai");
 
-template <std::size_t N>
-void TakeOptions(const forms::FormControls& controls, const char* array,
-                 std::array<QRadioButton*, N>& options) {
-  for (std::size_t i = 0; i < N; ++i)
-    options[i] = controls.Get<QRadioButton>(array, static_cast<int>(i));
-}
-
 }  // namespace
 
-ModeBar::ModeBar(const forms::FormControls& controls) {
-  TakeOptions(controls, "optBase", optBase_);
-  TakeOptions(controls, "optFormat", optFormat_);
-  TakeOptions(controls, "optSomma", optSomma_);
-  TakeOptions(controls, "optSommaData", optSommaData_);
-  TakeOptions(controls, "optTipoDati", optTipoDati_);
-  picOption_ = controls.Find("picOption");
-  lblTitoloHelp_ = controls.Get<QLabel>("lblTitoloHelp");
-  lblHelpTxt_ = controls.Get<QLabel>("lblHelpTxt");
-  timeOperation_ = controls.Get<QLabel>("lblTime", 3);
-  timeFormat_ = controls.Get<QLabel>("lblTime", 1);
-  dateOperation_ = controls.Get<QLabel>("lblTime", 7);
-  dateUnit_ = controls.Get<QLabel>("lblTime", 5);
-
+CalculatorModeBar::CalculatorModeBar(const ModeControls& controls)
+    : modes_{controls.timeMode, controls.dateMode},
+      formats_{controls.normalFormat, controls.extendedFormat},
+      timeOperations_{controls.addTime, controls.subtractTime},
+      dateOperations_{controls.addDate, controls.subtractDate},
+      units_{controls.days, controls.weeks, controls.months, controls.quarters},
+      formatBox_(controls.formatBox),
+      title_(controls.title),
+      help_(controls.help),
+      timeOperation_(controls.timeOperation),
+      timeFormat_(controls.timeAmountFormat),
+      dateOperation_(controls.dateOperation),
+      dateUnit_(controls.dateAmountUnit) {
   // An option's handler runs when the option becomes selected, by the mouse
   // or by the "+" and "-" keys; clicking the selected one does nothing. A
   // choice that resets the boxes is signalled to the window.
@@ -88,115 +80,115 @@ ModeBar::ModeBar(const forms::FormControls& controls) {
       });
     }
   };
-  onSelected(optBase_, &ModeBar::modeChosen);
-  onSelected(optFormat_, &ModeBar::formatChosen);
-  onSelected(optSomma_, &ModeBar::optSomma_Click);
-  onSelected(optSommaData_, &ModeBar::optSommaData_Click);
-  onSelected(optTipoDati_, &ModeBar::unitChosen);
+  onSelected(modes_, &CalculatorModeBar::modeChosen);
+  onSelected(formats_, &CalculatorModeBar::formatChosen);
+  onSelected(timeOperations_, &CalculatorModeBar::showTimeOperation);
+  onSelected(dateOperations_, &CalculatorModeBar::showDateOperation);
+  onSelected(units_, &CalculatorModeBar::unitChosen);
 
   // The arrow keys that step through an option group pass here first (ArrowOnOption).
   const auto watchArrows = [this](const auto& options) {
     for (QRadioButton* option : options) option->installEventFilter(this);
   };
-  watchArrows(optBase_);
-  watchArrows(optFormat_);
-  watchArrows(optSomma_);
-  watchArrows(optSommaData_);
-  watchArrows(optTipoDati_);
+  watchArrows(modes_);
+  watchArrows(formats_);
+  watchArrows(timeOperations_);
+  watchArrows(dateOperations_);
+  watchArrows(units_);
 }
 
-bool ModeBar::IsTimeMode() const {
-  return optBase_[0]->isChecked();
+bool CalculatorModeBar::IsTimeMode() const {
+  return modes_[0]->isChecked();
 }
 
-QString ModeBar::ModeName() const {
-  return optBase_[IsTimeMode() ? 0 : 1]->text();
+QString CalculatorModeBar::ModeName() const {
+  return modes_[IsTimeMode() ? 0 : 1]->text();
 }
 
-bool ModeBar::AddsToTime() const {
-  return optSomma_[0]->isChecked();
+bool CalculatorModeBar::AddsToTime() const {
+  return timeOperations_[0]->isChecked();
 }
 
-bool ModeBar::AddsToDate() const {
-  return optSommaData_[0]->isChecked();
+bool CalculatorModeBar::AddsToDate() const {
+  return dateOperations_[0]->isChecked();
 }
 
-IntervalUnit ModeBar::DateUnit() const {
+IntervalUnit CalculatorModeBar::DateUnit() const {
   std::size_t unit = 0;
-  for (std::size_t i = 0; i < optTipoDati_.size(); ++i)
-    if (optTipoDati_[i]->isChecked()) unit = i;
+  for (std::size_t i = 0; i < units_.size(); ++i)
+    if (units_[i]->isChecked()) unit = i;
   return kUnits[unit].unit;
 }
 
-void ModeBar::ShowOpeningTexts() {
-  iDateHelpIdx_ = 2;
-  iTimeHelpIdx_ = 0;
+void CalculatorModeBar::ShowOpeningTexts() {
+  dateHelp_ = 2;
+  timeHelp_ = 0;
   ShowTitle(0);
-  ShowHelpText(iTimeHelpIdx_);
+  ShowHelpText(timeHelp_);
 }
 
-void ModeBar::ShowMode(std::int16_t mode) {
+void CalculatorModeBar::ShowMode(std::int16_t mode) {
   if (mode == 1) {
-    picOption_->hide();
-    ShowHelpText(iDateHelpIdx_);
+    formatBox_->hide();
+    ShowHelpText(dateHelp_);
   } else {
-    picOption_->show();
-    ShowHelpText(iTimeHelpIdx_);
+    formatBox_->show();
+    ShowHelpText(timeHelp_);
   }
   ShowTitle(mode);
 }
 
-void ModeBar::ShowFormat(std::int16_t format) {
+void CalculatorModeBar::ShowFormat(std::int16_t format) {
   timeFormat_->setText(format == 1 ? QStringLiteral(" hh : mmm : sss")
                                    : QStringLiteral("hh  :  mm  :  ss"));
   ShowHelpText(format);
-  iTimeHelpIdx_ = format;
+  timeHelp_ = format;
 }
 
-void ModeBar::ShowUnit(std::int16_t unit) {
+void CalculatorModeBar::ShowUnit(std::int16_t unit) {
   dateUnit_->setText(QString::fromUtf8(kUnits[unit].caption));
   ShowHelpText(static_cast<std::int16_t>(unit + 2));
-  iDateHelpIdx_ = static_cast<std::int16_t>(unit + 2);
+  dateHelp_ = static_cast<std::int16_t>(unit + 2);
 }
 
-void ModeBar::SelectAdd() {
-  (IsTimeMode() ? optSomma_ : optSommaData_)[0]->setChecked(true);
+void CalculatorModeBar::SelectAdd() {
+  (IsTimeMode() ? timeOperations_ : dateOperations_)[0]->setChecked(true);
 }
 
-void ModeBar::SelectSubtract() {
-  (IsTimeMode() ? optSomma_ : optSommaData_)[1]->setChecked(true);
+void CalculatorModeBar::SelectSubtract() {
+  (IsTimeMode() ? timeOperations_ : dateOperations_)[1]->setChecked(true);
 }
 
-void ModeBar::ShowTitle(std::int16_t mode) {
+void CalculatorModeBar::ShowTitle(std::int16_t mode) {
   if (mode < 0 || mode > 1) return;
-  lblTitoloHelp_->setText(QString::fromUtf8(kTitles[mode]));
+  title_->setText(QString::fromUtf8(kTitles[mode]));
 }
 
-void ModeBar::ShowHelpText(std::int16_t index) {
+void CalculatorModeBar::ShowHelpText(std::int16_t index) {
   if (index < 0 || index > 5) return;
   const HelpText& help = kHelpTexts[index];
   QString text = QString::fromUtf8(help.first);
   if (help.second) text += kLineBreak + QString::fromUtf8(help.second);
-  lblHelpTxt_->setText(text);
+  help_->setText(text);
 }
 
-void ModeBar::optSomma_Click(std::int16_t index) {
+void CalculatorModeBar::showTimeOperation(std::int16_t index) {
   PlaySoundEffect(SoundEffect::Click);
   timeOperation_->setText(index == 0 ? kAdd : kSubtract);
 }
 
-void ModeBar::optSommaData_Click(std::int16_t index) {
+void CalculatorModeBar::showDateOperation(std::int16_t index) {
   PlaySoundEffect(SoundEffect::Click);
   dateOperation_->setText(index == 0 ? kAdd : kSubtract);
 }
 
-std::array<bool, 8> ModeBar::ResettingChoices() const {
-  return {optBase_[0]->isChecked(),     optBase_[1]->isChecked(),     optFormat_[0]->isChecked(),
-          optFormat_[1]->isChecked(),   optTipoDati_[0]->isChecked(), optTipoDati_[1]->isChecked(),
-          optTipoDati_[2]->isChecked(), optTipoDati_[3]->isChecked()};
+std::array<bool, 8> CalculatorModeBar::ResettingChoices() const {
+  return {modes_[0]->isChecked(),   modes_[1]->isChecked(), formats_[0]->isChecked(),
+          formats_[1]->isChecked(), units_[0]->isChecked(), units_[1]->isChecked(),
+          units_[2]->isChecked(),   units_[3]->isChecked()};
 }
 
-bool ModeBar::ArrowOnOption(QRadioButton* option, QEvent* event) {
+bool CalculatorModeBar::ArrowOnOption(QRadioButton* option, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
@@ -214,7 +206,7 @@ bool ModeBar::ArrowOnOption(QRadioButton* option, QEvent* event) {
   return true;
 }
 
-bool ModeBar::eventFilter(QObject* watched, QEvent* event) {
+bool CalculatorModeBar::eventFilter(QObject* watched, QEvent* event) {
   if (auto* option = qobject_cast<QRadioButton*>(watched)) {
     if (ArrowOnOption(option, event)) return true;
   }

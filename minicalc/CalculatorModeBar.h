@@ -6,9 +6,9 @@
 // amount follows. A new mode, format or unit also resets the boxes of the
 // panels, so the bar only reports it; the window then shows it here in turn:
 //
-//   connect(&modes, &ModeBar::unitChosen, ...);  // sound, modes.ShowUnit(i), Reset
-//   modes.ShowUnit(2);                           // "mesi", the months' help line
-//   modes.DateUnit();                            // IntervalUnit::Month once chosen
+//   connect(&modes, &CalculatorModeBar::unitChosen, ...);  // sound, modes.ShowUnit(i), Reset
+//   modes.ShowUnit(2);                                     // "mesi", the months' help line
+//   modes.DateUnit();                                      // IntervalUnit::Month once chosen
 #pragma once
 
 #include <QObject>
@@ -21,17 +21,15 @@ class QLabel;
 class QRadioButton;
 class QWidget;
 
-namespace quorvane::forms {
-class FormControls;
-}
-
 namespace quorvane::minicalc {
 
-class ModeBar : public QObject {
+struct ModeControls;
+
+class CalculatorModeBar : public QObject {
   Q_OBJECT
 
  public:
-  explicit ModeBar(const forms::FormControls& controls);
+  explicit CalculatorModeBar(const ModeControls& controls);
 
   // The time mode is on exactly while "Tempo" is selected.
   bool IsTimeMode() const;
@@ -78,30 +76,33 @@ class ModeBar : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void optSomma_Click(std::int16_t index);
-  void optSommaData_Click(std::int16_t index);
+  // Add (0) or subtract (1) chosen: the click and the caption over the amount.
+  void showTimeOperation(std::int16_t index);
+  void showDateOperation(std::int16_t index);
   // Arrow keys that move the selection within an option group; true when
   // the key was handled.
   bool ArrowOnOption(QRadioButton* option, QEvent* event);
   // The choices that reset the boxes, for telling whether an arrow changed one.
   std::array<bool, 8> ResettingChoices() const;
 
-  std::array<QRadioButton*, 2> optBase_{};
-  std::array<QRadioButton*, 2> optFormat_{};
-  std::array<QRadioButton*, 2> optSomma_{};
-  std::array<QRadioButton*, 2> optSommaData_{};
-  std::array<QRadioButton*, 4> optTipoDati_{};
-  QWidget* picOption_ = nullptr;
-  QLabel* lblTitoloHelp_ = nullptr;
-  QLabel* lblHelpTxt_ = nullptr;
-  QLabel* timeOperation_ = nullptr;  // lblTime(3): "Somma" or "Sottrai"
-  QLabel* timeFormat_ = nullptr;     // lblTime(1): the format of the time to add
-  QLabel* dateOperation_ = nullptr;  // lblTime(7)
-  QLabel* dateUnit_ = nullptr;       // lblTime(5): the unit of the amount
+  // By index: time and date; normal and extended format; add and subtract;
+  // days, weeks, months and quarters.
+  std::array<QRadioButton*, 2> modes_{};
+  std::array<QRadioButton*, 2> formats_{};
+  std::array<QRadioButton*, 2> timeOperations_{};
+  std::array<QRadioButton*, 2> dateOperations_{};
+  std::array<QRadioButton*, 4> units_{};
+  QWidget* formatBox_ = nullptr;
+  QLabel* title_ = nullptr;
+  QLabel* help_ = nullptr;
+  QLabel* timeOperation_ = nullptr;  // "Somma" or "Sottrai"
+  QLabel* timeFormat_ = nullptr;     // the format of the time to add
+  QLabel* dateOperation_ = nullptr;
+  QLabel* dateUnit_ = nullptr;  // the unit of the amount
 
   // The help line to show again when the user comes back to a mode.
-  std::int16_t iTimeHelpIdx_ = 0;  // 0 normal format, 1 extended format
-  std::int16_t iDateHelpIdx_ = 2;  // 2 days, 3 weeks, 4 months, 5 quarters
+  std::int16_t timeHelp_ = 0;  // 0 normal format, 1 extended format
+  std::int16_t dateHelp_ = 2;  // 2 days, 3 weeks, 4 months, 5 quarters
 
   // An arrow key being handed on to its option.
   bool forwardingArrow_ = false;

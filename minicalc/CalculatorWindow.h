@@ -11,13 +11,15 @@
 // it closes, so every opening starts again from the design values of its
 // controls. Whoever made it shows it; the first showing fades it in, from
 // the event loop, so that it can be closed at any moment of the fade.
-// Controls are named as in the layout table ("txtCalc(3)"), which is also
-// their objectName.
+// Controls keep the objectNames of the layout table ("txtCalc(3)"), by which
+// assistive tools and scripts know them.
 //
-// The window puts together its parts (MiniCalcLayout.h): the mode and unit
+// The window puts together its parts (CalculatorLayout.h): the mode and unit
 // bar, the time and the date accumulator panels, and the copy of the start
 // value. It keeps what joins them, a new mode, format or unit resetting the
-// panel shown, the keys the whole window takes, and the opening and closing.
+// panel shown, the keys the whole window takes (Esc closes it, Ctrl+C copies
+// the start value, "+" and "-" choose add or subtract), and the opening and
+// closing.
 #pragma once
 
 #include <QWidget>
@@ -27,24 +29,24 @@
 class QPushButton;
 
 namespace quorvane {
+
 struct WindowState;
 namespace minicalc {
 class AccumulatorPanel;
+class CalculatorModeBar;
 class DateAccumulator;
-class ModeBar;
 class StartValueCopy;
 class TimeAccumulator;
 struct StartValue;
 }  // namespace minicalc
-}  // namespace quorvane
 
-class frmMiniCalc : public QWidget {
+class CalculatorWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Kept above other windows when it opens while the pushpin of `state` is in.
-  frmMiniCalc(QWidget* owner, const quorvane::WindowState& state);
-  ~frmMiniCalc() override;
+  CalculatorWindow(QWidget* owner, const WindowState& state);
+  ~CalculatorWindow() override;
 
   // The start value as Ctrl+C copies it: the mode and the start ("inizio /
   // progressivo"), one per line; empty while a start box is empty, and then
@@ -57,28 +59,34 @@ class frmMiniCalc : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ConnectParts();
-  void CentreOnScreen();
+  void connectParts();
+  void addKeys();
+  void centreOnScreen();
+  void prepareOpening(const WindowState& state);
 
-  void Form_Load(const quorvane::WindowState& state);
-  void optBase_Click(std::int16_t index);
-  void optFormat_Click(std::int16_t index);
-  void optTipoDati_Click(std::int16_t index);
-  void cmdClear_Click();
-  void Form_KeyPress(QChar character);
-  void cmdChiudi_Click();
+  // A mode (0 time, 1 date), a time format (0 normal, 1 extended) or a unit
+  // of the date mode (0 days to 3 quarters) chosen: a click, the texts of the
+  // choice, and the panel shown reset.
+  void switchMode(std::int16_t mode);
+  void switchFormat(std::int16_t format);
+  void switchUnit(std::int16_t unit);
+  void resetPanel();
+  // "+" and "-" typed anywhere in the window choose add or subtract.
+  void chooseOperationByCharacter(QChar character);
 
   // The panel of the selected mode.
-  quorvane::minicalc::AccumulatorPanel& CurrentPanel() const;
-  quorvane::minicalc::StartValue CurrentStart() const;
+  minicalc::AccumulatorPanel& currentPanel() const;
+  minicalc::StartValue currentStart() const;
 
   // Declared in the order the parts rely on each other, so that each goes
   // before those it uses.
-  std::unique_ptr<quorvane::minicalc::ModeBar> modes_;
-  std::unique_ptr<quorvane::minicalc::StartValueCopy> startCopy_;
-  std::unique_ptr<quorvane::minicalc::TimeAccumulator> time_;
-  std::unique_ptr<quorvane::minicalc::DateAccumulator> date_;
-  QPushButton* cmdClear_ = nullptr;
-  QPushButton* cmdChiudi_ = nullptr;
+  std::unique_ptr<minicalc::CalculatorModeBar> modes_;
+  std::unique_ptr<minicalc::StartValueCopy> startCopy_;
+  std::unique_ptr<minicalc::TimeAccumulator> time_;
+  std::unique_ptr<minicalc::DateAccumulator> date_;
+  QPushButton* reset_ = nullptr;
+  QPushButton* close_ = nullptr;
   bool fadeStarted_ = false;
 };
+
+}  // namespace quorvane
