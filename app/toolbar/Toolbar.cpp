@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "AboutWindow.h"
 #include "CalculatorWindow.h"
 #include "HandCursor.h"
 #include "KeyboardButton.h"
@@ -13,7 +14,6 @@
 #include "SoundEffects.h"
 #include "TopMost.h"
 #include "WindowState.h"
-#include "frmAbout.h"
 #include "help/ShowHelp.h"
 
 namespace quorvane {
@@ -96,7 +96,7 @@ void Toolbar::openDateTimeSettings() {
 
 void Toolbar::showAbout() {
   if (hideCalendar_) hideCalendar_();
-  frmAbout about(form_, state_);
+  AboutWindow about(form_, state_);
   about.exec();
 }
 

@@ -4,11 +4,11 @@
 #include <QtTest>
 
 #include "AboutSettings.h"
+#include "AboutWindow.h"
 #include "HandCursor.h"
 #include "Picture.h"
 #include "RecordingPlatform.h"
 #include "WindowState.h"
-#include "frmAbout.h"
 #include "quorvane/SerialDate.h"
 
 using namespace quorvane;
@@ -22,7 +22,7 @@ SerialDate Day(int year, int month, int day, double hours = 0) {
   return *MakeDate(year, month, day) + hours / 24;
 }
 
-QString LabelText(const frmAbout& about, const char* name) {
+QString LabelText(const quorvane::AboutWindow& about, const char* name) {
   const auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
   return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
 }
@@ -37,9 +37,9 @@ class TestAbout : public QObject {
 
   void fixedTexts() {
     test::ScopedPlatform platform;
-    frmAbout about(nullptr, kUnpinned);
+    quorvane::AboutWindow about(nullptr, kUnpinned);
     QCOMPARE(about.windowTitle(), QString("Informazioni"));
-    QCOMPARE(frmAbout::VersionText(), QString("Versione 2.0.0"));
+    QCOMPARE(quorvane::AboutWindow::VersionText(), QString("Versione 2.0.0"));
     QCOMPARE(LabelText(about, "lblVersione"), QString("Versione 2.0.0"));
     QCOMPARE(LabelText(about, "lblWarning"),
              QString::fromUtf8("Disclaimer: questo programma viene fornito \"as is\" (così com'è) "
@@ -57,7 +57,7 @@ class TestAbout : public QObject {
   // than their labels; they are set smaller rather than cut.
   void textsShowWhole() {
     test::ScopedPlatform platform;
-    frmAbout about(nullptr, kUnpinned);
+    quorvane::AboutWindow about(nullptr, kUnpinned);
     for (const char* name : {"Label2(0)", "Label2(1)", "lblEmail", "Label3", "imgsito.name"}) {
       const auto* label = about.findChild<QLabel*>(name);
       QVERIFY2(label, name);
@@ -89,7 +89,7 @@ class TestAbout : public QObject {
     QFETCH(QString, day);
     test::ScopedPlatform platform;
     platform->SetNow(now);
-    frmAbout about(nullptr, kUnpinned);
+    quorvane::AboutWindow about(nullptr, kUnpinned);
     QCOMPARE(LabelText(about, "lblCalendario(0)"), monthYear);
     QCOMPARE(LabelText(about, "lblCalendario(1)"), day);
   }
@@ -99,7 +99,7 @@ class TestAbout : public QObject {
     QWidget owner;
     owner.setGeometry(200, 150, 480, 340);
     owner.show();
-    frmAbout about(&owner, kUnpinned);
+    quorvane::AboutWindow about(&owner, kUnpinned);
     QCOMPARE(about.windowType(), Qt::Tool);
     QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(about.size(), QSize(433, 317));
@@ -128,7 +128,7 @@ class TestAbout : public QObject {
     test::ScopedPlatform platform;
     WindowState state;
     state.onTop = pinned;
-    frmAbout about(nullptr, state);
+    quorvane::AboutWindow about(nullptr, state);
     if (pinned) {
       QCOMPARE(platform->topMostCalls.size(), 1);
       QCOMPARE(platform->topMostCalls[0].window.data(), &about);
@@ -157,7 +157,7 @@ class TestAbout : public QObject {
     QFETCH(QString, url);
     test::ScopedPlatform platform;
     platform->openUrlResult = viewerFound;
-    frmAbout about(nullptr, kUnpinned);
+    quorvane::AboutWindow about(nullptr, kUnpinned);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(about.findChild<QWidget*>(control), Qt::LeftButton);
@@ -179,7 +179,7 @@ class TestAbout : public QObject {
     QFETCH(int, key);
     test::ScopedPlatform platform;
     QWidget owner;
-    frmAbout about(&owner, kUnpinned);
+    quorvane::AboutWindow about(&owner, kUnpinned);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(!owner.isVisible());

@@ -5,13 +5,13 @@
 #include <QTest>
 #include <memory>
 
+#include "AboutWindow.h"
 #include "AccessibilityFixture.h"
 #include "CalculatorWindow.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
 #include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
-#include "frmAbout.h"
 
 using quorvane::CalcMode;
 using quorvane::test::AccessibleNode;
@@ -93,7 +93,7 @@ void AccessibilityTest::everyOperableControlHasAName() {
   const auto shown = static_cast<Scene>(scene);
   std::unique_ptr<MainWindowFixture> main;
   std::unique_ptr<minicalc_test::Fixture> calculator;
-  std::unique_ptr<frmAbout> about;
+  std::unique_ptr<quorvane::AboutWindow> about;
   QWidget* window = nullptr;
   switch (shown) {
     case Scene::MainTime:
@@ -116,7 +116,7 @@ void AccessibilityTest::everyOperableControlHasAName() {
       window = calculator->window;
       break;
     case Scene::About:
-      about = std::make_unique<frmAbout>(nullptr, quorvane::WindowState{});
+      about = std::make_unique<quorvane::AboutWindow>(nullptr, quorvane::WindowState{});
       about->show();
       QVERIFY(QTest::qWaitForWindowExposed(about.get()));
       window = about.get();
@@ -173,14 +173,14 @@ void AccessibilityTest::picturesActAsNamedButtons() {
   QFETCH(QString, control);
   QFETCH(QString, name);
   std::unique_ptr<MainWindowFixture> main;
-  std::unique_ptr<frmAbout> about;
+  std::unique_ptr<quorvane::AboutWindow> about;
   QWidget* form = nullptr;
   if (window == "main") {
     main = std::make_unique<MainWindowFixture>();
     form = main->window.get();
     main->window->Calendar()->EnsureBuilt();  // made at its first use
   } else {
-    about = std::make_unique<frmAbout>(nullptr, quorvane::WindowState{});
+    about = std::make_unique<quorvane::AboutWindow>(nullptr, quorvane::WindowState{});
     form = about.get();
   }
   QWidget* widget = form->findChild<QWidget*>(control);

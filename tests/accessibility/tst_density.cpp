@@ -11,12 +11,12 @@
 #include <QTest>
 #include <memory>
 
+#include "AboutWindow.h"
 #include "HandCursor.h"
 #include "MainWindowFixture.h"
 #include "MiniCalcFixture.h"
 #include "StatusBar.h"
 #include "WindowState.h"
-#include "frmAbout.h"
 
 using quorvane::CalcMode;
 using quorvane::test::MainWindowFixture;
@@ -131,7 +131,7 @@ void DensityTest::noTextIsCut() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
   } else {
     quorvane::test::ScopedPlatform platform;
-    frmAbout about(nullptr, quorvane::WindowState{});
+    quorvane::AboutWindow about(nullptr, quorvane::WindowState{});
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QStringList cut = CutTexts(&about);

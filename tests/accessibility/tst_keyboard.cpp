@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "AboutWindow.h"
 #include "AccessibilityFixture.h"
 #include "CalculatorWindow.h"
 #include "MainWindowFixture.h"
@@ -13,7 +14,6 @@
 #include "SoundEffects.h"
 #include "WindowState.h"
 #include "calendar/PerpetualCalendar.h"
-#include "frmAbout.h"
 #include "help/ShowHelp.h"
 
 using quorvane::CalcMode;
@@ -267,7 +267,7 @@ void KeyboardTest::toolbarByKeysOnly() {
     // The About window is modal: a look at it from inside its loop, then Esc.
     QTimer::singleShot(50, [&aboutShown] {
       QWidget* modal = QApplication::activeModalWidget();
-      aboutShown = qobject_cast<frmAbout*>(modal) != nullptr;
+      aboutShown = qobject_cast<quorvane::AboutWindow*>(modal) != nullptr;
       if (modal) QTest::keyClick(modal, Qt::Key_Escape);
     });
   }
@@ -293,7 +293,7 @@ void KeyboardTest::toolbarByKeysOnly() {
 
 void KeyboardTest::aboutLinksByKeysOnly() {
   quorvane::test::ScopedPlatform platform;
-  frmAbout about(nullptr, quorvane::WindowState{});
+  quorvane::AboutWindow about(nullptr, quorvane::WindowState{});
   about.show();
   QVERIFY(QTest::qWaitForWindowActive(&about));
   QCOMPARE(FocusName(), QString("cmdChiudi"));
@@ -305,7 +305,7 @@ void KeyboardTest::aboutLinksByKeysOnly() {
   QCOMPARE(platform->openedUrls[0].scheme(), QString("mailto"));
   QVERIFY(!about.isVisible());
 
-  frmAbout again(nullptr, quorvane::WindowState{});
+  quorvane::AboutWindow again(nullptr, quorvane::WindowState{});
   again.show();
   QVERIFY(QTest::qWaitForWindowActive(&again));
   QVERIFY(TabTo("imgsito"));

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "AboutWindow.h"
 #include "CalcSession.h"
 #include "CalculatorWindow.h"
 #include "DesktopActions.h"
@@ -25,7 +26,6 @@
 #include "MainWindow.h"
 #include "RecordingPlatform.h"
 #include "SoakSupport.h"
-#include "frmAbout.h"
 #include "help/ShowHelp.h"
 #include "statusbar/StatusClock.h"
 
@@ -203,7 +203,7 @@ void SoakTest::longRandomSession() {
     QWidget* modal = QApplication::activeModalWidget();
     // An About window asked to close and not yet gone: its loop is ending.
     if (closingAbout && (!modal || modal == closingAbout)) return;
-    if (modal && main.ExpectsModal() && qobject_cast<frmAbout*>(modal)) {
+    if (modal && main.ExpectsModal() && qobject_cast<quorvane::AboutWindow*>(modal)) {
       closingAbout = modal;
       main.ModalSeen();
       CloseAbout(modal, random, journal);
