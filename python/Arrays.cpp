@@ -1,5 +1,6 @@
 #include "Arrays.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "quorvane/CalcCommand.h"
@@ -83,6 +84,23 @@ std::string DateArray::Describe(std::size_t i) const {
 }
 
 std::string DateArray::IsoText(std::size_t i, bool toSecond) const {
+  // Written here in the years of four digits, as NumPy writes them, so that
+  // a million rows out of range are not a million calls of NumPy; asked of
+  // NumPy beyond them, where it has its own way with signs and digits.
+  std::int64_t day = 0, second = 0;
+  reader_.Read(i, day, second);
+  const CivilDate date = CivilOfDay(day);
+  if (date.year >= 0 && date.year <= 9999) {
+    char text[32];
+    int length =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    if (toSecond) {
+      length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
+                              "T%02d:%02d:%02d", static_cast<int>(second / 3600),
+                              static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
+    }
+    return std::string(text, static_cast<std::size_t>(length));
+  }
   const py::object value = array_.attr("reshape")(-1)[py::int_(i)];
   return TextOf(Numpy().attr("datetime_as_string")(value, py::arg("unit") = toSecond ? "s" : "D"));
 }
