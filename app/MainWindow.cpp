@@ -46,7 +46,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   SetLooks();
   // The national days until those the last run saved apply.
   holidays_ = std::make_unique<quorvane::LocalHolidays>();
-  const quorvane::MainControls controls(this);
+  controls_ = std::make_unique<quorvane::MainControls>(this);
+  const quorvane::MainControls& controls = *controls_;
   BuildParts(controls);
   SetUp();
   SetTabOrder(controls.TabStops());

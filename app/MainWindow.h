@@ -83,6 +83,8 @@ class MainWindow : public QWidget {
   // the message that explains why there are none.
   void calculate();
 
+  // The controls, as the table of positions built them.
+  const quorvane::MainControls& Controls() const { return *controls_; }
   quorvane::DateTimeEntry& Entry() const { return *entry_; }
   quorvane::ResultPanel& Results() const { return *results_; }
   quorvane::ModeBar& Modes() const { return *modes_; }
@@ -145,6 +147,7 @@ class MainWindow : public QWidget {
   void OfferAdditions(const QList<QAction*>& entries);
 
   quorvane::WindowState windowState_;
+  std::unique_ptr<quorvane::MainControls> controls_;
   std::unique_ptr<quorvane::LocalHolidays> holidays_;
   std::unique_ptr<quorvane::DateTimeEntry> entry_;
   std::unique_ptr<quorvane::ResultPanel> results_;

@@ -102,7 +102,7 @@ void BM_RemoveEveryDay(benchmark::State& state) {
     state.PauseTiming();
     auto dialog = std::make_unique<quorvane::LocalHolidaysDialog>(
         quorvane::LocalHolidayChoice{.daysOff = days}, nullptr);
-    dialog->findChild<QListWidget*>(QStringLiteral("lstGiorni"))->selectAll();
+    dialog->Controls().days->selectAll();
     state.ResumeTiming();
     dialog->RemoveSelectedDays();
     state.PauseTiming();

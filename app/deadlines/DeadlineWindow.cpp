@@ -24,19 +24,20 @@ DeadlineWindow::DeadlineWindow(QWidget* owner, const quorvane::WindowState& stat
                          Qt::WindowCloseButtonHint),
       calendar_(std::move(calendar)) {
   setObjectName(QStringLiteral("frmScadenze"));
-  const DeadlineControls controls = BuildDeadlineWindow(this);
-  result_ = std::make_unique<DeadlineResult>(controls);
-  entry_ = std::make_unique<DeadlineEntry>(controls, [this] { result_->Clear(); });
+  controls_ = BuildDeadlineWindow(this);
+  result_ = std::make_unique<DeadlineResult>(controls_);
+  entry_ = std::make_unique<DeadlineEntry>(controls_, [this] { result_->Clear(); });
 
-  auto* calculate = controls.calculate;
-  calculate->setDefault(true);
-  connect(calculate, &QPushButton::clicked, this, &DeadlineWindow::calculate);
-  connect(controls.close, &QPushButton::clicked, this, &QDialog::reject);
+  controls_.calculate->setDefault(true);
+  connect(controls_.calculate, &QPushButton::clicked, this, &DeadlineWindow::calculate);
+  connect(controls_.close, &QPushButton::clicked, this, &QDialog::reject);
 
-  // The fields let no key through but digits, so neither the default button
-  // nor the dialog hears an Enter or an Esc typed in them: the window takes
-  // those first.
-  for (auto* field : findChildren<quorvane::forms::EntryField*>()) field->installEventFilter(this);
+  // Enter, with any modifier, calculates from the fields and Esc closes:
+  // the fields' keys are the window's before a dialog's default button,
+  // which takes Enter only without a modifier, would hear them.
+  for (forms::EntryField* field :
+       {controls_.day, controls_.month, controls_.year, controls_.length})
+    field->installEventFilter(this);
 
   quorvane::SetHandCursor(this);
   if (state.onTop) quorvane::SetTopMost(this, true);

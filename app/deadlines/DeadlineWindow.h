@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "DeadlineLayout.h"
 #include "quorvane/HolidayCalendar.h"
 
 namespace quorvane {
@@ -61,11 +62,15 @@ class DeadlineWindow : public QDialog {
   // fields hold them; the focus goes on to the length.
   void StartFrom(const std::array<QString, 3>& date);
 
+  // The controls, as the table of positions built them.
+  const quorvane::deadlines::DeadlineControls& Controls() const { return controls_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   CalendarSupplier calendar_;
+  quorvane::deadlines::DeadlineControls controls_;
   std::unique_ptr<quorvane::deadlines::DeadlineResult> result_;
   std::unique_ptr<quorvane::deadlines::DeadlineEntry> entry_;
 };

@@ -79,6 +79,9 @@ class LocalHolidaysDialog : public QDialog {
   // "Importa…": every day of a file the user picks joins the list.
   void ImportDays();
 
+  // The controls, as the table of positions built them.
+  const LocalHolidaysControls& Controls() const { return controls_; }
+
   // The days in the list, in its order.
   QStringList Days() const;
 

@@ -202,7 +202,7 @@ void AccessibilityTest::picturesActAsNamedButtons() {
 void AccessibilityTest::valueLabelsReadTheirValue() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
-  f.Focus(f.Get("txtData(0)"));
+  f.Focus(f.Controls().startDay);
   f.Type("0101200531122005");
   f.window->calculate();
   const struct {
@@ -210,14 +210,14 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
     const char* name;
     const char* description;
   } boxes[] = {
-      {f.Get("lblDati(1)"), "11", "mesi"},
-      {f.Get("lblTotali(0)"), "364",
+      {f.Controls().periodMonths, "11", "mesi"},
+      {f.Controls().totalDays, "364",
        "Totale giorni\nIndica il numero di giorni complessivi compresi tra\n"
        "la data 'Inizio' e la data 'Fine' esclusa"},
-      {f.Get("lblTotali(5)"), "09",
+      {f.Controls().totalHolidays, "09",
        "Totale festivi\nIndica il numero dei giorni festivi (inclusi quelli coincidenti con il "
        "sabato)\npresenti nel periodo indicato"},
-      {f.Get("lblWeekDay(0)"), "Sabato", "giorno della settimana inizio"},
+      {f.Controls().startWeekday, "Sabato", "giorno della settimana inizio"},
   };
   for (const auto& box : boxes) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box.box);
@@ -228,11 +228,11 @@ void AccessibilityTest::valueLabelsReadTheirValue() {
   // The options change what the totals explain, as they change the balloons.
   f.window->Modes().TickWholeDay(true);
   f.window->Modes().TickSaturdayIsHoliday(true);
-  QVERIFY(f.Get("lblTotali(0)")->accessibleDescription().endsWith("'Fine' inclusa"));
-  QVERIFY(f.Get("lblTotali(5)")->accessibleDescription().contains("(esclusi quelli coincidenti"));
-  QVERIFY(f.Get("lblTotali(2)")
-              ->accessibleDescription()
-              .contains("(esclusi i sabati, le domeniche e i festivi)"));
+  QVERIFY(f.Controls().totalDays->accessibleDescription().endsWith("'Fine' inclusa"));
+  QVERIFY(
+      f.Controls().totalHolidays->accessibleDescription().contains("(esclusi quelli coincidenti"));
+  QVERIFY(f.Controls().totalWorkdays->accessibleDescription().contains(
+      "(esclusi i sabati, le domeniche e i festivi)"));
   // The copied summary still names each figure by what it counts.
   bool named = false;
   for (const auto& figure : f.window->Results().ShownFigures())
@@ -271,7 +271,7 @@ void AccessibilityTest::calculatorLabelsReadTheirValue() {
 
 void AccessibilityTest::pushpinTellsItsState() {
   MainWindowFixture f;
-  QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.Get("imgOnTop"));
+  QAccessibleInterface* pin = QAccessible::queryAccessibleInterface(f.Controls().pushpin);
   QCOMPARE(pin->text(QAccessible::Description), QString("finestra non in primo piano"));
   // A toggle button: pressed in while the window stays on top.
   QVERIFY(pin->state().checkable);
@@ -321,7 +321,7 @@ void AccessibilityTest::pressRunsAfterTheCallReturns() {
   MainWindowFixture f;
   // The calculator fades in while it opens; a screen reader's call must not
   // wait for that, nor for a modal window, which would hold it for good.
-  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.Get("picToolBarra(3)"));
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.Controls().calculator);
   picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QVERIFY(!f.window->MiniCalc());
   QTRY_VERIFY(f.window->MiniCalc());

@@ -79,7 +79,7 @@ void CopyTest::nothingWhileTheResultsAreBlank() {
   QCOMPARE(Clipboard(f.platform), kBefore);
   QVERIFY(f.window->Summary().SummaryText().isEmpty());
   // The menu still shows what it would do, greyed.
-  RightClick(f.Get("lblDati(3)"));
+  RightClick(f.Controls().periodHours);
   QAction* copy = PoppedUpCopy();
   QVERIFY(copy);
   QCOMPARE(copy->text(), QString("Copia riepilogo"));
@@ -152,7 +152,7 @@ void CopyTest::summaryOfACalculation() {
   PressKey(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard(f.platform), summary);
   ResetClipboard(f.platform);
-  f.Get("cmdCalcola")->setFocus();
+  f.Controls().calculate->setFocus();
   PressKey(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard(f.platform), summary);
 }
@@ -162,7 +162,7 @@ void CopyTest::contextMenuOfTheResultBoxes() {
   ResetClipboard(f.platform);
   f.Type("080000173000");
   f.window->calculate();
-  for (QWidget* box : {f.Get("lblDati(3)"), f.Get("lblTotali(8)")}) {
+  for (QWidget* box : {f.Controls().periodHours, f.Controls().totalSeconds}) {
     ResetClipboard(f.platform);
     RightClick(box);
     QAction* copy = PoppedUpCopy();
@@ -174,7 +174,7 @@ void CopyTest::contextMenuOfTheResultBoxes() {
     QVERIFY(Clipboard(f.platform).endsWith("Totale secondi\t34.200\n"));
   }
   // Any change blanks the results, and with them the summary.
-  f.Focus(f.Get("txtTime(0)"));
+  f.Focus(f.Controls().startHours);
   f.Type("1");
   ResetClipboard(f.platform);
   PressKey(Qt::Key_C, Qt::ControlModifier);

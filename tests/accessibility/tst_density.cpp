@@ -81,21 +81,20 @@ void DensityTest::layoutDoublesAsAWhole() {
   const QSize inner(quorvane::MainWindow::kClientWidth,
                     quorvane::MainWindow::kModeBarBottom + quorvane::StatusBar::kHeight);
   QCOMPARE(f.window->size(), inner);
-  QCOMPARE(f.Get("imgOnTop")->geometry(), QRect(285, 14, 32, 32));
+  QCOMPARE(f.Controls().pushpin->geometry(), QRect(285, 14, 32, 32));
   QCOMPARE(f.window->grab().toImage().size(), inner * 2);
 }
 
 void DensityTest::picturesComeAtTwiceTheirPixels() {
   MainWindowFixture f;
   // The buttons' symbols are drawn from their vectors at the screen's density.
-  for (QPushButton* button :
-       {f.Get<QPushButton>("cmdNowData(0)"), f.Get<QPushButton>("cmdNowTime(0)")}) {
+  for (QPushButton* button : {f.Controls().startCalendarButton, f.Controls().startNowButton}) {
     const QPixmap symbol = button->icon().pixmap(button->iconSize(), 2.0);
     QCOMPARE(symbol.size(), button->iconSize() * 2);
   }
   // The pictures paint their vectors into twice the pixels: the pushpin's
   // pin shows sharp edges where a stretched 32-pixel picture would blur.
-  const QImage pin = f.Get("imgOnTop")->grab().toImage();
+  const QImage pin = f.Controls().pushpin->grab().toImage();
   QCOMPARE(pin.size(), QSize(64, 64));
   QCOMPARE(pin.devicePixelRatio(), 2.0);
   // The hand cursor keeps its size.
@@ -117,7 +116,7 @@ void DensityTest::noTextIsCut() {
   if (window == "main") {
     MainWindowFixture f;
     f.window->Modes().SelectMode(CalcMode::DateAndTime);
-    f.Focus(f.Get("txtData(0)"));
+    f.Focus(f.Controls().startDay);
     f.Type("0101200903012009\r080000160000");
     f.window->calculate();
     QCOMPARE(f.window->Results().Text(quorvane::Figure::TotalSeconds), QString("201.600"));

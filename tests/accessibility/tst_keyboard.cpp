@@ -99,13 +99,13 @@ void KeyboardTest::desktopKeys() {
   QCOMPARE(f.TotalTexts(), QString("||||||04|240|14.400"));
   QCOMPARE(FocusName(), QString("txtTime(5)"));
   // The keypad's Enter too, from a field of another kind.
-  f.Focus(f.Get("txtTime(1)"));
+  f.Focus(f.Controls().startMinutes);
   f.Type("3");
   QCOMPARE(f.TotalTexts(), QString("||||||||"));
   PressKey(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
   QCOMPARE(f.TotalTexts(), QString("||||||03|237|14.220"));  // from 22:03
   // Return alone still moves on, as it always did.
-  f.Focus(f.Get("txtTime(1)"));
+  f.Focus(f.Controls().startMinutes);
   PressKey(Qt::Key_Return);
   QCOMPARE(FocusName(), QString("txtTime(2)"));
 
@@ -360,7 +360,7 @@ void KeyboardTest::calculatorByKeysOnly() {
 
 void KeyboardTest::menuKeysOpenTheResultsMenu() {
   MainWindowFixture f;
-  f.Focus(f.Get("txtTime(1)"));
+  f.Focus(f.Controls().startMinutes);
   // The context-menu key and Shift+F10 open the results' menu, with the
   // dialogs it offers, from wherever the focus is.
   const QString focusBefore = FocusName();

@@ -80,6 +80,46 @@ QString MainWindowFixture::FocusName() {
   return focused ? focused->objectName() : QString();
 }
 
+std::array<forms::EntryField*, 6> MainWindowFixture::DateFields() const {
+  const MainControls& c = Controls();
+  return {c.startDay, c.startMonth, c.startYear, c.endDay, c.endMonth, c.endYear};
+}
+
+std::array<forms::EntryField*, 6> MainWindowFixture::TimeFields() const {
+  const MainControls& c = Controls();
+  return {c.startHours, c.startMinutes, c.startSeconds, c.endHours, c.endMinutes, c.endSeconds};
+}
+
+std::array<QLabel*, 6> MainWindowFixture::PeriodBoxes() const {
+  const MainControls& c = Controls();
+  return {c.periodYears, c.periodMonths,  c.periodDays,
+          c.periodHours, c.periodMinutes, c.periodSeconds};
+}
+
+std::array<QLabel*, 9> MainWindowFixture::TotalBoxes() const {
+  const MainControls& c = Controls();
+  return {c.totalDays,     c.totalWeeks, c.totalWorkdays, c.totalSaturdays, c.totalSundays,
+          c.totalHolidays, c.totalHours, c.totalMinutes,  c.totalSeconds};
+}
+
+std::array<QRadioButton*, 3> MainWindowFixture::ModeOptions() const {
+  const MainControls& c = Controls();
+  return {c.timeMode, c.dateTimeMode, c.dateMode};
+}
+
+std::array<forms::Picture*, 4> MainWindowFixture::ToolbarPictures() const {
+  const MainControls& c = Controls();
+  return {c.dateTimeSettings, c.about, c.help, c.calculator};
+}
+
+std::array<QPushButton*, 2> MainWindowFixture::CalendarButtons() const {
+  return {Controls().startCalendarButton, Controls().endCalendarButton};
+}
+
+std::array<QPushButton*, 2> MainWindowFixture::NowButtons() const {
+  return {Controls().startNowButton, Controls().endNowButton};
+}
+
 QString MainWindowFixture::DateTexts() const {
   return Joined(window->Entry().DateTexts());
 }

@@ -8,8 +8,10 @@
 //   QCOMPARE(f.FocusName(), QString("txtData(1)"));
 //
 // The window's parts answer for what they show; a control that a test clicks,
-// focuses or looks at as a user would is found by its name, as a user finds
-// it by its place: f.Get<QPushButton>("cmdCalcola"), f.Get("txtTime", 3).
+// focuses or looks at as a user would is the window's typed member:
+// f.Controls().calculate, f.TimeFields()[3]. Tables of cases that name the
+// controls as assistive tools know them find them by that name:
+// f.Get("lblTotali(6)").
 #pragma once
 
 #include <QCheckBox>
@@ -17,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "EntryField.h"
 #include "Picture.h"
 
+#include "MainControls.h"
 #include "MainWindow.h"
 #include "RecordingPlatform.h"
 #include "entry/DateTimeEntry.h"
@@ -54,6 +58,20 @@ class MainWindowFixture {
 
   // Gives the field the focus as a click would, and waits until it has it.
   void Focus(QWidget* field);
+
+  const MainControls& Controls() const { return window->Controls(); }
+  // The controls of a row of the window, in the order of their names'
+  // numbers: txtData(0..5), txtTime(0..5), lblDati(0..5), lblTotali(0..8),
+  // optDataTime(0..2) (the order of CalcMode), picToolBarra(0..3),
+  // cmdNowData(0..1), cmdNowTime(0..1).
+  std::array<forms::EntryField*, 6> DateFields() const;
+  std::array<forms::EntryField*, 6> TimeFields() const;
+  std::array<QLabel*, 6> PeriodBoxes() const;
+  std::array<QLabel*, 9> TotalBoxes() const;
+  std::array<QRadioButton*, 3> ModeOptions() const;
+  std::array<forms::Picture*, 4> ToolbarPictures() const;
+  std::array<QPushButton*, 2> CalendarButtons() const;
+  std::array<QPushButton*, 2> NowButtons() const;
 
   // The main window's control of that name ("cmdCalcola", "txtData(3)"), not
   // one of a window it opened; a warning and nullptr when there is none.

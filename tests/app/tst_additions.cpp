@@ -266,17 +266,19 @@ void AdditionsTest::deadlinesStartFromTheStartDate() {
   QVERIFY(window);
   QStringList fields;
   for (int i = 0; i < 3; ++i)
-    fields << window->findChild<QLineEdit*>(QStringLiteral("txtData(%1)").arg(i))->text();
+    fields << std::array{window->Controls().day, window->Controls().month,
+                         window->Controls().year}[i]
+                  ->text();
   QCOMPARE(fields.join('|'), start);
   // Where the focus goes when the window is active.
   QCOMPARE(window->focusWidget()->objectName(), focus);
-  QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), QString());
+  QCOMPARE(window->Controls().deadline->text(), QString());
   QCOMPARE(f.platform->beeps, 0);
 
   // Asked again while it is open, it keeps what it holds.
-  window->findChild<QLineEdit*>("txtData(0)")->setText("20");
+  window->Controls().day->setText("20");
   f.window->findChild<QAction*>("mnuScadenze")->trigger();
-  QCOMPARE(window->findChild<QLineEdit*>("txtData(0)")->text(), QString("20"));
+  QCOMPARE(window->Controls().day->text(), QString("20"));
   window->close();
 }
 

@@ -69,8 +69,8 @@ void BalloonsTest::noBalloonOverTheBars() {
     bars.push_back(f.window->Status()->Panel(i));
   for (QWidget* picture : f.window->Tools().Pictures()) bars.push_back(picture);
   bars.push_back(f.window->Status()->Bar()->hwnd());
-  bars.push_back(f.Get("picOption"));
-  bars.push_back(f.Get("cmdCalcola"));
+  bars.push_back(f.Controls().bar);
+  bars.push_back(f.Controls().calculate);
 
   for (QWidget* bar : bars) {
     // Straight from the box, as a quick hand goes, without touching the
@@ -94,7 +94,7 @@ void BalloonsTest::noBalloonOverTheBars() {
 
 void BalloonsTest::picturesShowTheirOwnTooltips() {
   MainWindowFixture f;
-  QWidget* hours = f.Get("lblTotali(6)");
+  QWidget* hours = f.Controls().totalHours;
   QTest::mouseMove(f.window.get(), QPoint(30, 100));
   MoveOnto(hours);
   QTRY_COMPARE(BalloonTitle(), QString("Totale ore"));

@@ -85,7 +85,7 @@ void CalculationTest::figures() {
   MainWindowFixture f;
   Enter(f, static_cast<CalcMode>(mode), wholeDay, keys);
 
-  QTest::mouseClick(f.Get("cmdCalcola"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculate, Qt::LeftButton);
 
   QCOMPARE(f.platform->messages.size(), 0);
   QTEST(f.PeriodTexts(), "period");
@@ -128,9 +128,9 @@ void CalculationTest::messagesChangeNothingElse() {
   MainWindowFixture f;
   Enter(f, static_cast<CalcMode>(mode), false, keys);
   // Figures of an earlier run, which a refused calculation leaves alone.
-  for (int i = 0; i < 6; ++i) f.Get<QLabel>("lblDati", i)->setText(QString("d%1").arg(i));
-  for (int i = 0; i < 9; ++i) f.Get<QLabel>("lblTotali", i)->setText(QString("t%1").arg(i));
-  f.Get<QLabel>("lblWeekDay(0)")->setText("Lunedì");
+  for (int i = 0; i < 6; ++i) f.PeriodBoxes()[i]->setText(QString("d%1").arg(i));
+  for (int i = 0; i < 9; ++i) f.TotalBoxes()[i]->setText(QString("t%1").arg(i));
+  f.Controls().startWeekday->setText("Lunedì");
   const QString dates = f.DateTexts();
   const QString times = f.TimeTexts();
   QWidget* focused = QApplication::focusWidget();
@@ -153,8 +153,8 @@ void CalculationTest::messagesChangeNothingElse() {
 void CalculationTest::unfilledSlotsKeepTheirText() {
   MainWindowFixture f;
   Enter(f, CalcMode::TimeOnly, false, "220000020000");
-  f.Get<QLabel>("lblDati(0)")->setText("kept");
-  f.Get<QLabel>("lblTotali(0)")->setText("kept");
+  f.Controls().periodYears->setText("kept");
+  f.Controls().totalDays->setText("kept");
   f.window->calculate();
   QCOMPARE(f.window->Results().Text(Figure::Years), QString("kept"));
   QCOMPARE(f.window->Results().Text(Figure::TotalDays), QString("kept"));

@@ -67,10 +67,12 @@ class DeadlineFixture {
       qWarning("the deadline window did not become active");
   }
 
+  const quorvane::deadlines::DeadlineControls& Controls() const { return window->Controls(); }
+  // A control that a table of cases names as assistive tools know it.
   template <class T = QWidget>
-  T* Get(const char* name) const {
-    T* control = window->findChild<T*>(QString::fromLatin1(name));
-    if (!control) qWarning("the deadline window has no control %s", name);
+  T* Get(const QString& name) const {
+    T* control = window->findChild<T*>(name);
+    if (!control) qWarning("the deadline window has no control %s", qPrintable(name));
     return control;
   }
 
@@ -91,8 +93,7 @@ class DeadlineFixture {
     }
   }
 
-  void Focus(const char* name) {
-    QWidget* field = Get(name);
+  void Focus(QWidget* field) {
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
   }
@@ -103,26 +104,26 @@ class DeadlineFixture {
 
   // The term into the fields and options, then "Calcola".
   void Ask(const Term& term) {
-    Focus("txtData(0)");
+    Focus(Controls().day);
     Type(term.date);
-    Focus("txtDurata");
+    Focus(Controls().length);
     Type(term.amount);
-    Get<QRadioButton>(term.unit == Giorni ? "optUnita(0)"
-                      : term.unit == Mesi ? "optUnita(1)"
-                                          : "optUnita(2)")
+    (term.unit == Giorni ? Controls().days
+     : term.unit == Mesi ? Controls().months
+                         : Controls().years)
         ->click();
-    Get<QRadioButton>(term.backward ? "optVerso(1)" : "optVerso(0)")->click();
-    SetTicked(Get<QCheckBox>("chkSospensione"), term.suspension);
-    SetTicked(Get<QCheckBox>("chkSabato"), term.saturday);
-    SetTicked(Get<QCheckBox>("chkRoma"), term.inRome);
-    SetTicked(Get<QCheckBox>("chkLocali"), term.localDays);
-    Get<QPushButton>("cmdCalcola")->click();
+    (term.backward ? Controls().backward : Controls().forward)->click();
+    SetTicked(Controls().summerSuspension, term.suspension);
+    SetTicked(Controls().saturdayExtension, term.saturday);
+    SetTicked(Controls().inRome, term.inRome);
+    SetTicked(Controls().localDays, term.localDays);
+    Controls().calculate->click();
   }
 
-  QString Deadline() const { return Get<QLabel>("lblScadenza")->text(); }
-  QString Weekday() const { return Get<QLabel>("lblGiorno")->text(); }
-  QString Steps() const { return Get<QLabel>("lblPassi")->text(); }
-  bool CanCopy() const { return Get<QPushButton>("cmdCopia")->isEnabled(); }
+  QString Deadline() const { return Controls().deadline->text(); }
+  QString Weekday() const { return Controls().weekday->text(); }
+  QString Steps() const { return Controls().steps->text(); }
+  bool CanCopy() const { return Controls().copy->isEnabled(); }
 
   ScopedPlatform platform;
   quorvane::WindowState state;
@@ -250,8 +251,8 @@ void DeadlinesTest::localDaysOnlyWhenAsked() {
   // it is open count from the next one, and only while asked for.
   HolidayCalendar calendar(quorvane::PatronRules("Milano"), {});
   DeadlineFixture w([&calendar] { return calendar; });
-  QVERIFY(!w.Get<QCheckBox>("chkLocali")->isChecked());
-  QVERIFY(!w.Get<QCheckBox>("chkRoma")->isChecked());
+  QVERIFY(!w.Controls().localDays->isChecked());
+  QVERIFY(!w.Controls().inRome->isChecked());
   // Saturday 05/12/2015, Sunday 06: Sant'Ambrogio moves nothing by itself.
   w.Ask(Term{"06102015", "60"});
   QCOMPARE(w.Deadline(), QString("07/12/2015"));
@@ -285,15 +286,15 @@ void DeadlinesTest::negativeLengthPointsBackward() {
       "La durata del termine non può essere negativa: per contare all'indietro scegliere \"a "
       "ritroso, prima dell'udienza\".";
   DeadlineFixture w;
-  w.Focus("txtDurata");
+  w.Focus(w.Controls().length);
   DeadlineFixture::Type("-");
   QCOMPARE(w.platform->messages.size(), 1);
   QCOMPARE(w.platform->messages[0].text, message);
   QCOMPARE(w.platform->messages[0].icon, quorvane::MessageIcon::Information);
-  QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
+  QCOMPARE(w.Controls().length->text(), QString());
   // A negative length pasted goes too, with the same words.
-  w.Get<QLineEdit>("txtDurata")->setText("-30");
-  QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
+  w.Controls().length->setText("-30");
+  QCOMPARE(w.Controls().length->text(), QString());
   QCOMPARE(w.platform->messages.size(), 2);
   QCOMPARE(w.platform->messages[1].text, message);
   QCOMPARE(w.platform->beeps, 0);
@@ -303,11 +304,11 @@ void DeadlinesTest::copyPutsTheDateAndTheSteps() {
   DeadlineFixture w;
   w.platform->clipboardText = "prima";
   QVERIFY(!w.CanCopy());
-  w.Get<QPushButton>("cmdCopia")->click();
+  w.Controls().copy->click();
   QCOMPARE(w.platform->clipboardText, QString("prima"));
 
   w.Ask(Term{"15072025", "30"});
-  w.Get<QPushButton>("cmdCopia")->click();
+  w.Controls().copy->click();
   QCOMPARE(w.platform->clipboardText, QString("15/09/2025\n"
                                               "termine naturale 14/08/2025\n"
                                               "sospensione feriale 01/08–31/08: +31 giorni\n"
@@ -322,20 +323,20 @@ void DeadlinesTest::anyChangeBlanksTheResult() {
   const Change changes[] = {
       {"the day typed again",
        [](DeadlineFixture& w) {
-         w.Focus("txtData(0)");
+         w.Focus(w.Controls().day);
          DeadlineFixture::Type("1");
        }},
       {"the length typed again",
        [](DeadlineFixture& w) {
-         w.Focus("txtDurata");
+         w.Focus(w.Controls().length);
          DeadlineFixture::Type("4");
        }},
-      {"another unit", [](DeadlineFixture& w) { w.Get<QRadioButton>("optUnita(1)")->click(); }},
-      {"backward", [](DeadlineFixture& w) { w.Get<QRadioButton>("optVerso(1)")->click(); }},
-      {"no suspension", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkSospensione")->click(); }},
-      {"no Saturday rule", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkSabato")->click(); }},
-      {"in Rome", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkRoma")->click(); }},
-      {"local days", [](DeadlineFixture& w) { w.Get<QCheckBox>("chkLocali")->click(); }},
+      {"another unit", [](DeadlineFixture& w) { w.Controls().months->click(); }},
+      {"backward", [](DeadlineFixture& w) { w.Controls().backward->click(); }},
+      {"no suspension", [](DeadlineFixture& w) { w.Controls().summerSuspension->click(); }},
+      {"no Saturday rule", [](DeadlineFixture& w) { w.Controls().saturdayExtension->click(); }},
+      {"in Rome", [](DeadlineFixture& w) { w.Controls().inRome->click(); }},
+      {"local days", [](DeadlineFixture& w) { w.Controls().localDays->click(); }},
   };
   for (const Change& change : changes) {
     DeadlineFixture w;
@@ -398,21 +399,21 @@ void DeadlinesTest::faultyDataAreAnswered() {
 void DeadlinesTest::fieldsKeepTheChangeRules() {
   DeadlineFixture w;
   DeadlineFixture::Type("35");  // no day of a month
-  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString());
+  QCOMPARE(w.Controls().day->text(), QString());
   QCOMPARE(w.platform->beeps, 1);
   DeadlineFixture::Type("1513");  // the day stays, no thirteenth month
-  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString("15"));
-  QCOMPARE(w.Get<QLineEdit>("txtData(1)")->text(), QString());
+  QCOMPARE(w.Controls().day->text(), QString("15"));
+  QCOMPARE(w.Controls().month->text(), QString());
   QCOMPARE(w.platform->beeps, 2);
   DeadlineFixture::Type("072101");  // nor a year past 2100
-  QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString());
+  QCOMPARE(w.Controls().year->text(), QString());
   QCOMPARE(w.platform->beeps, 3);
   DeadlineFixture::Type("x2025a");  // letters never get in
-  QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString("2025"));
+  QCOMPARE(w.Controls().year->text(), QString("2025"));
   QCOMPARE(DeadlineFixture::FocusName(), QString("txtDurata"));
   // What a paste would bring: anything but digits goes, with a beep.
-  w.Get<QLineEdit>("txtDurata")->setText("3 giorni");
-  QCOMPARE(w.Get<QLineEdit>("txtDurata")->text(), QString());
+  w.Controls().length->setText("3 giorni");
+  QCOMPARE(w.Controls().length->text(), QString());
   QCOMPARE(w.platform->beeps, 4);
 }
 
@@ -421,35 +422,35 @@ void DeadlinesTest::oneDigitGetsItsLeadingZero() {
   // as they are left.
   DeadlineFixture w;
   DeadlineFixture::Type("5");
-  w.Focus("txtData(1)");
-  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString("05"));
+  w.Focus(w.Controls().month);
+  QCOMPARE(w.Controls().day->text(), QString("05"));
   DeadlineFixture::Type("3");
-  w.Focus("txtData(2)");
-  QCOMPARE(w.Get<QLineEdit>("txtData(1)")->text(), QString("03"));
+  w.Focus(w.Controls().year);
+  QCOMPARE(w.Controls().month->text(), QString("03"));
   DeadlineFixture::Type("7");
-  w.Focus("txtDurata");
-  QCOMPARE(w.Get<QLineEdit>("txtData(2)")->text(), QString("07"));
+  w.Focus(w.Controls().length);
+  QCOMPARE(w.Controls().year->text(), QString("07"));
   // A lone 0 of a day becomes "00", which no day is: wiped with a beep.
-  w.Focus("txtData(0)");
+  w.Focus(w.Controls().day);
   DeadlineFixture::Type("0");
-  w.Focus("txtData(1)");
-  QCOMPARE(w.Get<QLineEdit>("txtData(0)")->text(), QString());
+  w.Focus(w.Controls().month);
+  QCOMPARE(w.Controls().day->text(), QString());
   QCOMPARE(w.platform->beeps, 1);
 }
 
 void DeadlinesTest::backwardNamesTheHearing() {
   DeadlineFixture w;
-  auto* caption = w.Get<QLabel>("lblLabel(0)");
+  auto* caption = w.Controls().dateCaption;
   QCOMPARE(caption->text(), QString("Data iniziale (gg mm aaaa)"));
-  QCOMPARE(w.Get("txtData(0)")->accessibleName(), QString("giorno data iniziale"));
-  w.Get<QRadioButton>("optVerso(1)")->click();
+  QCOMPARE(w.Controls().day->accessibleName(), QString("giorno data iniziale"));
+  w.Controls().backward->click();
   QCOMPARE(caption->text(), QString("Data udienza (gg mm aaaa)"));
   QCOMPARE(caption->accessibleName(), caption->text());
-  QCOMPARE(w.Get("txtData(0)")->accessibleName(), QString("giorno data udienza"));
-  QCOMPARE(w.Get("txtData(2)")->accessibleName(), QString("anno data udienza"));
-  w.Get<QRadioButton>("optVerso(0)")->click();
+  QCOMPARE(w.Controls().day->accessibleName(), QString("giorno data udienza"));
+  QCOMPARE(w.Controls().year->accessibleName(), QString("anno data udienza"));
+  w.Controls().forward->click();
   QCOMPARE(caption->text(), QString("Data iniziale (gg mm aaaa)"));
-  QCOMPARE(w.Get("txtData(1)")->accessibleName(), QString("mese data iniziale"));
+  QCOMPARE(w.Controls().month->accessibleName(), QString("mese data iniziale"));
 }
 
 void DeadlinesTest::everyControlHasAName() {
@@ -465,9 +466,10 @@ void DeadlinesTest::everyControlHasAName() {
   }
   // The three date fields, the length, five options, four switches, three buttons.
   QCOMPARE(reached, 16);
-  QCOMPARE(w.Get("chkRoma")->accessibleName(),
+  QCOMPARE(w.Controls().inRome->accessibleName(),
            QString("Atto da compiere a Roma (29 giugno festivo)"));
-  QCOMPARE(w.Get("chkLocali")->accessibleName(), QString("Conta anche le festività locali scelte"));
+  QCOMPARE(w.Controls().localDays->accessibleName(),
+           QString("Conta anche le festività locali scelte"));
   // The result labels read what they show and tell what it means.
   const struct {
     const char* label;
@@ -482,10 +484,10 @@ void DeadlinesTest::everyControlHasAName() {
     QCOMPARE(accessible->text(QAccessible::Name), QString(value.text));
     QCOMPARE(accessible->text(QAccessible::Description), QString(value.meaning));
   }
-  QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(w.Get("lblPassi"));
+  QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(w.Controls().steps);
   QCOMPARE(steps->text(QAccessible::Name), w.Steps());
   QCOMPARE(steps->text(QAccessible::Description), QString("passaggi del calcolo"));
-  QAccessibleInterface* note = QAccessible::queryAccessibleInterface(w.Get("lblNota"));
+  QAccessibleInterface* note = QAccessible::queryAccessibleInterface(w.Controls().note);
   QCOMPARE(note->text(QAccessible::Name), Italian(quorvane::kDeadlineNote));
 }
 
@@ -502,7 +504,7 @@ void DeadlinesTest::followsThePushpin() {
 
 void DeadlinesTest::openedFromTheResultsMenu() {
   quorvane::test::MainWindowFixture f;
-  QWidget* box = f.Get("lblDati(3)");
+  QWidget* box = f.Controls().periodHours;
   const QPoint at = box->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
   QApplication::sendEvent(box, &event);
@@ -535,13 +537,13 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   QTRY_VERIFY(window->isActiveWindow());
   DeadlineFixture::Type("30052027");
   DeadlineFixture::Type("30\r");
-  auto* deadline = window->findChild<QLabel*>("lblScadenza");
+  auto* deadline = window->Controls().deadline;
   QCOMPARE(deadline->text(), QString("29/06/2027"));
   QVERIFY(f.window->Holidays().Choose({.comune = "Roma"}));
-  window->findChild<QPushButton*>("cmdCalcola")->click();
+  window->Controls().calculate->click();
   QCOMPARE(deadline->text(), QString("29/06/2027"));
-  window->findChild<QCheckBox*>("chkLocali")->click();
-  window->findChild<QPushButton*>("cmdCalcola")->click();
+  window->Controls().localDays->click();
+  window->Controls().calculate->click();
   QCOMPARE(deadline->text(), QString("30/06/2027"));
 
   // Esc closes it, and the next opening starts afresh.
@@ -551,9 +553,9 @@ void DeadlinesTest::openedFromTheResultsMenu() {
   windows = f.window->findChildren<quorvane::DeadlineWindow*>();
   QCOMPARE(windows.size(), 1);
   window = windows.front();
-  QCOMPARE(window->findChild<QLineEdit*>("txtData(0)")->text(), QString());
-  QVERIFY(window->findChild<QRadioButton*>("optVerso(0)")->isChecked());
-  QVERIFY(window->findChild<QLabel*>("lblScadenza")->text().isEmpty());
+  QCOMPARE(window->Controls().day->text(), QString());
+  QVERIFY(window->Controls().forward->isChecked());
+  QVERIFY(window->Controls().deadline->text().isEmpty());
 
   // Closing the main window closes it too.
   f.window->close();
@@ -580,21 +582,21 @@ void DeadlinesTest::changedHolidaysBlankTheResult() {
   QTRY_VERIFY(window->isActiveWindow());
   DeadlineFixture::Type("30052027");
   DeadlineFixture::Type("30\r");
-  QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), QString("29/06/2027"));
+  QCOMPARE(window->Controls().deadline->text(), QString("29/06/2027"));
 
   // The local holidays changed while the deadline window stays open.
   f.window->findChild<QAction*>("mnuFestivitaLocali")->trigger();
   auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
-  dialog->findChild<QComboBox*>("cboComune")->setEditText(comune);
+  dialog->Controls().comune->setEditText(comune);
   accepted ? dialog->accept() : dialog->reject();
 
   const bool kept = !deadline.isEmpty();
-  QCOMPARE(window->findChild<QLabel*>("lblScadenza")->text(), deadline);
-  QCOMPARE(window->findChild<QLabel*>("lblGiorno")->text().isEmpty(), !kept);
-  QCOMPARE(window->findChild<QLabel*>("lblPassi")->text().isEmpty(), !kept);
+  QCOMPARE(window->Controls().deadline->text(), deadline);
+  QCOMPARE(window->Controls().weekday->text().isEmpty(), !kept);
+  QCOMPARE(window->Controls().steps->text().isEmpty(), !kept);
   f.platform->clipboardText = "prima";
-  auto* copy = window->findChild<QPushButton*>("cmdCopia");
+  auto* copy = window->Controls().copy;
   QCOMPARE(copy->isEnabled(), kept);
   copy->click();
   QCOMPARE(f.platform->clipboardText.startsWith("29/06/2027\n"), kept);

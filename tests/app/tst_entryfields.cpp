@@ -120,7 +120,7 @@ void EntryFieldsTest::pastedTextObeysTheChangeRules() {
 
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
-  EntryField* day = f.Get<EntryField>("txtData(0)");
+  EntryField* day = f.Controls().startDay;
   f.Focus(day);
   f.platform->beeps = 0;
   QApplication::clipboard()->setText(clipboard);
@@ -138,16 +138,16 @@ void EntryFieldsTest::dayKeepsOneDigitWhenTheFocusGoesElsewhere() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.Type("5");
-  f.Focus(f.Get("txtData(4)"));
+  f.Focus(f.Controls().endMonth);
   QCOMPARE(f.window->Entry().DateTexts()[0], QString("5"));
-  f.Focus(f.Get("txtData(1)"));
+  f.Focus(f.Controls().startMonth);
   QCOMPARE(f.window->Entry().DateTexts()[0], QString("05"));
 }
 
 void EntryFieldsTest::textWrittenByCodeIsNeverCut() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::TimeOnly);
-  f.Get<EntryField>("txtTime(5)")->setText("00059");
+  f.Controls().endSeconds->setText("00059");
   QCOMPARE(f.window->Entry().TimeTexts()[5], QString("00059"));
   QCOMPARE(f.platform->beeps, 0);
 }
@@ -156,7 +156,7 @@ void EntryFieldsTest::focusSelectsTheWholeText() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.Type("1203");
-  EntryField* day = f.Get<EntryField>("txtData(0)");
+  EntryField* day = f.Controls().startDay;
   f.Focus(day);
   QCOMPARE(day->selectedText(), QString("12"));
   f.Type("2");  // replaces the selection
@@ -167,14 +167,14 @@ void EntryFieldsTest::currentTimeFillsOneSideFromOneClockReading() {
   MainWindowFixture f;
   f.platform->SetNow(39818.0 + (9 * 3600 + 5 * 60 + 7) / 86400.0);  // 5 January 2009, 09:05:07
   f.platform->step = 1.0 / 86400;  // a second passes at every reading
-  f.Get<QLabel>("lblTotali(6)")->setText("sentinel");
+  f.Controls().totalHours->setText("sentinel");
 
-  QTest::mouseClick(f.Get("cmdNowTime(0)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().startNowButton, Qt::LeftButton);
   QCOMPARE(f.TimeTexts(), QString("09|05|07|||"));
   QCOMPARE(MainWindowFixture::FocusName(), QString("txtTime(3)"));
   QCOMPARE(f.window->Results().Text(Figure::TotalHours), QString());
 
-  QTest::mouseClick(f.Get("cmdNowTime(1)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().endNowButton, Qt::LeftButton);
   QCOMPARE(f.TimeTexts(), QString("09|05|07|09|05|08"));
   QCOMPARE(f.platform->beeps, 0);
 }
@@ -183,8 +183,8 @@ void EntryFieldsTest::disabledTimeFieldsNeverBeep() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.platform->beeps = 0;
-  for (int i = 0; i < 6; ++i) f.Get<EntryField>("txtTime", i)->setText(QString());
-  f.Get<EntryField>("txtTime(3)")->setText("99");
+  for (int i = 0; i < 6; ++i) f.TimeFields()[i]->setText(QString());
+  f.Controls().endHours->setText("99");
   QCOMPARE(f.platform->beeps, 0);
   QCOMPARE(f.window->Entry().TimeTexts()[3], QString("99"));
 }

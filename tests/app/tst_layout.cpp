@@ -40,7 +40,7 @@ void LayoutTest::windowFrame() {
   QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
   QVERIFY(!w.windowIcon().isNull());
   // Everything down to the mode bar shows; the parked controls do not.
-  QCOMPARE(f.Get("picOption")->geometry(), QRect(0, 227, 481, 60));
+  QCOMPARE(f.Controls().bar->geometry(), QRect(0, 227, 481, 60));
   w.Calendar()->EnsureBuilt();  // made at its first use
   for (const char* parked : {"picCalendario", "shpShadow"}) {
     QWidget* control = w.findChild<QWidget*>(parked);
@@ -125,31 +125,31 @@ void LayoutTest::looks() {
   for (const char* name : {"lblTotali(4)", "lblTotali(5)", "lblLabel(19)", "lblLabel(20)"})
     QCOMPARE(f.Get(name)->palette().color(QPalette::Active, QPalette::WindowText), red);
   for (int i = 0; i < 9; ++i) {
-    QLabel* box = f.Get<QLabel>("lblTotali", i);
+    QLabel* box = f.TotalBoxes()[i];
     QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(box->autoFillBackground());
     QVERIFY(box->frameShape() != QFrame::NoFrame);
     QVERIFY(box->alignment() & Qt::AlignHCenter);
   }
-  QCOMPARE(f.Get("lblDati(0)")->font().pixelSize(), 13);  // Arial 9.75
-  QCOMPARE(f.Get("lblDati(3)")->font().pixelSize(), 12);  // Arial 9
-  QVERIFY(f.Get("lblSeparatore(4)")->font().bold());
-  QCOMPARE(f.Get<QLabel>("lblSeparatore(4)")->text(), QString(":"));
-  QCOMPARE(f.Get<QLabel>("lblSeparatore(0)")->text(), QString("/"));
-  QCOMPARE(f.Get("lblDati(3)")->toolTip(), QString("Totale ore tra 'Inizio ' e 'Fine'"));
-  QCOMPARE(f.Get<QLabel>("lblLabel(0)")->text(), QString("Inzio  (hh mm ss)"));
-  QCOMPARE(f.Get<QLabel>("lblLabel(1)")->text(), QString("Fine   (hh mm ss)"));
-  QCOMPARE(f.Get("optDataTime(1)")->toolTip(),
+  QCOMPARE(f.Controls().periodYears->font().pixelSize(), 13);  // Arial 9.75
+  QCOMPARE(f.Controls().periodHours->font().pixelSize(), 12);  // Arial 9
+  QVERIFY(f.Controls().startMinutesColon->font().bold());
+  QCOMPARE(f.Controls().startMinutesColon->text(), QString(":"));
+  QCOMPARE(f.Controls().endMonthSlash->text(), QString("/"));
+  QCOMPARE(f.Controls().periodHours->toolTip(), QString("Totale ore tra 'Inizio ' e 'Fine'"));
+  QCOMPARE(f.Controls().startTimeCaption->text(), QString("Inzio  (hh mm ss)"));
+  QCOMPARE(f.Controls().endTimeCaption->text(), QString("Fine   (hh mm ss)"));
+  QCOMPARE(f.Controls().dateTimeMode->toolTip(),
            QString("Consente di eseguire calcoli tra date e  tempo (ore, minuti e secondi)"));
-  QCOMPARE(f.Get("imgOnTop")->geometry(), QRect(285, 14, 32, 32));
+  QCOMPARE(f.Controls().pushpin->geometry(), QRect(285, 14, 32, 32));
   // The mode options at their design sizes: "Data" is 780 twips wide.
-  QCOMPARE(f.Get("optDataTime(2)")->geometry(), QRect(62, 22, 52, 15));
-  QCOMPARE(f.Get("optDataTime(1)")->geometry(), QRect(120, 22, 76, 16));
-  QCOMPARE(f.Get("optDataTime(0)")->geometry(), QRect(210, 22, 43, 16));
+  QCOMPARE(f.Controls().dateMode->geometry(), QRect(62, 22, 52, 15));
+  QCOMPARE(f.Controls().dateTimeMode->geometry(), QRect(120, 22, 76, 16));
+  QCOMPARE(f.Controls().timeMode->geometry(), QRect(210, 22, 43, 16));
   // Each is pressed anywhere on its rectangle, and assistive tools find it that large.
-  QAccessibleInterface* data = QAccessible::queryAccessibleInterface(f.Get("optDataTime(2)"));
+  QAccessibleInterface* data = QAccessible::queryAccessibleInterface(f.Controls().dateMode);
   QCOMPARE(data->rect().size(), QSize(52, 15));
-  QTest::mouseClick(f.Get("optDataTime(2)"), Qt::LeftButton, {}, QPoint(50, 7));
+  QTest::mouseClick(f.Controls().dateMode, Qt::LeftButton, {}, QPoint(50, 7));
   QCOMPARE(f.window->Modes().Mode(), quorvane::CalcMode::DateOnly);
   QCOMPARE(w.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
   // The fields come first in the tab order.
@@ -158,9 +158,9 @@ void LayoutTest::looks() {
     while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
     return next;
   };
-  QWidget* stop = f.Get("txtData(0)");
-  for (int i = 1; i < 6; ++i) QCOMPARE((stop = nextTabStop(stop)), f.Get("txtData", i));
-  QCOMPARE(nextTabStop(stop), f.Get("txtTime(0)"));
+  QWidget* stop = f.Controls().startDay;
+  for (int i = 1; i < 6; ++i) QCOMPARE((stop = nextTabStop(stop)), f.DateFields()[i]);
+  QCOMPARE(nextTabStop(stop), f.Controls().startHours);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -90,7 +90,7 @@ void LegalTimeTest::sentences() {
 
   for (int i = 0; i < 3; ++i) {
     const int box = kHours + i;
-    QWidget* total = f.Get("lblTotali", box);
+    QWidget* total = f.TotalBoxes()[box];
     const QString plainText = quorvane::ExplanationText(box, false, false);
     const QString ending = sentences[i].isEmpty() ? QString() : "\r\n" + sentences[i];
     Hover(total);
@@ -106,9 +106,9 @@ void LegalTimeTest::sentences() {
 void LegalTimeTest::anEditTakesTheSentencesAway() {
   MainWindowFixture f;
   Calculate(f, CalcMode::DateAndTime, "2703202728032027\r220000060000");
-  QWidget* hours = f.Get("lblTotali", kHours);
+  QWidget* hours = f.TotalBoxes()[kHours];
   QVERIFY(hours->accessibleDescription().endsWith("l'ora è passata all'ora legale)"));
-  f.Focus(f.Get("txtTime", 5));
+  f.Focus(f.TimeFields()[5]);
   f.Type("\b");
   QCOMPARE(f.window->Results().Text(quorvane::Figure::TotalHours), QString());
   QCOMPARE(hours->accessibleDescription(), quorvane::SpokenExplanation(kHours, false, false));

@@ -67,13 +67,13 @@ void ModesTest::modeSwitch() {
   quorvane::MainWindow& w = *f.window;
   // Start from another mode with input and results on the screen.
   w.Modes().SelectMode(mode == 1 ? CalcMode::DateOnly : CalcMode::DateAndTime);
-  f.Get<EntryField>("txtData(0)")->setText("12");
-  f.Get<QLabel>("lblDati(0)")->setText("05");
-  f.Get<QLabel>("lblWeekDay(0)")->setText("Lunedì");
+  f.Controls().startDay->setText("12");
+  f.Controls().periodYears->setText("05");
+  f.Controls().startWeekday->setText("Lunedì");
   w.Entry().openCalendar(1);
   f.platform->sounds.clear();
 
-  f.Get<QRadioButton>("optDataTime", mode)->click();
+  f.ModeOptions()[mode]->click();
 
   const auto named = [&f](const char* array) {
     return [&f, array](int i) { return f.Get(array, i); };
@@ -98,9 +98,11 @@ void ModesTest::modeSwitch() {
   QCOMPARE(f.DateTexts(), QString("|||||"));
   QTEST(f.TimeTexts(), "times");
   QTEST(MainWindowFixture::FocusName(), "focus");
-  QTEST(f.Get("imgBorder")->geometry(), "border");
+  QTEST(f.Controls().activeAreaFrame->geometry(), "border");
   QFETCH(int, picture);
-  for (int i = 0; i < 3; ++i) QCOMPARE(f.Get("imgTipoCalcolo", i)->isVisible(), i == picture);
+  const QWidget* pictures[] = {f.Controls().timeModePicture, f.Controls().dateTimeModePicture,
+                               f.Controls().dateModePicture};
+  for (int i = 0; i < 3; ++i) QCOMPARE(pictures[i]->isVisible(), i == picture);
   QCOMPARE(f.PeriodTexts(), QString("|||||"));
   QCOMPARE(w.Results().Weekday(0), QString());
   QCOMPARE(f.platform->sounds, QList<quorvane::SoundEffect>{quorvane::SoundEffect::Click});
@@ -129,12 +131,12 @@ void ModesTest::loadingLeavesTheTimeOnlyLayout() {
   quorvane::MainWindow& w = *f.window;
   QCOMPARE(w.windowTitle(), QString("Quorvane 2.0"));
   QCOMPARE(w.Modes().Mode(), CalcMode::TimeOnly);
-  QVERIFY(f.Get<QRadioButton>("optDataTime(0)")->isChecked());
-  QCOMPARE(f.Get("imgBorder")->geometry(), QRect(0, 115, 481, 107));
+  QVERIFY(f.Controls().timeMode->isChecked());
+  QCOMPARE(f.Controls().activeAreaFrame->geometry(), QRect(0, 115, 481, 107));
   QVERIFY(!w.Modes().Ticks().wholeDay);
   QVERIFY(!w.Modes().Ticks().saturdayIsHoliday);
   QVERIFY(!w.Modes().SaturdayIsHoliday());
-  QCOMPARE(f.Get("imgGradiente")->geometry(), QRect(0, -1, 480, 59));
+  QCOMPARE(f.Controls().gradient->geometry(), QRect(0, -1, 480, 59));
   // The window ends at the status bar below the mode bar; the parked
   // calendar and toolbar pictures lie beyond it.
   QCOMPARE(w.size(), QSize(474, 287 + 22));
@@ -146,7 +148,7 @@ void ModesTest::dayIntShowsInTheEndHourAndRecomputes() {
   quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(CalcMode::DateOnly);
   f.platform->sounds.clear();
-  QCheckBox* wholeDay = f.Get<QCheckBox>("chkDayInt");
+  QCheckBox* wholeDay = f.Controls().wholeDayOption;
 
   wholeDay->click();  // empty fields: the results are blanked
   QCOMPARE(f.TimeTexts(), QString("00|00|00|24|00|00"));
@@ -169,11 +171,11 @@ void ModesTest::dayIntTickSurvivesDateAndTime() {
   MainWindowFixture f;
   quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(CalcMode::DateOnly);
-  f.Get<QCheckBox>("chkDayInt")->click();
+  f.Controls().wholeDayOption->click();
   w.Modes().SelectMode(CalcMode::DateAndTime);
   QVERIFY(w.Modes().Ticks().wholeDay);
-  QVERIFY(!f.Get("chkDayInt")->isEnabled());
-  QVERIFY(!f.Get("lblChekBox(0)")->isEnabled());
+  QVERIFY(!f.Controls().wholeDayOption->isEnabled());
+  QVERIFY(!f.Controls().wholeDayCaption->isEnabled());
   QCOMPARE(f.TimeTexts(), QString("|||||"));
   w.Modes().SelectMode(CalcMode::DateOnly);
   QCOMPARE(f.TimeTexts(), QString("00|00|00|24|00|00"));
@@ -209,12 +211,12 @@ void ModesTest::workSatRecomputesOrBlanks() {
     w.calculate();
     QCOMPARE(f.TotalTexts().section('|', 0, 5), before);
   } else {
-    for (int i = 0; i < 9; ++i) f.Get<QLabel>("lblTotali", i)->setText("x");
+    for (int i = 0; i < 9; ++i) f.TotalBoxes()[i]->setText("x");
   }
   f.platform->sounds.clear();
-  QCheckBox* saturday = f.Get<QCheckBox>("chkWorkSat");
-  QWidget* saturdays = f.Get("lblTotali(3)");
-  QWidget* saturdaysCaption = f.Get("lblLabel(18)");
+  QCheckBox* saturday = f.Controls().saturdayOption;
+  QWidget* saturdays = f.Controls().totalSaturdays;
+  QWidget* saturdaysCaption = f.Controls().saturdaysCaption;
 
   saturday->click();
 
@@ -236,17 +238,17 @@ void ModesTest::workSatRecomputesOrBlanks() {
 
 void ModesTest::enterActsAsTabInTextBoxesOnly() {
   MainWindowFixture f;
-  f.Focus(f.Get("txtTime(4)"));
+  f.Focus(f.Controls().endMinutes);
   f.Type("\r");
   QCOMPARE(MainWindowFixture::FocusName(), QString("txtTime(5)"));
 
   // Enter on a button presses it as usual, and the focus stays there.
-  f.Focus(f.Get("cmdCalcola"));
+  f.Focus(f.Controls().calculate);
   f.platform->messages.clear();
-  QTest::keyClick(f.Get("cmdCalcola"), Qt::Key_Return);
+  QTest::keyClick(f.Controls().calculate, Qt::Key_Return);
   QCOMPARE(MainWindowFixture::FocusName(), QString("cmdCalcola"));
-  f.Focus(f.Get("optDataTime(0)"));
-  QTest::keyClick(f.Get("optDataTime(0)"), Qt::Key_Return);
+  f.Focus(f.Controls().timeMode);
+  QTest::keyClick(f.Controls().timeMode, Qt::Key_Return);
   QCOMPARE(MainWindowFixture::FocusName(), QString("optDataTime(0)"));
 }
 
@@ -268,10 +270,10 @@ void ModesTest::arrowKeysSwitchTheModeLikeAClick() {
   MainWindowFixture f;
   quorvane::MainWindow& w = *f.window;
   w.Modes().SelectMode(static_cast<CalcMode>(from));
-  f.Focus(f.Get("optDataTime", from));
+  f.Focus(f.ModeOptions()[from]);
   f.platform->sounds.clear();
 
-  QTest::keyClick(f.Get("optDataTime", from), static_cast<Qt::Key>(key));
+  QTest::keyClick(f.ModeOptions()[from], static_cast<Qt::Key>(key));
 
   QTEST(static_cast<int>(w.Modes().Mode()), "mode");
   // The switch puts the focus on the mode's first field, after the option

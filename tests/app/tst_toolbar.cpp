@@ -78,13 +78,13 @@ void ToolbarTest::toolbarSitsInTheStatusBar() {
   // Parts 8, 10, 9 and 7 hold the pictures 0 to 3.
   const int parts[] = {8, 10, 9, 7};
   for (int i = 0; i < 4; ++i) {
-    Picture* picture = f.Get<Picture>("picToolBarra", i);
+    Picture* picture = f.ToolbarPictures()[i];
     QCOMPARE(picture->parentWidget(), bar->hwnd());
     QVERIFY(picture->isVisible());
     QVERIFY(bar->PartRect(parts[i]).contains(picture->geometry()));
     QCOMPARE(picture->cursor().shape(), quorvane::HandCursor().shape());
   }
-  QCOMPARE(f.Get("picToolBarra(1)")->toolTip(), QString("Informazioni sul programma"));
+  QCOMPARE(f.Controls().about->toolTip(), QString("Informazioni sul programma"));
 }
 
 void ToolbarTest::dateTimeSettingsStartTheFirstToolFound_data() {
@@ -108,7 +108,7 @@ void ToolbarTest::dateTimeSettingsStartTheFirstToolFound() {
   for (const QString& name : found) f.platform->executables[name] = "/usr/bin/" + name;
   OpenCalendar(f);
 
-  QTest::mouseClick(f.Get("picToolBarra(0)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().dateTimeSettings, Qt::LeftButton);
 
   QVERIFY(!f.window->Calendar()->IsOpen());
   QCOMPARE(f.platform->processes.size(), program.isEmpty() ? 0 : 1);
@@ -128,7 +128,7 @@ void ToolbarTest::aboutIsModal() {
     title = about->windowTitle();
     owner = about->parentWidget();
   });
-  QTest::mouseClick(f.Get("picToolBarra(1)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().about, Qt::LeftButton);
   QCOMPARE(title, QString("Informazioni"));
   QCOMPARE(owner, static_cast<QWidget*>(f.window.get()));
   QVERIFY(!f.window->Calendar()->IsOpen());
@@ -139,13 +139,13 @@ void ToolbarTest::helpIsWrittenAndOpenedEachTime() {
   f.platform->tempFolder = temp_.path() + "/";
   OpenCalendar(f);
 
-  QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().help, Qt::LeftButton);
   QVERIFY(!f.window->Calendar()->IsOpen());
   const QString page = quorvane::HelpPagePath();
   QVERIFY(page.startsWith(temp_.path()));
   QVERIFY(page.endsWith("/HelpQuorvane.htm"));
   QFile::remove(page);
-  QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().help, Qt::LeftButton);
 
   QVERIFY(QFile::exists(page));
   QCOMPARE(f.platform->openedUrls,
@@ -160,7 +160,7 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   OpenCalendar(f);
   f.platform->sounds.clear();
 
-  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculator, Qt::LeftButton);
   QVERIFY(!f.window->Calendar()->IsOpen());
   QPointer<quorvane::CalculatorWindow> calculator = f.window->MiniCalc();
   QVERIFY(calculator);
@@ -171,7 +171,7 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
   QCOMPARE(qRound(calculator->windowOpacity() * 255), 10);
 
   // Clicked again during the fade-in.
-  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculator, Qt::LeftButton);
   QCOMPARE(f.window->MiniCalc(), calculator.data());
   QCOMPARE(f.platform->sounds,
            (QList<quorvane::SoundEffect>{quorvane::SoundEffect::CalculatorOpens,
@@ -181,20 +181,20 @@ void ToolbarTest::calculatorOpensOnceAndIsRaisedAfter() {
 
 void ToolbarTest::calculatorClosedDuringItsFadeInOpensAgain() {
   MainWindowFixture f;
-  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculator, Qt::LeftButton);
   QPointer<quorvane::CalculatorWindow> first = f.window->MiniCalc();
   QVERIFY(first && first->windowOpacity() < 1.0);
   QTest::mouseClick(first->findChild<QWidget*>("cmdChiudi"), Qt::LeftButton);
   QTRY_VERIFY(first.isNull());
   QVERIFY(!f.window->MiniCalc());
 
-  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculator, Qt::LeftButton);
   QVERIFY(f.window->MiniCalc() && f.window->MiniCalc()->isVisible());
 }
 
 void ToolbarTest::pushpinTwiceReturnsToTheStart() {
   MainWindowFixture f;
-  Picture* pin = f.Get<Picture>("imgOnTop");
+  Picture* pin = f.Controls().pushpin;
   QCOMPARE(pin->source(), QString(":/core/icons/pushpin_lying.svg"));
   QVERIFY(!f.window->State().onTop);
   QCOMPARE(pin->cursor().shape(), quorvane::HandCursor().shape());
@@ -216,9 +216,9 @@ void ToolbarTest::pushpinTwiceReturnsToTheStart() {
 
 void ToolbarTest::windowsOpenedWhilePinnedStayOnTop() {
   MainWindowFixture f;
-  QTest::mouseClick(f.Get("imgOnTop"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().pushpin, Qt::LeftButton);
   f.platform->topMostCalls.clear();
-  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculator, Qt::LeftButton);
   QCOMPARE(f.platform->topMostCalls.size(), 1);
   QCOMPARE(f.platform->topMostCalls[0].window.data(), static_cast<QWidget*>(f.window->MiniCalc()));
   QVERIFY(f.platform->topMostCalls[0].onTop);
@@ -229,7 +229,7 @@ void ToolbarTest::windowsOpenedWhilePinnedStayOnTop() {
                  f.platform->topMostCalls[1].window.data() == about &&
                  f.platform->topMostCalls[1].onTop;
   });
-  QTest::mouseClick(f.Get("picToolBarra(1)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().about, Qt::LeftButton);
   QVERIFY(aboutOnTop);
 }
 
@@ -237,9 +237,9 @@ void ToolbarTest::closingTakesTheCalculatorAndTheHelpPage() {
   MainWindowFixture f;
   f.platform->tempFolder = temp_.path() + "/";
   QSignalSpy unloaded(f.window.get(), &quorvane::MainWindow::Unloaded);
-  QTest::mouseClick(f.Get("picToolBarra(2)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().help, Qt::LeftButton);
   const QString page = quorvane::HelpPagePath();
-  QTest::mouseClick(f.Get("picToolBarra(3)"), Qt::LeftButton);
+  QTest::mouseClick(f.Controls().calculator, Qt::LeftButton);
   QPointer<quorvane::CalculatorWindow> calculator = f.window->MiniCalc();
   QVERIFY(calculator && calculator->isVisible());
 

@@ -39,21 +39,16 @@ struct Dialog {
     window->show();
   }
 
-  template <class T = QWidget>
-  T* Get(const char* name) const {
-    T* control = window->findChild<T*>(QString::fromLatin1(name));
-    if (!control) qWarning("the dialog has no control %s", name);
-    return control;
-  }
-  void Click(const char* name) { QTest::mouseClick(Get<QAbstractButton>(name), Qt::LeftButton); }
+  const quorvane::LocalHolidaysControls& Controls() const { return window->Controls(); }
+  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void TypeDay(const QString& text) {
-    auto* box = Get<QLineEdit>("txtNuovoGiorno");
+    QLineEdit* box = Controls().newDay;
     box->setText(text);
     QTest::keyClick(box, Qt::Key_Return);
   }
   // OK; true when the dialog took the choice and closed.
   bool Accept() {
-    Click("cmdOK");
+    Click(Controls().ok);
     return !window->isVisible() && window->result() == QDialog::Accepted;
   }
   QString Days() const { return window->Days().join(QLatin1Char('|')); }
@@ -98,22 +93,22 @@ class HolidaysDialogTest : public QObject {
 
 void HolidaysDialogTest::opensOnTheChoice() {
   Dialog fresh;
-  QCOMPARE(fresh.Get<QComboBox>("cboComune")->currentText(), QString("Nessuno"));
-  QCOMPARE(fresh.Get<QComboBox>("cboComune")->itemText(1), QString("Agrigento"));
-  QVERIFY(fresh.Get<QRadioButton>("optPatrono(0)")->isChecked());
-  QVERIFY(!fresh.Get("txtGiornoProprio")->isEnabled());
+  QCOMPARE(fresh.Controls().comune->currentText(), QString("Nessuno"));
+  QCOMPARE(fresh.Controls().comune->itemText(1), QString("Agrigento"));
+  QVERIFY(fresh.Controls().byComune->isChecked());
+  QVERIFY(!fresh.Controls().ownDay->isEnabled());
   QCOMPARE(fresh.Days(), QString());
-  QVERIFY(!fresh.Get("cmdRimuovi")->isEnabled());
+  QVERIFY(!fresh.Controls().remove->isEnabled());
 
   Dialog own({.ownPatronDay = "16/08", .daysOff = {"24/12 # vigilia"}});
-  QVERIFY(own.Get<QRadioButton>("optPatrono(1)")->isChecked());
-  QVERIFY(own.Get("txtGiornoProprio")->isEnabled());
-  QVERIFY(!own.Get("cboComune")->isEnabled());
-  QCOMPARE(own.Get<QLineEdit>("txtGiornoProprio")->text(), QString("16/08"));
+  QVERIFY(own.Controls().byOwnDay->isChecked());
+  QVERIFY(own.Controls().ownDay->isEnabled());
+  QVERIFY(!own.Controls().comune->isEnabled());
+  QCOMPARE(own.Controls().ownDay->text(), QString("16/08"));
   QCOMPARE(own.Days(), QString("24/12 # vigilia"));
 
   Dialog roma({.comune = "Roma"});
-  QCOMPARE(roma.Get<QComboBox>("cboComune")->currentText(), QString("Roma"));
+  QCOMPARE(roma.Controls().comune->currentText(), QString("Roma"));
   QVERIFY(roma.Accept());
   QCOMPARE(roma.window->Choice(), LocalHolidayChoice{.comune = "Roma"});
 }
@@ -147,7 +142,7 @@ void HolidaysDialogTest::comuneFoundByItsNameOrCode() {
   QFETCH(QString, typed);
   QFETCH(QString, comune);
   Dialog d;
-  d.Get<QComboBox>("cboComune")->setEditText(typed);
+  d.Controls().comune->setEditText(typed);
   QVERIFY(d.Accept());
   QCOMPARE(d.window->Choice().comune, comune);
   QCOMPARE(platform_->messages.size(), 0);
@@ -156,7 +151,7 @@ void HolidaysDialogTest::comuneFoundByItsNameOrCode() {
 // Typing offers the other names beside the table's own.
 void HolidaysDialogTest::searchOffersTheOtherNames() {
   Dialog d;
-  QCompleter* finder = d.Get<QComboBox>("cboComune")->completer();
+  QCompleter* finder = d.Controls().comune->completer();
   QVERIFY(finder);
   const auto offered = [finder](const QString& typed) {
     finder->setCompletionPrefix(typed);
@@ -185,7 +180,7 @@ void HolidaysDialogTest::unknownOrAmbiguousComuneRefused() {
   QFETCH(QString, message);
   platform_->messages.clear();
   Dialog d;
-  d.Get<QComboBox>("cboComune")->setEditText(typed);
+  d.Controls().comune->setEditText(typed);
   QVERIFY(!d.Accept());
   QVERIFY(d.window->isVisible());
   QCOMPARE(platform_->messages.size(), 1);
@@ -197,16 +192,16 @@ void HolidaysDialogTest::unknownOrAmbiguousComuneRefused() {
 void HolidaysDialogTest::ownPatronDay() {
   platform_->messages.clear();
   Dialog d({.comune = "Roma"});
-  d.Click("optPatrono(1)");
-  QVERIFY(d.Get("txtGiornoProprio")->isEnabled());
-  QVERIFY(!d.Get("cboComune")->isEnabled());
-  d.Get<QLineEdit>("txtGiornoProprio")->setText("31/04");
+  d.Click(d.Controls().byOwnDay);
+  QVERIFY(d.Controls().ownDay->isEnabled());
+  QVERIFY(!d.Controls().comune->isEnabled());
+  d.Controls().ownDay->setText("31/04");
   QVERIFY(!d.Accept());
   QCOMPARE(platform_->messages.size(), 1);
   QVERIFY(platform_->messages[0].text.startsWith("Giorno proprio non valido: "));
   QVERIFY(platform_->messages[0].text.contains("31/04"));
   // Written as the rules are written; the comune goes, as the patron is one.
-  d.Get<QLineEdit>("txtGiornoProprio")->setText(" 16/8 ");
+  d.Controls().ownDay->setText(" 16/8 ");
   QVERIFY(d.Accept());
   QCOMPARE(d.window->Choice(), LocalHolidayChoice{.ownPatronDay = "16/08"});
 }
@@ -219,7 +214,7 @@ void HolidaysDialogTest::daysAddedAndRemoved() {
   d.TypeDay("1:lun:06");
   QCOMPARE(d.Days(), QString("24/12 # vigilia di Natale|14/08/2027|1:lun:06"));
   QVERIFY(d.window->isVisible());  // Enter added the day, it did not press OK
-  QCOMPARE(d.Get<QLineEdit>("txtNuovoGiorno")->text(), QString());
+  QCOMPARE(d.Controls().newDay->text(), QString());
 
   // A day already there is not listed twice; a bad one is refused and stays
   // typed, to be mended.
@@ -229,15 +224,15 @@ void HolidaysDialogTest::daysAddedAndRemoved() {
   QCOMPARE(platform_->messages.size(), 1);
   QCOMPARE(platform_->messages[0].text,
            QString("Giorno di riposo non valido: la data '30/02/2027' non esiste."));
-  QCOMPARE(d.Get<QLineEdit>("txtNuovoGiorno")->text(), QString("30/02/2027"));
+  QCOMPARE(d.Controls().newDay->text(), QString("30/02/2027"));
 
-  auto* list = d.Get<QListWidget>("lstGiorni");
+  auto* list = d.Controls().days;
   list->setCurrentRow(1);
-  QVERIFY(d.Get("cmdRimuovi")->isEnabled());
-  d.Click("cmdRimuovi");
+  QVERIFY(d.Controls().remove->isEnabled());
+  d.Click(d.Controls().remove);
   QCOMPARE(d.Days(), QString("24/12 # vigilia di Natale|1:lun:06"));
   list->clearSelection();
-  QVERIFY(!d.Get("cmdRimuovi")->isEnabled());
+  QVERIFY(!d.Controls().remove->isEnabled());
 
   QVERIFY(d.Accept());
   QCOMPARE(d.window->Choice().daysOff, QStringList({"24/12 # vigilia di Natale", "1:lun:06"}));
@@ -245,18 +240,18 @@ void HolidaysDialogTest::daysAddedAndRemoved() {
 
 void HolidaysDialogTest::severalDaysRemovedAtOnce() {
   Dialog d({.daysOff = {"01/01/2027", "02/01/2027", "03/01/2027", "04/01/2027", "05/01/2027"}});
-  auto* list = d.Get<QListWidget>("lstGiorni");
+  auto* list = d.Controls().days;
   for (const int row : {1, 2, 4}) list->item(row)->setSelected(true);
-  QVERIFY(d.Get("cmdRimuovi")->isEnabled());
-  d.Click("cmdRimuovi");
+  QVERIFY(d.Controls().remove->isEnabled());
+  d.Click(d.Controls().remove);
   QCOMPARE(d.Days(), QString("01/01/2027|04/01/2027"));
   // The day after the first removed stands in its place, not chosen to go.
   QCOMPARE(list->currentRow(), 1);
   QVERIFY(list->selectedItems().isEmpty());
-  QVERIFY(!d.Get("cmdRimuovi")->isEnabled());
+  QVERIFY(!d.Controls().remove->isEnabled());
   // The last ones gone, the last day left is the current one.
   list->item(1)->setSelected(true);
-  d.Click("cmdRimuovi");
+  d.Click(d.Controls().remove);
   QCOMPARE(d.Days(), QString("01/01/2027"));
   QCOMPARE(list->currentRow(), 0);
 }
@@ -342,7 +337,7 @@ void HolidaysDialogTest::importWholeOrNothing() {
   platform_->fileToOpen = path;
 
   Dialog d({.daysOff = {"01/11/2027"}});
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   QCOMPARE(platform_->fileDialogTitles, QStringList{"Importa giorni di riposo"});
   QCOMPARE(d.Days(), days);
   QCOMPARE(platform_->messages.size(), message.isEmpty() ? 0 : 1);
@@ -353,19 +348,19 @@ void HolidaysDialogTest::importCancelledOrUnreadable() {
   platform_->messages.clear();
   platform_->fileToOpen.clear();
   Dialog d({.daysOff = {"24/12"}});
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   QCOMPARE(d.Days(), QString("24/12"));
   QCOMPARE(platform_->messages.size(), 0);
 
   platform_->fileToOpen = folder_.filePath("non-esiste.txt");
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   QCOMPARE(d.Days(), QString("24/12"));
   QCOMPARE(platform_->messages.size(), 1);
   QVERIFY(platform_->messages[0].text.contains("non-esiste.txt"));
 
   // A device that never ends, chosen by mistake: refused, not read forever.
   platform_->fileToOpen = QStringLiteral("/dev/zero");
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   QCOMPARE(d.Days(), QString("24/12"));
   QCOMPARE(platform_->messages.size(), 2);
   QCOMPARE(platform_->messages[1].text,
@@ -415,7 +410,7 @@ void HolidaysDialogTest::importOnlyRegularFiles() {
   platform_->fileToOpen = path;
 
   Dialog d({.daysOff = {"01/11/2027"}});
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   if (message.isEmpty()) {
     QCOMPARE(platform_->messages.size(), 0);
     QCOMPARE(d.Days(), QString("01/11/2027|24/12"));
@@ -438,7 +433,7 @@ void HolidaysDialogTest::listKeptWithinItsLimits() {
   // A file of days listed already adds nothing and takes no room.
   WriteFile(path, days.mid(0, 50000).join('\n').toUtf8());
   platform_->fileToOpen = path;
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   QCOMPARE(platform_->messages.size(), 0);
   d.TypeDay("24/12");
   QCOMPARE(d.window->Days().size(), quorvane::kMaxDaysOff);
@@ -449,9 +444,9 @@ void HolidaysDialogTest::listKeptWithinItsLimits() {
   QCOMPARE(platform_->messages[0].text,
            QString("Il giorno non è stato aggiunto: l'elenco avrebbe 100.001 giorni di riposo, più "
                    "dei 100.000 che può contenere."));
-  QCOMPARE(d.Get<QLineEdit>("txtNuovoGiorno")->text(), QString("25/12"));
+  QCOMPARE(d.Controls().newDay->text(), QString("25/12"));
   WriteFile(path, "24/12\n25/12\n26/12\n");
-  d.Click("cmdImporta");
+  d.Click(d.Controls().import);
   QCOMPARE(platform_->messages.size(), 2);
   QCOMPARE(platform_->messages[1].text,
            QString("Il file non è stato importato: l'elenco avrebbe 100.002 giorni di riposo, più "
@@ -470,7 +465,7 @@ void HolidaysDialogTest::listKeptWithinItsLimits() {
   for (int i = 0; i < 2000; ++i)
     more << QDate(1900, 1, 1).addDays(i).toString("dd/MM/yyyy") + " # " + name;
   WriteFile(path, more.join('\n').toUtf8());
-  full.Click("cmdImporta");
+  full.Click(full.Controls().import);
   QCOMPARE(platform_->messages.size(), 3);
   QCOMPARE(platform_->messages[2].text,
            QString("Il file non è stato importato: l'elenco supererebbe i 4 MiB che le "
@@ -481,9 +476,9 @@ void HolidaysDialogTest::listKeptWithinItsLimits() {
 void HolidaysDialogTest::cancelKeepsTheChoice() {
   const LocalHolidayChoice before{.comune = "Napoli", .daysOff = {"24/12"}};
   Dialog d(before);
-  d.Get<QComboBox>("cboComune")->setEditText("Roma");
+  d.Controls().comune->setEditText("Roma");
   d.TypeDay("31/12");
-  d.Click("cmdAnnulla");
+  d.Click(d.Controls().cancel);
   QVERIFY(!d.window->isVisible());
   QCOMPARE(d.window->result(), int(QDialog::Rejected));
   QCOMPARE(d.window->Choice(), before);
@@ -491,26 +486,26 @@ void HolidaysDialogTest::cancelKeepsTheChoice() {
 
 void HolidaysDialogTest::nationalHolidaysChosen() {
   Dialog fresh;
-  auto* today = fresh.Get<QRadioButton>("optNazionali(0)");
-  auto* byLaw = fresh.Get<QRadioButton>("optNazionali(1)");
+  auto* today = fresh.Controls().todaysList;
+  auto* byLaw = fresh.Controls().byLaw;
   QVERIFY(today->isChecked());
   QCOMPARE(today->text(), QString("l'elenco di oggi per ogni anno"));
   QCOMPARE(byLaw->text(), QString("quelle in vigore in ogni anno, dal 1949"));
-  QCOMPARE(fresh.Get<QLabel>("lblLabel(2)")->text(), QString("Festività nazionali"));
+  QCOMPARE(fresh.Controls().nationalCaption->text(), QString("Festività nazionali"));
   // Said wherever the choice is: before 1 June 1949 the list of 1949.
   QVERIFY(byLaw->accessibleDescription().contains("prima del 1° giugno 1949 quelle del 1949"));
   QCOMPARE(byLaw->toolTip(), byLaw->accessibleDescription());
   QCOMPARE(byLaw->accessibleName(), byLaw->text());
   // Apart from the patron's two ways.
-  fresh.Click("optNazionali(1)");
+  fresh.Click(fresh.Controls().byLaw);
   QVERIFY(byLaw->isChecked() && !today->isChecked());
-  QVERIFY(fresh.Get<QRadioButton>("optPatrono(0)")->isChecked());
+  QVERIFY(fresh.Controls().byComune->isChecked());
   QVERIFY(fresh.Accept());
   QCOMPARE(fresh.window->Choice(), LocalHolidayChoice{.holidaysByLaw = true});
 
   Dialog chosen({.comune = "Roma", .holidaysByLaw = true});
-  QVERIFY(chosen.Get<QRadioButton>("optNazionali(1)")->isChecked());
-  chosen.Click("optNazionali(0)");
+  QVERIFY(chosen.Controls().byLaw->isChecked());
+  chosen.Click(chosen.Controls().todaysList);
   QVERIFY(chosen.Accept());
   QCOMPARE(chosen.window->Choice(), LocalHolidayChoice{.comune = "Roma"});
 }
@@ -526,9 +521,9 @@ void HolidaysDialogTest::everyControlIsNamed() {
     ++named;
   }
   QVERIFY(named >= 12);
-  QCOMPARE(d.Get("cboComune")->accessibleName(), QString("comune"));
-  QCOMPARE(d.Get("lstGiorni")->accessibleName(), QString("altri giorni di riposo"));
-  QCOMPARE(d.Get("txtNuovoGiorno")->accessibleName(), QString("nuovo giorno di riposo"));
+  QCOMPARE(d.Controls().comune->accessibleName(), QString("comune"));
+  QCOMPARE(d.Controls().days->accessibleName(), QString("altri giorni di riposo"));
+  QCOMPARE(d.Controls().newDay->accessibleName(), QString("nuovo giorno di riposo"));
 }
 
 void HolidaysDialogTest::phraseNamesTheDays_data() {

@@ -39,7 +39,7 @@ namespace {
 void CalculateYear(MainWindowFixture& f, const QString& year) {
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.window->Modes().TickWholeDay(true);
-  f.Focus(f.Get("txtData(0)"));
+  f.Focus(f.Controls().startDay);
   f.Type("0101" + year + "3112" + year);
   f.window->calculate();
 }
@@ -126,7 +126,7 @@ void HolidaysWindowTest::menuEntryOpensTheDialog() {
   MainWindowFixture f;
   Calculate2027(f);
   QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("09"));
-  RightClick(f.Get("lblTotali(5)"));
+  RightClick(f.Controls().totalHolidays);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(menu);
   // "Copia riepilogo", this entry, and "Calcolo scadenze…" after it.
@@ -142,8 +142,8 @@ void HolidaysWindowTest::menuEntryOpensTheDialog() {
   QVERIFY(dialog);
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
   QVERIFY(dialog->isModal());
-  dialog->findChild<QComboBox*>("cboComune")->setEditText("Roma");
-  QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  dialog->Controls().comune->setEditText("Roma");
+  QTest::mouseClick(dialog->Controls().ok, Qt::LeftButton);
   QTRY_VERIFY(!f.window->findChild<quorvane::LocalHolidaysDialog*>());  // gone when closed
 
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.comune = "Roma"});
@@ -184,14 +184,14 @@ void HolidaysWindowTest::localDaysCountInEveryFigure() {
 void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   MainWindowFixture f;
   f.window->Modes().SelectMode(CalcMode::DateOnly);
-  f.Focus(f.Get("txtData(0)"));
+  f.Focus(f.Controls().startDay);
   f.Type("29062027");
   quorvane::PerpetualCalendar& calendar = *f.window->Calendar();
-  calendar.openBelow(0, f.Get("PicData(0)"));
+  calendar.openBelow(0, f.Controls().startDateBox);
   QCOMPARE(calendar.CaptionText(), QString(" GIU 2027"));
   QVERIFY(DayCell(calendar, 29));
   QVERIFY(!DrawnAsHoliday(DayCell(calendar, 5)));  // Corpus Domini, none from 1977
-  QVERIFY(!f.Get("lblTotali(5)")->accessibleDescription().contains("festa patronale"));
+  QVERIFY(!f.Controls().totalHolidays->accessibleDescription().contains("festa patronale"));
   QVERIFY(DrawnAsHoliday(DayCell(calendar, 27)));  // a Sunday
 
   // Chosen through the window's menu entry, the month on show is drawn
@@ -201,7 +201,7 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   entry->trigger();
   auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
-  dialog->findChild<QComboBox*>("cboComune")->setEditText("rm");
+  dialog->Controls().comune->setEditText("rm");
   dialog->accept();
   QVERIFY(DrawnAsHoliday(DayCell(calendar, 29)));
   QVERIFY(!DrawnAsHoliday(DayCell(calendar, 28)));
@@ -212,16 +212,15 @@ void HolidaysWindowTest::calendarDrawsLocalDaysRed() {
   QVERIFY2(DayCell(calendar, 29)->accessibleDescription().contains("festivo"),
            qPrintable(DayCell(calendar, 29)->accessibleDescription()));
   QVERIFY(!DayCell(calendar, 28)->accessibleDescription().contains("festivo"));
-  QVERIFY(f.Get("lblTotali(5)")
-              ->accessibleDescription()
-              .contains("la festa patronale di Roma (29/06)"));
+  QVERIFY(f.Controls().totalHolidays->accessibleDescription().contains(
+      "la festa patronale di Roma (29/06)"));
 }
 
 void HolidaysWindowTest::balloonAndSummaryNameTheLocalDays() {
   MainWindowFixture f;
   QVERIFY(f.window->Holidays().Choose({.comune = "Roma", .daysOff = {"14/08/2027 # ponte"}}));
   Calculate2027(f);
-  Hover(f.Get("lblTotali(5)"));
+  Hover(f.Controls().totalHolidays);
   QCOMPARE(BalloonText(),
            QString("Indica il numero dei giorni festivi (inclusi quelli coincidenti con il sabato)"
                    "\r\npresenti nel periodo indicato\r\ncontando i festivi nazionali e la festa "
@@ -236,7 +235,7 @@ void HolidaysWindowTest::balloonAndSummaryNameTheLocalDays() {
 
   // Times alone count no day: the summary of a time names no holiday.
   f.window->Modes().SelectMode(CalcMode::TimeOnly);
-  f.Focus(f.Get("txtTime(0)"));
+  f.Focus(f.Controls().startHours);
   f.Type("080000170000");
   f.window->calculate();
   QVERIFY(!f.window->Summary().SummaryText().contains("Festività locali"));
@@ -253,7 +252,7 @@ void HolidaysWindowTest::lawOfEachYearCountedDrawnAndSaid() {
   f.window->findChild<QAction*>("mnuFestivitaLocali")->trigger();
   auto* dialog = f.window->findChild<quorvane::LocalHolidaysDialog*>();
   QVERIFY(dialog);
-  QTest::mouseClick(dialog->findChild<QRadioButton*>("optNazionali(1)"), Qt::LeftButton);
+  QTest::mouseClick(dialog->Controls().byLaw, Qt::LeftButton);
   dialog->accept();
   QCOMPARE(f.window->Holidays().Choice(), LocalHolidayChoice{.holidaysByLaw = true});
   QCOMPARE(f.window->Holidays().NationalPhrase(), phrase);
@@ -261,10 +260,10 @@ void HolidaysWindowTest::lawOfEachYearCountedDrawnAndSaid() {
   f.window->calculate();
   QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("366|52|301|52|52|13"));
 
-  Hover(f.Get("lblTotali(5)"));
+  Hover(f.Controls().totalHolidays);
   QCOMPARE(BalloonText(), quorvane::ExplanationText(5, true, false, {}, {}, phrase));
   QVERIFY(BalloonText().endsWith("\r\n" + phrase));
-  QVERIFY(f.Get("lblTotali(5)")->accessibleDescription().contains(phrase));
+  QVERIFY(f.Controls().totalHolidays->accessibleDescription().contains(phrase));
   const QString summary = f.window->Summary().SummaryText();
   QVERIFY2(summary.contains("Opzione\t" + phrase + "\n"), qPrintable(summary));
   QVERIFY(!summary.contains("Festività locali"));
@@ -282,7 +281,7 @@ void HolidaysWindowTest::lawOfEachYearCountedDrawnAndSaid() {
   QVERIFY(f.window->Holidays().Choose({.comune = "Roma", .holidaysByLaw = true}));
   CalculateYear(f, "1976");
   Hover(f.window.get());  // off the totals, the balloon goes
-  Hover(f.Get("lblTotali(5)"));
+  Hover(f.Controls().totalHolidays);
   QVERIFY2(BalloonText().endsWith("\r\ncontando i festivi nazionali e la festa patronale di Roma "
                                   "(29/06)\r\n" +
                                   phrase),
@@ -301,7 +300,7 @@ void HolidaysWindowTest::nothingChosenChangesNoText() {
   MainWindowFixture f;
   QCOMPARE(f.window->Holidays().Phrase(), QString());
   Calculate2027(f);
-  Hover(f.Get("lblTotali(5)"));
+  Hover(f.Controls().totalHolidays);
   QCOMPARE(BalloonText(), quorvane::ExplanationText(5, true, false));
   QCOMPARE(BalloonText().count("\r\n"), 1);
   QVERIFY(!f.window->Summary().SummaryText().contains("Festività locali"));
@@ -326,9 +325,8 @@ void HolidaysWindowTest::choiceKeptAcrossARestart() {
   // Read beside the start, applied once read: what a screen reader hears
   // names the saved days as soon as they count.
   QTRY_COMPARE(f.window->Holidays().Choice(), roma);
-  QVERIFY(f.Get("lblTotali(5)")
-              ->accessibleDescription()
-              .contains("la festa patronale di Roma (29/06)"));
+  QVERIFY(f.Controls().totalHolidays->accessibleDescription().contains(
+      "la festa patronale di Roma (29/06)"));
   Calculate2027(f);
   QCOMPARE(f.TotalTexts().section('|', 0, 5), QString("365|52|301|52|52|12"));
   f.window->Calendar()->DrawCalendar(6, 2027);
@@ -472,7 +470,7 @@ void HolidaysWindowTest::countRightAfterTheStartTakesTheSavedDays() {
   f.window->Modes().SelectMode(CalcMode::DateOnly);
   f.window->Modes().TickWholeDay(true);
   const char* dates[] = {"01", "01", "2027", "31", "12", "2027"};
-  for (int i = 0; i < 6; ++i) f.Get<QLineEdit>("txtData", i)->setText(dates[i]);
+  for (int i = 0; i < 6; ++i) f.DateFields()[i]->setText(dates[i]);
   f.window->calculate();
   QCOMPARE(f.window->Results().Text(quorvane::Figure::Holidays), QString("10"));
   QCOMPARE(f.platform->messages.size(), 0);
