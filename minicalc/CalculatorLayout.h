@@ -5,7 +5,7 @@
 // its own (the names after the members are the controls' objectNames):
 //
 //   CalcControls controls = BuildCalcWindow(form);
-//   CalculatorModeBar modes(controls);     // reads its ModeControls
+//   CalculatorModeBar modes(controls);     // reads its CalcModeControls
 //   controls.dateMode->setChecked(true);   // the "Data" option
 #pragma once
 
@@ -21,7 +21,7 @@ using forms::Picture;
 using forms::Shape;
 
 // The bands and pictures around the parts, "Reset" and "Chiudi".
-struct WindowControls {
+struct CalcWindowControls {
   Picture* topBand = nullptr;       // Image9
   Picture* bottomBand = nullptr;    // imgGradiente
   Picture* resetPicture = nullptr;  // Image2
@@ -32,7 +32,7 @@ struct WindowControls {
 };
 
 // The options with their captions, the title and help lines.
-struct ModeControls {
+struct CalcModeControls {
   Picture* titlePicture = nullptr;         // Image7
   QLabel* title = nullptr;                 // lblTitoloHelp
   QLabel* help = nullptr;                  // lblHelpTxt
@@ -67,7 +67,7 @@ struct ModeControls {
 };
 
 // The time accumulator panel and its boxes.
-struct TimeControls {
+struct CalcTimeControls {
   QFrame* timePanel = nullptr;               // picBase(0)
   QLabel* timeStartCaption = nullptr;        // lblTime(2)
   Shape* timeFrame = nullptr;                // Shape2
@@ -90,7 +90,7 @@ struct TimeControls {
 };
 
 // The date accumulator panel and its boxes.
-struct DateControls {
+struct CalcDateControls {
   QFrame* datePanel = nullptr;         // picBase(1)
   QLabel* dateStartCaption = nullptr;  // lblTime(6)
   Shape* dateFrame = nullptr;          // Shape4
@@ -108,7 +108,7 @@ struct DateControls {
   QPushButton* dateEquals = nullptr;   // cmdSommaData
 };
 
-struct CalcControls : WindowControls, ModeControls, TimeControls, DateControls {};
+struct CalcControls : CalcWindowControls, CalcModeControls, CalcTimeControls, CalcDateControls {};
 
 // Gives `form` the window's caption, icon, font, background and fixed size,
 // and creates every control on it in the window's look: the shapes in their

@@ -56,7 +56,7 @@ const QString kSubtract = QStringLiteral("Sottrai");
 
 }  // namespace
 
-CalculatorModeBar::CalculatorModeBar(const ModeControls& controls)
+CalculatorModeBar::CalculatorModeBar(const CalcModeControls& controls)
     : modes_{controls.timeMode, controls.dateMode},
       formats_{controls.normalFormat, controls.extendedFormat},
       timeOperations_{controls.addTime, controls.subtractTime},

@@ -23,13 +23,13 @@ class QWidget;
 
 namespace quorvane::minicalc {
 
-struct ModeControls;
+struct CalcModeControls;
 
 class CalculatorModeBar : public QObject {
   Q_OBJECT
 
  public:
-  explicit CalculatorModeBar(const ModeControls& controls);
+  explicit CalculatorModeBar(const CalcModeControls& controls);
 
   // The time mode is on exactly while "Tempo" is selected.
   bool IsTimeMode() const;

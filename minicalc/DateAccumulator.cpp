@@ -48,7 +48,7 @@ QString Formatted(int value, const char* pattern) {
   return QString::fromStdString(FormatValue(static_cast<double>(value), pattern));
 }
 
-AccumulatorPanel::Start StartOf(const DateControls& controls) {
+AccumulatorPanel::Start StartOf(const CalcDateControls& controls) {
   return {
       .caption = controls.dateStartCaption,
       .boxes = {controls.startDay, controls.startMonth, controls.startYear},
@@ -59,7 +59,7 @@ AccumulatorPanel::Start StartOf(const DateControls& controls) {
 
 }  // namespace
 
-DateAccumulator::DateAccumulator(const DateControls& controls, const CalculatorModeBar& choices)
+DateAccumulator::DateAccumulator(const CalcDateControls& controls, const CalculatorModeBar& choices)
     : AccumulatorPanel(controls.datePanel, StartOf(controls)),
       choices_(choices),
       dateBoxes_{controls.startDay, controls.startMonth, controls.startYear},

@@ -16,13 +16,13 @@ class QPushButton;
 namespace quorvane::minicalc {
 
 class CalculatorModeBar;
-struct DateControls;
+struct CalcDateControls;
 
 class DateAccumulator : public AccumulatorPanel {
   Q_OBJECT
 
  public:
-  DateAccumulator(const DateControls& controls, const CalculatorModeBar& choices);
+  DateAccumulator(const CalcDateControls& controls, const CalculatorModeBar& choices);
 
   // Today's date into the date boxes, the year first, then month and day.
   void WriteToday();

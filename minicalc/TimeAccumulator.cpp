@@ -26,7 +26,7 @@ QString TwoDigits(int value) {
   return QString::fromStdString(FormatValue(static_cast<double>(value), "00"));
 }
 
-AccumulatorPanel::Start StartOf(const TimeControls& controls) {
+AccumulatorPanel::Start StartOf(const CalcTimeControls& controls) {
   return {
       .caption = controls.timeStartCaption,
       .boxes = {controls.startHours, controls.startMinutes, controls.startSeconds},
@@ -37,7 +37,7 @@ AccumulatorPanel::Start StartOf(const TimeControls& controls) {
 
 }  // namespace
 
-TimeAccumulator::TimeAccumulator(const TimeControls& controls, const CalculatorModeBar& choices)
+TimeAccumulator::TimeAccumulator(const CalcTimeControls& controls, const CalculatorModeBar& choices)
     : AccumulatorPanel(controls.timePanel, StartOf(controls)),
       choices_(choices),
       boxes_{controls.startHours,  controls.startMinutes,  controls.startSeconds,

@@ -17,13 +17,13 @@ class QPushButton;
 namespace quorvane::minicalc {
 
 class CalculatorModeBar;
-struct TimeControls;
+struct CalcTimeControls;
 
 class TimeAccumulator : public AccumulatorPanel {
   Q_OBJECT
 
  public:
-  TimeAccumulator(const TimeControls& controls, const CalculatorModeBar& choices);
+  TimeAccumulator(const CalcTimeControls& controls, const CalculatorModeBar& choices);
 
   // The extended format lets the minutes and seconds to add take a third
   // digit (up to 999); the start boxes and the hours keep two.
