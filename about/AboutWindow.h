@@ -66,6 +66,9 @@ class AboutWindow : public QDialog {
   // "Versione 2.0.0" for this release: the version numbers in plain decimal.
   static QString VersionText();
 
+  // The controls, as the table of positions built them.
+  const AboutControls& Controls() const { return controls_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -40,16 +40,16 @@ class TestAbout : public QObject {
     quorvane::AboutWindow about(nullptr, kUnpinned);
     QCOMPARE(about.windowTitle(), QString("Informazioni"));
     QCOMPARE(quorvane::AboutWindow::VersionText(), QString("Versione 2.0.0"));
-    QCOMPARE(LabelText(about, "lblVersione"), QString("Versione 2.0.0"));
-    QCOMPARE(LabelText(about, "lblWarning"),
+    const AboutControls& controls = about.Controls();
+    QCOMPARE(controls.version->text(), QString("Versione 2.0.0"));
+    QCOMPARE(controls.disclaimer->text(),
              QString::fromUtf8("Disclaimer: questo programma viene fornito \"as is\" (così com'è) "
                                "senza nessuna garanzia di funzionamento.\r\n"
                                "L 'autore, in ogni caso, non potrà essere ritenuto responsabile "
                                "per eventuali danni derivati dall'utilizzo di questo programma."));
-    QCOMPARE(LabelText(about, "lblEmail"), QString::fromUtf8(about::kAuthorEmail));
-    QCOMPARE(LabelText(about, "Label3"), QString::fromUtf8(about::kCredits));
-    QCOMPARE(about.findChild<forms::Picture*>("imgsito")->toolTip(),
-             QString::fromUtf8(about::kSiteUrl));
+    QCOMPARE(controls.email->text(), QString::fromUtf8(about::kAuthorEmail));
+    QCOMPARE(controls.credits->text(), QString::fromUtf8(about::kCredits));
+    QCOMPARE(controls.site->toolTip(), QString::fromUtf8(about::kSiteUrl));
     QCOMPARE(LabelText(about, "imgsito.name"), QString("quorvane.example"));
   }
 
@@ -67,8 +67,7 @@ class TestAbout : public QObject {
       QVERIFY2(ink.left() >= 0 && ink.right() < label->width(), name);
       QVERIFY2(label->font().pixelSize() >= 8, name);
     }
-    QCOMPARE(about.findChild<QLabel*>("Label2(0)")->font(),
-             about.findChild<QLabel*>("Label2(1)")->font());
+    QCOMPARE(about.Controls().name->font(), about.Controls().nameShadow->font());
   }
 
   void calendarSheet_data() {
@@ -90,8 +89,8 @@ class TestAbout : public QObject {
     test::ScopedPlatform platform;
     platform->SetNow(now);
     quorvane::AboutWindow about(nullptr, kUnpinned);
-    QCOMPARE(LabelText(about, "lblCalendario(0)"), monthYear);
-    QCOMPARE(LabelText(about, "lblCalendario(1)"), day);
+    QCOMPARE(about.Controls().monthOfToday->text(), monthYear);
+    QCOMPARE(about.Controls().dayOfToday->text(), day);
   }
 
   void window() {
@@ -110,11 +109,11 @@ class TestAbout : public QObject {
     QVERIFY2(offset.manhattanLength() <= 16,
              qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     const QCursor hand = HandCursor();
-    for (const char* name : {"lblEmail", "cmdChiudi", "imgsito"}) {
-      const auto* control = about.findChild<QWidget*>(name);
-      QVERIFY2(control->cursor().shape() == hand.shape(), name);
-    }
-    QVERIFY(about.findChild<QPushButton*>("cmdChiudi")->isDefault());
+    const AboutControls& controls = about.Controls();
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{controls.email, controls.close, controls.site})
+      QVERIFY2(control->cursor().shape() == hand.shape(), qPrintable(control->objectName()));
+    QVERIFY(about.Controls().close->isDefault());
   }
 
   void followsThePushpin_data() {
