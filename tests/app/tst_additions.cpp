@@ -94,33 +94,39 @@ void AdditionsTest::resultsMenuAnywhereOutsideTheFields_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QPoint>("at");  // in the control; (-1, -1) its centre
+  QTest::addColumn<bool>("calendarOpen");
   const QPoint centre(-1, -1);
   const int time = int(CalcMode::TimeOnly);
   const int date = int(CalcMode::DateOnly);
-  QTest::newRow("result box") << time << "lblTotali(6)" << centre;
-  QTest::newRow("disabled result box") << time << "lblTotali(0)" << centre;
-  QTest::newRow("period box") << date << "lblDati(0)" << centre;
-  QTest::newRow("caption") << time << "lblLabel(2)" << centre;
-  QTest::newRow("disabled caption") << time << "lblLabel(10)" << centre;
-  QTest::newRow("disabled date field") << time << "txtData(0)" << centre;
-  QTest::newRow("separator in a date box") << date << "lblSeparatore(3)" << centre;
-  QTest::newRow("calendar button") << date << "cmdNowData(0)" << centre;
-  QTest::newRow("mode bar") << time << "picOption" << QPoint(470, 56);
-  QTest::newRow("mode option") << time << "optDataTime(1)" << centre;
-  QTest::newRow("Calcola") << time << "cmdCalcola" << centre;
-  QTest::newRow("pushpin") << time << "imgOnTop" << centre;
-  QTest::newRow("status panel") << time << "picBarra(2)" << centre;
-  QTest::newRow("toolbar picture") << time << "picToolBarra(1)" << centre;
-  QTest::newRow("status bar") << time << "StatusBar" << QPoint(5, 1);
-  QTest::newRow("window background") << time << "frmMain" << QPoint(30, 100);
+  QTest::newRow("result box") << time << "lblTotali(6)" << centre << false;
+  QTest::newRow("disabled result box") << time << "lblTotali(0)" << centre << false;
+  QTest::newRow("period box") << date << "lblDati(0)" << centre << false;
+  QTest::newRow("caption") << time << "lblLabel(2)" << centre << false;
+  QTest::newRow("disabled caption") << time << "lblLabel(10)" << centre << false;
+  QTest::newRow("disabled date field") << time << "txtData(0)" << centre << false;
+  QTest::newRow("separator in a date box") << date << "lblSeparatore(3)" << centre << false;
+  QTest::newRow("calendar button") << date << "cmdNowData(0)" << centre << false;
+  QTest::newRow("mode bar") << time << "picOption" << QPoint(470, 56) << false;
+  QTest::newRow("mode option") << time << "optDataTime(1)" << centre << false;
+  QTest::newRow("Calcola") << time << "cmdCalcola" << centre << false;
+  QTest::newRow("pushpin") << time << "imgOnTop" << centre << false;
+  QTest::newRow("status panel") << time << "picBarra(2)" << centre << false;
+  QTest::newRow("toolbar picture") << time << "picToolBarra(1)" << centre << false;
+  QTest::newRow("status bar") << time << "StatusBar" << QPoint(5, 1) << false;
+  // The calendar's month bar has a menu of scroll steps of its own.
+  QTest::newRow("calendar's month bar") << date << "hscDataScroll" << QPoint(6, 8) << true;
+  QTest::newRow("calendar day") << date << "GIORNO(10)" << centre << true;
+  QTest::newRow("window background") << time << "frmMain" << QPoint(30, 100) << false;
 }
 
 void AdditionsTest::resultsMenuAnywhereOutsideTheFields() {
   QFETCH(int, mode);
   QFETCH(QString, control);
   QFETCH(QPoint, at);
+  QFETCH(bool, calendarOpen);
   MainWindowFixture f;
   f.window->Modes().SelectMode(static_cast<CalcMode>(mode));
+  if (calendarOpen) f.window->Entry().openCalendar(0);
   QWidget* target = control == "frmMain" ? f.window.get() : f.Get(control);
   QVERIFY(target);
   RightClick(*f.window, target, at);
