@@ -62,41 +62,41 @@ QString MessageSentence(std::string_view text) {
 
 DeadlineEntry::DeadlineEntry(const DeadlineEntryControls& c, std::function<void()> changed)
     : changed_(std::move(changed)),
-      lblDate_(c.dateCaption),
-      txtData_{c.day, c.month, c.year},
-      txtDurata_(c.length),
-      optUnita_{c.days, c.months, c.years},
-      optVerso_{c.forward, c.backward},
-      chkSospensione_(c.summerSuspension),
-      chkSabato_(c.saturdayExtension),
-      chkRoma_(c.inRome),
-      chkLocali_(c.localDays) {
+      dateCaption_(c.dateCaption),
+      dateFields_{c.day, c.month, c.year},
+      length_(c.length),
+      units_{c.days, c.months, c.years},
+      directions_{c.forward, c.backward},
+      summerSuspension_(c.summerSuspension),
+      saturdayExtension_(c.saturdayExtension),
+      inRome_(c.inRome),
+      localDays_(c.localDays) {
   for (QFrame* box : {c.dateBox, c.lengthBox}) forms::PlaceInsideBorder(box);
   for (QLabel* slash : {c.daySlash, c.monthSlash}) {
-    slash->setFixedHeight(txtData_[0]->height());
+    slash->setFixedHeight(dateFields_[0]->height());
     slash->setAlignment(Qt::AlignCenter);
   }
 
   for (int i = 0; i < 3; ++i) {
-    forms::EntryField* field = txtData_[static_cast<std::size_t>(i)];
+    forms::EntryField* field = dateFields_[static_cast<std::size_t>(i)];
     connect(field, &QLineEdit::textChanged, this, [this, i] { dateFieldChanged(i); });
     connect(field, &forms::EntryField::gotFocus, this, [this, i] { fieldEntered(i); });
     connect(field, &forms::EntryField::lostFocus, this, [this, i] { fieldLeft(i); });
   }
-  connect(txtDurata_, &QLineEdit::textChanged, this, [this] { lengthChanged(); });
+  connect(length_, &QLineEdit::textChanged, this, [this] { lengthChanged(); });
   // Entering a field selects what it holds, so that typing replaces it.
-  for (forms::EntryField* field : {txtData_[0], txtData_[1], txtData_[2], txtDurata_})
+  for (forms::EntryField* field : {dateFields_[0], dateFields_[1], dateFields_[2], length_})
     connect(field, &forms::EntryField::gotFocus, field, &forms::EntryField::selectWholeText);
-  for (QRadioButton* option : optUnita_)
+  for (QRadioButton* option : units_)
     connect(option, &QRadioButton::toggled, this, [this] { changed_(); });
-  connect(optVerso_[1], &QRadioButton::toggled, this, [this] { directionChanged(); });
-  for (QCheckBox* check : {chkSospensione_, chkSabato_, chkRoma_, chkLocali_})
+  connect(directions_[1], &QRadioButton::toggled, this, [this] { directionChanged(); });
+  for (QCheckBox* check : {summerSuspension_, saturdayExtension_, inRome_, localDays_})
     connect(check, &QCheckBox::toggled, this, [this] { changed_(); });
-  txtDurata_->installEventFilter(this);
+  length_->installEventFilter(this);
 }
 
 bool DeadlineEntry::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtDurata_ && event->type() == QEvent::KeyPress &&
+  if (watched == length_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->text() == QLatin1String("-")) {
     RefuseNegativeLength();
     return true;
@@ -106,27 +106,27 @@ bool DeadlineEntry::eventFilter(QObject* watched, QEvent* event) {
 
 void DeadlineEntry::RefuseNegativeLength() {
   CurrentPlatform().ShowMessage(
-      txtDurata_->window(),
+      length_->window(),
       MessageSentence(std::string(DeadlineErrorMessage(DeadlineError::AmountNegative)) +
                       kBackwardPointer),
       MessageIcon::Information);
 }
 
 bool DeadlineEntry::Backward() const {
-  return optVerso_[1]->isChecked();
+  return directions_[1]->isChecked();
 }
 
 void DeadlineEntry::FocusDate() {
-  txtData_[0]->setFocus();
+  dateFields_[0]->setFocus();
 }
 
 void DeadlineEntry::StartFrom(const std::array<QString, 3>& date) {
-  for (std::size_t i = 0; i < txtData_.size(); ++i) txtData_[i]->setText(date[i]);
-  txtDurata_->setFocus();
+  for (std::size_t i = 0; i < dateFields_.size(); ++i) dateFields_[i]->setText(date[i]);
+  length_->setFocus();
 }
 
 void DeadlineEntry::dateFieldChanged(int index) {
-  forms::EntryField* field = txtData_[static_cast<std::size_t>(index)];
+  forms::EntryField* field = dateFields_[static_cast<std::size_t>(index)];
   const QString text = field->text();
   // Emptying a field is a change like any other here, without the beep the
   // main window gives it.
@@ -142,9 +142,9 @@ void DeadlineEntry::dateFieldChanged(int index) {
   // leaves it where the program puts it.
   if (field->hasFocus() && typed.full) {
     if (index < 2) {
-      txtData_[static_cast<std::size_t>(index) + 1]->setFocus();
+      dateFields_[static_cast<std::size_t>(index) + 1]->setFocus();
     } else {
-      txtDurata_->setFocus();
+      length_->setFocus();
     }
   }
 }
@@ -152,22 +152,22 @@ void DeadlineEntry::dateFieldChanged(int index) {
 void DeadlineEntry::fieldEntered(int index) {
   // Entering a month pads its day, entering a year pads its month.
   if (index > 0 && RuleOf(kDateFieldKinds[index - 1]).padsWhenNextEntered)
-    Pad(txtData_[static_cast<std::size_t>(index) - 1], kDateFieldKinds[index - 1]);
+    Pad(dateFields_[static_cast<std::size_t>(index) - 1], kDateFieldKinds[index - 1]);
 }
 
 void DeadlineEntry::fieldLeft(int index) {
   if (RuleOf(kDateFieldKinds[index]).padsOnLeaving)
-    Pad(txtData_[static_cast<std::size_t>(index)], kDateFieldKinds[index]);
+    Pad(dateFields_[static_cast<std::size_t>(index)], kDateFieldKinds[index]);
 }
 
 void DeadlineEntry::lengthChanged() {
-  const QString text = txtDurata_->text();
+  const QString text = length_->text();
   // Pasted text may bring anything; a length is digits alone, and a negative
   // one is a backward term.
   if (!text.isEmpty() && detail::PlainDigits(text.toStdString()) < 0) {
     const bool negative =
         text.startsWith(QLatin1Char('-')) && detail::PlainDigits(text.mid(1).toStdString()) >= 0;
-    txtDurata_->clear();
+    length_->clear();
     if (negative) {
       RefuseNegativeLength();
     } else {
@@ -180,17 +180,17 @@ void DeadlineEntry::lengthChanged() {
 
 void DeadlineEntry::directionChanged() {
   const DateRole& role = kDateRoles[Backward() ? 1 : 0];
-  lblDate_->setText(QString::fromUtf8(role.caption));
-  lblDate_->setAccessibleName(QString::fromUtf8(role.caption));
-  for (std::size_t i = 0; i < txtData_.size(); ++i)
-    txtData_[i]->setAccessibleName(QString::fromUtf8(role.fieldNames[i]));
+  dateCaption_->setText(QString::fromUtf8(role.caption));
+  dateCaption_->setAccessibleName(QString::fromUtf8(role.caption));
+  for (std::size_t i = 0; i < dateFields_.size(); ++i)
+    dateFields_[i]->setAccessibleName(QString::fromUtf8(role.fieldNames[i]));
   changed_();
 }
 
 DeadlineEntry::Reading DeadlineEntry::Read() const {
-  const std::string day = Text(txtData_[0]);
-  const std::string month = Text(txtData_[1]);
-  const std::string year = Text(txtData_[2]);
+  const std::string day = Text(dateFields_[0]);
+  const std::string month = Text(dateFields_[1]);
+  const std::string year = Text(dateFields_[2]);
   if (day.empty() || month.empty() || year.empty())
     return {std::nullopt, QString::fromUtf8(kIncompleteDataMessage.data(),
                                             static_cast<qsizetype>(kIncompleteDataMessage.size()))};
@@ -205,20 +205,20 @@ DeadlineEntry::Reading DeadlineEntry::Read() const {
                                                      : InvalidDateMessage(box))};
   }
 
-  const int amount = detail::PlainDigits(Text(txtDurata_));
+  const int amount = detail::PlainDigits(Text(length_));
   if (amount < 1)
     return {std::nullopt, MessageSentence(DeadlineErrorMessage(DeadlineError::AmountNotPositive))};
 
   DeadlineRequest request;
   request.start = static_cast<DayNumber>(start->Days());
   request.amount = amount;
-  for (std::size_t i = 0; i < optUnita_.size(); ++i)
-    if (optUnita_[i]->isChecked()) request.unit = kUnits[i];
+  for (std::size_t i = 0; i < units_.size(); ++i)
+    if (units_[i]->isChecked()) request.unit = kUnits[i];
   request.direction = Backward() ? TermDirection::Backward : TermDirection::Forward;
-  request.summerSuspension = chkSospensione_->isChecked();
-  request.saturdayRule = chkSabato_->isChecked();
-  request.actInRome = chkRoma_->isChecked();
-  return {request, {}, chkLocali_->isChecked()};
+  request.summerSuspension = summerSuspension_->isChecked();
+  request.saturdayRule = saturdayExtension_->isChecked();
+  request.actInRome = inRome_->isChecked();
+  return {request, {}, localDays_->isChecked()};
 }
 
 }  // namespace quorvane::deadlines

@@ -78,15 +78,15 @@ class DeadlineEntry : public QObject {
   bool Backward() const;
 
   std::function<void()> changed_;
-  QLabel* lblDate_ = nullptr;
-  std::array<forms::EntryField*, 3> txtData_{};
-  forms::EntryField* txtDurata_ = nullptr;
-  std::array<QRadioButton*, 3> optUnita_{};
-  std::array<QRadioButton*, 2> optVerso_{};
-  QCheckBox* chkSospensione_ = nullptr;
-  QCheckBox* chkSabato_ = nullptr;
-  QCheckBox* chkRoma_ = nullptr;
-  QCheckBox* chkLocali_ = nullptr;
+  QLabel* dateCaption_ = nullptr;
+  std::array<forms::EntryField*, 3> dateFields_{};
+  forms::EntryField* length_ = nullptr;
+  std::array<QRadioButton*, 3> units_{};
+  std::array<QRadioButton*, 2> directions_{};
+  QCheckBox* summerSuspension_ = nullptr;
+  QCheckBox* saturdayExtension_ = nullptr;
+  QCheckBox* inRome_ = nullptr;
+  QCheckBox* localDays_ = nullptr;
 };
 
 }  // namespace deadlines

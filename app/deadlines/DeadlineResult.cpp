@@ -25,30 +25,30 @@ QString WeekdayText(DayNumber day) {
 }  // namespace
 
 DeadlineResult::DeadlineResult(const DeadlineResultControls& c)
-    : lblScadenza_(c.deadline), lblGiorno_(c.weekday), lblPassi_(c.steps), cmdCopia_(c.copy) {
-  connect(cmdCopia_, &QPushButton::clicked, this, [this] { copy(); });
+    : deadline_(c.deadline), weekday_(c.weekday), steps_(c.steps), copyButton_(c.copy) {
+  connect(copyButton_, &QPushButton::clicked, this, [this] { copy(); });
 }
 
 void DeadlineResult::Show(const Deadline& deadline) {
   const QString date = DateText(deadline.day);
   QStringList steps;
   for (const DeadlineStep& step : deadline.steps) steps << QString::fromStdString(step.text);
-  lblScadenza_->setText(date);
-  lblGiorno_->setText(WeekdayText(deadline.day));
-  lblPassi_->setText(steps.join(QLatin1Char('\n')));
+  deadline_->setText(date);
+  weekday_->setText(WeekdayText(deadline.day));
+  steps_->setText(steps.join(QLatin1Char('\n')));
   copyText_ = date + QLatin1Char('\n');
   for (const QString& step : steps) copyText_ += step + QLatin1Char('\n');
-  cmdCopia_->setEnabled(true);
+  copyButton_->setEnabled(true);
 }
 
 void DeadlineResult::Clear() {
   if (copyText_.isEmpty()) return;
-  lblScadenza_->clear();
-  lblGiorno_->clear();
-  lblPassi_->clear();
+  deadline_->clear();
+  weekday_->clear();
+  steps_->clear();
   copyText_.clear();
   // A greyed button gives its focus to the next control of the window.
-  cmdCopia_->setEnabled(false);
+  copyButton_->setEnabled(false);
 }
 
 bool DeadlineResult::copy() {

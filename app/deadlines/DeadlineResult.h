@@ -35,10 +35,10 @@ class DeadlineResult : public QObject {
   bool copy();
 
  private:
-  QLabel* lblScadenza_ = nullptr;
-  QLabel* lblGiorno_ = nullptr;
-  QLabel* lblPassi_ = nullptr;
-  QPushButton* cmdCopia_ = nullptr;
+  QLabel* deadline_ = nullptr;
+  QLabel* weekday_ = nullptr;
+  QLabel* steps_ = nullptr;
+  QPushButton* copyButton_ = nullptr;
   QString copyText_;
 };
 

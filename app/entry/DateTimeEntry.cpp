@@ -67,16 +67,16 @@ FieldTexts ToFieldTexts(const std::array<QString, 6>& texts) {
 
 DateTimeEntry::DateTimeEntry(const EntryControls& c, Hooks hooks)
     : hooks_(std::move(hooks)),
-      txtData_{c.startDay, c.startMonth, c.startYear, c.endDay, c.endMonth, c.endYear},
-      txtTime_{c.startHours, c.startMinutes, c.startSeconds,
-               c.endHours,   c.endMinutes,   c.endSeconds},
-      picData_{c.startDateBox, c.endDateBox, c.startTimeBox, c.endTimeBox},
-      lblSeparatore_{c.endMonthSlash,     c.endDaySlash,     c.startMonthSlash, c.startDaySlash,
-                     c.startMinutesColon, c.startHoursColon, c.endHoursColon,   c.endMinutesColon},
+      dateFields_{c.startDay, c.startMonth, c.startYear, c.endDay, c.endMonth, c.endYear},
+      timeFields_{c.startHours, c.startMinutes, c.startSeconds,
+                  c.endHours,   c.endMinutes,   c.endSeconds},
+      boxes_{c.startDateBox, c.endDateBox, c.startTimeBox, c.endTimeBox},
+      separators_{c.endMonthSlash,     c.endDaySlash,     c.startMonthSlash, c.startDaySlash,
+                  c.startMinutesColon, c.startHoursColon, c.endHoursColon,   c.endMinutesColon},
       timeCaptions_{c.startTimeCaption, c.endTimeCaption},
       dateCaptions_{c.startDateCaption, c.endDateCaption},
-      cmdNowData_{c.startCalendarButton, c.endCalendarButton},
-      cmdNowTime_{c.startNowButton, c.endNowButton} {
+      calendarButtons_{c.startCalendarButton, c.endCalendarButton},
+      nowButtons_{c.startNowButton, c.endNowButton} {
   // The captions above the boxes reach down into them; written from their
   // top edge they keep their descenders.
   for (QLabel* caption : {timeCaptions_[0], timeCaptions_[1], dateCaptions_[0], dateCaptions_[1]})
@@ -85,32 +85,32 @@ DateTimeEntry::DateTimeEntry(const EntryControls& c, Hooks hooks)
   // The "/" stand on the line of the digits beside them, which the fields
   // centre in their height.
   for (int i = 0; i <= 3; ++i) {
-    QLabel* slash = lblSeparatore_[static_cast<std::size_t>(i)];
-    slash->setFixedHeight(txtData_[0]->height());
+    QLabel* slash = separators_[static_cast<std::size_t>(i)];
+    slash->setFixedHeight(dateFields_[0]->height());
     slash->setAlignment(Qt::AlignCenter);
   }
 
   // Each box is a named group of its three fields; the separators between
   // them are drawing, not text to read out.
-  for (QFrame* box : picData_) forms::SetAccessibleRole(box, QAccessible::Grouping);
-  for (QLabel* separator : lblSeparatore_) forms::LeaveOutOfAccessibility(separator);
+  for (QFrame* box : boxes_) forms::SetAccessibleRole(box, QAccessible::Grouping);
+  for (QLabel* separator : separators_) forms::LeaveOutOfAccessibility(separator);
 
-  for (QFrame* box : picData_) forms::PlaceInsideBorder(box);
+  for (QFrame* box : boxes_) forms::PlaceInsideBorder(box);
 
   for (int i = 0; i < 6; ++i) {
-    Field* date = txtData_[static_cast<std::size_t>(i)];
+    Field* date = dateFields_[static_cast<std::size_t>(i)];
     connect(date, &QLineEdit::textChanged, this, [this, i] { dateFieldChanged(i); });
     connect(date, &Field::gotFocus, this, [this, i] { dateFieldEntered(i); });
     connect(date, &Field::lostFocus, this, [this, i] { dateFieldLeft(i); });
-    Field* time = txtTime_[static_cast<std::size_t>(i)];
+    Field* time = timeFields_[static_cast<std::size_t>(i)];
     connect(time, &QLineEdit::textChanged, this, [this, i] { timeFieldChanged(i); });
     connect(time, &Field::gotFocus, this, [this, i] { timeFieldEntered(i); });
     connect(time, &Field::lostFocus, this, [this, i] { timeFieldLeft(i); });
   }
   for (int i = 0; i < 2; ++i) {
-    connect(cmdNowData_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+    connect(calendarButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
             [this, i] { openCalendar(i); });
-    connect(cmdNowTime_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+    connect(nowButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
             [this, i] { setCurrentTime(i); });
   }
 }
@@ -120,11 +120,11 @@ bool DateTimeEntry::IsCorrect(std::int16_t Mese, std::int16_t Anno) {
 }
 
 std::array<QString, 6> DateTimeEntry::DateTexts() const {
-  return TextsOf(txtData_);
+  return TextsOf(dateFields_);
 }
 
 std::array<QString, 6> DateTimeEntry::TimeTexts() const {
-  return TextsOf(txtTime_);
+  return TextsOf(timeFields_);
 }
 
 bool DateTimeEntry::IsFilled(CalcMode mode) const {
@@ -132,12 +132,13 @@ bool DateTimeEntry::IsFilled(CalcMode mode) const {
 }
 
 std::array<QLineEdit*, 6> DateTimeEntry::DateFields() const {
-  return {txtData_[0], txtData_[1], txtData_[2], txtData_[3], txtData_[4], txtData_[5]};
+  return {dateFields_[0], dateFields_[1], dateFields_[2],
+          dateFields_[3], dateFields_[4], dateFields_[5]};
 }
 
 void DateTimeEntry::EndEditMenusWith(QList<QAction*> entries) {
   menuEntries_ = std::move(entries);
-  for (std::array<Field*, 6>* fields : {&txtData_, &txtTime_})
+  for (std::array<Field*, 6>* fields : {&dateFields_, &timeFields_})
     for (Field* field : *fields) field->installEventFilter(this);
 }
 
@@ -164,55 +165,55 @@ bool DateTimeEntry::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DateTimeEntry::Disable() {
-  SetEnabled(lblSeparatore_, false);
+  SetEnabled(separators_, false);
   SetEnabled(timeCaptions_, false);
   SetEnabled(dateCaptions_, false);
-  SetEnabled(cmdNowData_, false);
-  SetEnabled(cmdNowTime_, false);
+  SetEnabled(calendarButtons_, false);
+  SetEnabled(nowButtons_, false);
   // Emptying a field that holds text runs its change rules (a beep).
-  for (Field* field : txtData_) {
+  for (Field* field : dateFields_) {
     field->setText(QString());
     field->setEnabled(false);
   }
-  for (Field* field : txtTime_) {
+  for (Field* field : timeFields_) {
     field->setText(QString());
     field->setEnabled(false);
   }
 }
 
 void DateTimeEntry::Enable(const Enabled& groups) {
-  SetEnabled(cmdNowTime_, groups.nowTimeButtons);
-  SetEnabled(cmdNowData_, groups.nowDateButtons);
+  SetEnabled(nowButtons_, groups.nowTimeButtons);
+  SetEnabled(calendarButtons_, groups.nowDateButtons);
   SetEnabled(timeCaptions_, groups.timeCaptions);
   SetEnabled(dateCaptions_, groups.dateCaptions);
   for (int i = 4; i <= 7; ++i)
-    lblSeparatore_[static_cast<std::size_t>(i)]->setEnabled(groups.timeSeparators);
+    separators_[static_cast<std::size_t>(i)]->setEnabled(groups.timeSeparators);
   for (int i = 0; i <= 3; ++i)
-    lblSeparatore_[static_cast<std::size_t>(i)]->setEnabled(groups.dateSeparators);
+    separators_[static_cast<std::size_t>(i)]->setEnabled(groups.dateSeparators);
   if (groups.timeFields) {
-    SetEnabled(txtTime_, true);
+    SetEnabled(timeFields_, true);
   } else {
     // Disabled, they show the start and end of the day; their change rules
     // do not test them.
-    for (Field* field : txtTime_) field->setText(QStringLiteral("00"));
+    for (Field* field : timeFields_) field->setText(QStringLiteral("00"));
   }
-  SetEnabled(txtData_, groups.dateFields);
+  SetEnabled(dateFields_, groups.dateFields);
 }
 
 void DateTimeEntry::FocusFirstDateField() {
-  MoveFocusTo(txtData_[0]);
+  MoveFocusTo(dateFields_[0]);
 }
 
 void DateTimeEntry::FocusCalendarButton(int side) {
-  MoveFocusTo(cmdNowData_[side == 1 ? 1 : 0]);
+  MoveFocusTo(calendarButtons_[side == 1 ? 1 : 0]);
 }
 
 void DateTimeEntry::FocusFirstTimeField() {
-  MoveFocusTo(txtTime_[0]);
+  MoveFocusTo(timeFields_[0]);
 }
 
 void DateTimeEntry::ShowWholeDay(bool wholeDay) {
-  txtTime_[3]->setText(wholeDay ? QStringLiteral("24") : QStringLiteral("00"));
+  timeFields_[3]->setText(wholeDay ? QStringLiteral("24") : QStringLiteral("00"));
 }
 
 void DateTimeEntry::ClearResults() {
@@ -229,7 +230,7 @@ void DateTimeEntry::MoveFocusTo(QWidget* field) {
 }
 
 void DateTimeEntry::dateFieldChanged(int index) {
-  Field* const field = txtData_[static_cast<std::size_t>(index)];
+  Field* const field = dateFields_[static_cast<std::size_t>(index)];
   ClearResults();
   HideCalendar();
   // Out of range, no number, "00" in a day or month, or beyond 16 bits:
@@ -239,14 +240,14 @@ void DateTimeEntry::dateFieldChanged(int index) {
     Wipe(field);
     return;
   }
-  if (typed.full && index < 5) MoveFocusTo(txtData_[static_cast<std::size_t>(index + 1)]);
+  if (typed.full && index < 5) MoveFocusTo(dateFields_[static_cast<std::size_t>(index + 1)]);
 }
 
 void DateTimeEntry::timeFieldChanged(int index) {
-  Field* const field = txtTime_[static_cast<std::size_t>(index)];
+  Field* const field = timeFields_[static_cast<std::size_t>(index)];
   ClearResults();
   // In "Data" the disabled fields hold "00" and "24", which are not tested.
-  if (!txtTime_[0]->isEnabled()) return;
+  if (!timeFields_[0]->isEnabled()) return;
   const TypedText typed = ApplyTyped(kTimeFieldKinds[index], Utf8(field->text()));
   if (!typed.keep) {
     Wipe(field);
@@ -254,28 +255,28 @@ void DateTimeEntry::timeFieldChanged(int index) {
   }
   // The start seconds move on to the end hours; the end seconds take up to
   // four digits and stay.
-  if (typed.full && index < 5) MoveFocusTo(txtTime_[static_cast<std::size_t>(index + 1)]);
+  if (typed.full && index < 5) MoveFocusTo(timeFields_[static_cast<std::size_t>(index + 1)]);
 }
 
 void DateTimeEntry::dateFieldEntered(int index) {
-  Field* const field = txtData_[static_cast<std::size_t>(index)];
+  Field* const field = dateFields_[static_cast<std::size_t>(index)];
   focusedField_ = field;
   // Entering a month pads its day, entering a year pads its month; the end
   // day does not pad the start year.
   if (index > 0 && RuleOf(kDateFieldKinds[index - 1]).padsWhenNextEntered)
-    Pad(txtData_[static_cast<std::size_t>(index - 1)], kDateFieldKinds[index - 1]);
+    Pad(dateFields_[static_cast<std::size_t>(index - 1)], kDateFieldKinds[index - 1]);
   field->selectWholeText();
 }
 
 void DateTimeEntry::timeFieldEntered(int index) {
-  Field* const field = txtTime_[static_cast<std::size_t>(index)];
+  Field* const field = timeFields_[static_cast<std::size_t>(index)];
   focusedField_ = field;
   HideCalendar();
   field->selectWholeText();
 }
 
 void DateTimeEntry::dateFieldLeft(int index) {
-  Field* const field = txtData_[static_cast<std::size_t>(index)];
+  Field* const field = dateFields_[static_cast<std::size_t>(index)];
   if (focusedField_ != field) return;
   focusedField_ = nullptr;
   // Months and years get their leading zero here; days only when their month
@@ -284,7 +285,7 @@ void DateTimeEntry::dateFieldLeft(int index) {
 }
 
 void DateTimeEntry::timeFieldLeft(int index) {
-  Field* const field = txtTime_[static_cast<std::size_t>(index)];
+  Field* const field = timeFields_[static_cast<std::size_t>(index)];
   if (focusedField_ != field) return;
   focusedField_ = nullptr;
   if (RuleOf(kTimeFieldKinds[index]).padsOnLeaving) Pad(field, kTimeFieldKinds[index]);
@@ -299,14 +300,14 @@ void DateTimeEntry::setCurrentTime(int index) {
   ClearResults();
   const std::size_t base = index == 1 ? 3 : 0;
   // Each assignment runs the change rules, so the focus follows the fields.
-  txtTime_[base]->setText(TwoDigits(hours));
-  txtTime_[base + 1]->setText(TwoDigits(minutes));
-  txtTime_[base + 2]->setText(TwoDigits(seconds));
+  timeFields_[base]->setText(TwoDigits(hours));
+  timeFields_[base + 1]->setText(TwoDigits(minutes));
+  timeFields_[base + 2]->setText(TwoDigits(seconds));
 }
 
 void DateTimeEntry::openCalendar(int index) {
   if ((index == 0 || index == 1) && hooks_.openCalendar)
-    hooks_.openCalendar(index, picData_[static_cast<std::size_t>(index)]);
+    hooks_.openCalendar(index, boxes_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace quorvane

@@ -128,14 +128,14 @@ class DateTimeEntry : public QObject {
   void HideCalendar();
 
   Hooks hooks_;
-  std::array<Field*, 6> txtData_{};
-  std::array<Field*, 6> txtTime_{};
-  std::array<QFrame*, 4> picData_{};
-  std::array<QLabel*, 8> lblSeparatore_{};
+  std::array<Field*, 6> dateFields_{};
+  std::array<Field*, 6> timeFields_{};
+  std::array<QFrame*, 4> boxes_{};
+  std::array<QLabel*, 8> separators_{};
   std::array<QLabel*, 2> timeCaptions_{};  // lblLabel(0..1)
   std::array<QLabel*, 2> dateCaptions_{};  // lblLabel(10..11)
-  std::array<QPushButton*, 2> cmdNowData_{};
-  std::array<QPushButton*, 2> cmdNowTime_{};
+  std::array<QPushButton*, 2> calendarButtons_{};
+  std::array<QPushButton*, 2> nowButtons_{};
   QList<QAction*> menuEntries_;
   QList<QAction*> windowKeys_;
 

@@ -63,33 +63,33 @@ ModeBar::ModeBar(const ModeControls& c, DateTimeEntry& entry, ResultPanel& resul
     : entry_(entry),
       results_(results),
       hooks_(std::move(hooks)),
-      picOption_(c.bar),
-      imgGradiente_(c.gradient),
-      imgBorder_(c.activeAreaFrame),
-      imgTipoCalcolo_{c.timeModePicture, c.dateTimeModePicture, c.dateModePicture},
-      optDataTime_{c.timeMode, c.dateTimeMode, c.dateMode},
-      chkDayInt_(c.wholeDayOption),
-      chkWorkSat_(c.saturdayOption),
-      lblChekBox_{c.wholeDayCaption, c.saturdayCaption},
-      cmdCalcola_(c.calculate) {
+      bar_(c.bar),
+      gradient_(c.gradient),
+      frame_(c.activeAreaFrame),
+      modePictures_{c.timeModePicture, c.dateTimeModePicture, c.dateModePicture},
+      modeOptions_{c.timeMode, c.dateTimeMode, c.dateMode},
+      wholeDayOption_(c.wholeDayOption),
+      saturdayOption_(c.saturdayOption),
+      optionCaptions_{c.wholeDayCaption, c.saturdayCaption},
+      calculateButton_(c.calculate) {
   // The mode bar takes the focus after a date was picked in the calendar.
-  picOption_->setFocusPolicy(Qt::ClickFocus);
+  bar_->setFocusPolicy(Qt::ClickFocus);
 
   for (int i = 0; i < kModes; ++i) {
-    connect(optDataTime_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+    connect(modeOptions_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
             [this, i](bool checked) {
               KeepTabStopOnSelected();
               if (checked) modeChosen(i);
             });
   }
   KeepTabStopOnSelected();
-  for (QRadioButton* option : optDataTime_) option->installEventFilter(this);
-  connect(chkDayInt_, &QCheckBox::toggled, this, [this] { wholeDayToggled(); });
-  connect(chkWorkSat_, &QCheckBox::toggled, this, [this] { saturdayToggled(); });
+  for (QRadioButton* option : modeOptions_) option->installEventFilter(this);
+  connect(wholeDayOption_, &QCheckBox::toggled, this, [this] { wholeDayToggled(); });
+  connect(saturdayOption_, &QCheckBox::toggled, this, [this] { saturdayToggled(); });
   // The totals' descriptions say how the options are applied, as the balloons do.
-  for (QCheckBox* option : {chkDayInt_, chkWorkSat_})
+  for (QCheckBox* option : {wholeDayOption_, saturdayOption_})
     connect(option, &QCheckBox::toggled, this, [this] { results_.DescribeTotals(); });
-  connect(cmdCalcola_, &QPushButton::clicked, this, [this] { Calculate(); });
+  connect(calculateButton_, &QPushButton::clicked, this, [this] { Calculate(); });
 }
 
 bool ModeBar::eventFilter(QObject* watched, QEvent* event) {
@@ -122,7 +122,7 @@ void ModeBar::KeepTabStopOnSelected() {
   // focus; a mode chosen without the focus (by an assistive tool, or in
   // code) would leave it on an unselected option, where one Space or arrow
   // switches the mode and wipes the fields.
-  for (QRadioButton* option : optDataTime_) {
+  for (QRadioButton* option : modeOptions_) {
     const Qt::FocusPolicy policy = option->focusPolicy();
     option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
                                                : Qt::FocusPolicy(policy & ~Qt::TabFocus));
@@ -130,7 +130,7 @@ void ModeBar::KeepTabStopOnSelected() {
 }
 
 void ModeBar::SelectMode(CalcMode mode) {
-  QRadioButton* option = optDataTime_[static_cast<std::size_t>(mode)];
+  QRadioButton* option = modeOptions_[static_cast<std::size_t>(mode)];
   if (option->isChecked()) {
     modeChosen(static_cast<int>(mode));
   } else {
@@ -140,12 +140,12 @@ void ModeBar::SelectMode(CalcMode mode) {
 
 CalcMode ModeBar::Mode() const {
   for (int i = 0; i < kModes; ++i)
-    if (optDataTime_[static_cast<std::size_t>(i)]->isChecked()) return static_cast<CalcMode>(i);
+    if (modeOptions_[static_cast<std::size_t>(i)]->isChecked()) return static_cast<CalcMode>(i);
   return CalcMode::TimeOnly;
 }
 
 QString ModeBar::ModeName() const {
-  return optDataTime_[static_cast<std::size_t>(Mode())]->text();
+  return modeOptions_[static_cast<std::size_t>(Mode())]->text();
 }
 
 void ModeBar::modeChosen(int index) {
@@ -157,10 +157,10 @@ void ModeBar::modeChosen(int index) {
   results_.Disable();
   entry_.Disable();
 
-  for (QLabel* caption : lblChekBox_) caption->setEnabled(false);
+  for (QLabel* caption : optionCaptions_) caption->setEnabled(false);
 
-  for (forms::Picture* picture : imgTipoCalcolo_) picture->hide();
-  imgTipoCalcolo_[static_cast<std::size_t>(index)]->show();
+  for (forms::Picture* picture : modePictures_) picture->hide();
+  modePictures_[static_cast<std::size_t>(index)]->show();
 
   if (column.sound) PlaySoundEffect(SoundEffect::Click);
   entry_.Enable({.nowTimeButtons = column.nowTime,
@@ -175,25 +175,24 @@ void ModeBar::modeChosen(int index) {
                    .dateCaptions = column.dateCaptions,
                    .dateTotals = column.dateTotals,
                    .timeTotals = column.timeTotals});
-  lblChekBox_[1]->setEnabled(column.workSatLabel);
-  lblChekBox_[0]->setEnabled(column.dayIntLabel);
+  optionCaptions_[1]->setEnabled(column.workSatLabel);
+  optionCaptions_[0]->setEnabled(column.dayIntLabel);
   if (column.focusOnDate) {
     entry_.FocusFirstDateField();
   } else {
     entry_.FocusFirstTimeField();
   }
-  chkDayInt_->setEnabled(column.dayInt);
+  wholeDayOption_->setEnabled(column.dayInt);
   if (column.dayInt) wholeDayToggled();
-  chkWorkSat_->setEnabled(column.workSat);
-  imgBorder_->setGeometry(imgBorder_->x(), column.borderTop, imgBorder_->width(),
-                          column.borderHeight);
+  saturdayOption_->setEnabled(column.workSat);
+  frame_->setGeometry(frame_->x(), column.borderTop, frame_->width(), column.borderHeight);
 
   results_.Clear();
 }
 
 void ModeBar::wholeDayToggled() {
   PlaySoundEffect(SoundEffect::Click);
-  entry_.ShowWholeDay(chkDayInt_->isChecked());
+  entry_.ShowWholeDay(wholeDayOption_->isChecked());
   if (entry_.IsFilled(CalcMode::DateOnly)) {
     Calculate();
   } else {
@@ -203,7 +202,7 @@ void ModeBar::wholeDayToggled() {
 
 void ModeBar::saturdayToggled() {
   PlaySoundEffect(SoundEffect::Click);
-  saturdayIsHoliday_ = chkWorkSat_->isChecked();
+  saturdayIsHoliday_ = saturdayOption_->isChecked();
   results_.ShowSaturdayAsHoliday(saturdayIsHoliday_);
   if (entry_.IsFilled(CalcMode::DateAndTime) && entry_.IsFilled(CalcMode::DateOnly)) {
     Calculate();
@@ -217,22 +216,23 @@ void ModeBar::Calculate() {
 }
 
 DateOptions ModeBar::Ticks() const {
-  return {.wholeDay = chkDayInt_->isChecked(), .saturdayIsHoliday = chkWorkSat_->isChecked()};
+  return {.wholeDay = wholeDayOption_->isChecked(),
+          .saturdayIsHoliday = saturdayOption_->isChecked()};
 }
 
 void ModeBar::TickWholeDay(bool ticked) {
-  chkDayInt_->setChecked(ticked);
+  wholeDayOption_->setChecked(ticked);
 }
 
 void ModeBar::TickSaturdayIsHoliday(bool ticked) {
-  chkWorkSat_->setChecked(ticked);
+  saturdayOption_->setChecked(ticked);
 }
 
 QStringList ModeBar::AppliedOptions() const {
   // A tick the mode does not apply (its box disabled) is kept, not used.
   QStringList applied;
-  const std::pair<const QCheckBox*, const QLabel*> options[] = {{chkDayInt_, lblChekBox_[0]},
-                                                                {chkWorkSat_, lblChekBox_[1]}};
+  const std::pair<const QCheckBox*, const QLabel*> options[] = {
+      {wholeDayOption_, optionCaptions_[0]}, {saturdayOption_, optionCaptions_[1]}};
   for (const auto& [box, caption] : options)
     if (box->isEnabled() && box->isChecked()) applied << caption->text();
   return applied;
@@ -240,20 +240,19 @@ QStringList ModeBar::AppliedOptions() const {
 
 bool ModeBar::IsModeOption(const QObject* object) const {
   return object &&
-         std::find(optDataTime_.begin(), optDataTime_.end(), object) != optDataTime_.end();
+         std::find(modeOptions_.begin(), modeOptions_.end(), object) != modeOptions_.end();
 }
 
 void ModeBar::FitGradient() {
-  imgGradiente_->setGeometry(0, -1, picOption_->width() - 1, picOption_->height() - 1);
+  gradient_->setGeometry(0, -1, bar_->width() - 1, bar_->height() - 1);
 }
 
 void ModeBar::FrameTimeArea() {
-  imgBorder_->setGeometry(imgBorder_->x(), kLoadedBorderTop, imgBorder_->width(),
-                          kLoadedBorderHeight);
+  frame_->setGeometry(frame_->x(), kLoadedBorderTop, frame_->width(), kLoadedBorderHeight);
 }
 
 QWidget* ModeBar::Frame() const {
-  return imgBorder_;
+  return frame_;
 }
 
 }  // namespace quorvane

@@ -87,7 +87,7 @@ class ModeBar : public QObject {
   void FrameTimeArea();
 
   // The bar, which takes the focus after a day was picked in the calendar.
-  QWidget* Bar() const { return picOption_; }
+  QWidget* Bar() const { return bar_; }
   // The frame picture behind the active area.
   QWidget* Frame() const;
 
@@ -103,15 +103,15 @@ class ModeBar : public QObject {
   ResultPanel& results_;
   Hooks hooks_;
 
-  QWidget* picOption_ = nullptr;
-  forms::Picture* imgGradiente_ = nullptr;
-  forms::Picture* imgBorder_ = nullptr;
-  std::array<forms::Picture*, 3> imgTipoCalcolo_{};
-  std::array<QRadioButton*, 3> optDataTime_{};
-  QCheckBox* chkDayInt_ = nullptr;
-  QCheckBox* chkWorkSat_ = nullptr;
-  std::array<QLabel*, 2> lblChekBox_{};
-  QPushButton* cmdCalcola_ = nullptr;
+  QWidget* bar_ = nullptr;
+  forms::Picture* gradient_ = nullptr;
+  forms::Picture* frame_ = nullptr;
+  std::array<forms::Picture*, 3> modePictures_{};
+  std::array<QRadioButton*, 3> modeOptions_{};
+  QCheckBox* wholeDayOption_ = nullptr;
+  QCheckBox* saturdayOption_ = nullptr;
+  std::array<QLabel*, 2> optionCaptions_{};
+  QPushButton* calculateButton_ = nullptr;
 
   bool saturdayIsHoliday_ = false;
   bool forwardingArrow_ = false;

@@ -36,11 +36,11 @@ void SetEnabled(const Range& controls, bool enabled) {
 }  // namespace
 
 ResultPanel::ResultPanel(const ResultControls& c)
-    : lblDati_{c.periodYears, c.periodMonths,  c.periodDays,
-               c.periodHours, c.periodMinutes, c.periodSeconds},
-      lblTotali_{c.totalDays,     c.totalWeeks, c.totalWorkdays, c.totalSaturdays, c.totalSundays,
-                 c.totalHolidays, c.totalHours, c.totalMinutes,  c.totalSeconds},
-      lblWeekDay_{c.startWeekday, c.endWeekday},
+    : periodBoxes_{c.periodYears, c.periodMonths,  c.periodDays,
+                   c.periodHours, c.periodMinutes, c.periodSeconds},
+      totalBoxes_{c.totalDays,     c.totalWeeks, c.totalWorkdays, c.totalSaturdays, c.totalSundays,
+                  c.totalHolidays, c.totalHours, c.totalMinutes,  c.totalSeconds},
+      weekdays_{c.startWeekday, c.endWeekday},
       timeCaptions_{c.totalHoursCaption,    c.periodHoursCaption,  c.periodMinutesCaption,
                     c.periodSecondsCaption, c.totalMinutesCaption, c.totalSecondsCaption},
       dateCaptions_{c.periodYearsCaption, c.periodMonthsCaption, c.periodDaysCaption,
@@ -61,13 +61,13 @@ ResultPanel::ResultPanel(const ResultControls& c)
 ResultPanel::~ResultPanel() = default;
 
 QLabel* ResultPanel::Box(int slot) const {
-  return slot < kPeriodSlots ? lblDati_[static_cast<std::size_t>(slot)]
-                             : lblTotali_[static_cast<std::size_t>(slot - kPeriodSlots)];
+  return slot < kPeriodSlots ? periodBoxes_[static_cast<std::size_t>(slot)]
+                             : totalBoxes_[static_cast<std::size_t>(slot - kPeriodSlots)];
 }
 
 void ResultPanel::Show(const CalcResult& result) {
-  if (result.weekdayStart) lblWeekDay_[0]->setText(QString::fromStdString(*result.weekdayStart));
-  if (result.weekdayEnd) lblWeekDay_[1]->setText(QString::fromStdString(*result.weekdayEnd));
+  if (result.weekdayStart) weekdays_[0]->setText(QString::fromStdString(*result.weekdayStart));
+  if (result.weekdayEnd) weekdays_[1]->setText(QString::fromStdString(*result.weekdayEnd));
   for (int slot = 0; slot < kFigureCount; ++slot) {
     const auto figure = static_cast<Figure>(slot);
     if (result.IsFilled(figure)) Box(slot)->setText(QString::fromStdString(result.Text(figure)));
@@ -79,9 +79,9 @@ void ResultPanel::Show(const CalcResult& result) {
 }
 
 void ResultPanel::Clear() {
-  for (QLabel* box : lblDati_) box->setText(QString());
-  for (QLabel* box : lblTotali_) box->setText(QString());
-  for (QLabel* name : lblWeekDay_) name->setText(QString());
+  for (QLabel* box : periodBoxes_) box->setText(QString());
+  for (QLabel* box : totalBoxes_) box->setText(QString());
+  for (QLabel* name : weekdays_) name->setText(QString());
   if (explanations_) explanations_->ShowElapsed({});
 }
 
@@ -90,7 +90,7 @@ QString ResultPanel::Text(Figure figure) const {
 }
 
 QString ResultPanel::Weekday(int side) const {
-  return lblWeekDay_[side == 1 ? 1 : 0]->text();
+  return weekdays_[side == 1 ? 1 : 0]->text();
 }
 
 std::vector<ResultPanel::ShownFigure> ResultPanel::ShownFigures() const {
@@ -107,21 +107,21 @@ std::vector<ResultPanel::ShownFigure> ResultPanel::ShownFigures() const {
 void ResultPanel::Disable() {
   SetEnabled(timeCaptions_, false);
   SetEnabled(dateCaptions_, false);
-  SetEnabled(lblTotali_, false);
+  SetEnabled(totalBoxes_, false);
 }
 
 void ResultPanel::Enable(const Enabled& groups) {
   SetEnabled(timeCaptions_, groups.timeCaptions);
   SetEnabled(dateCaptions_, groups.dateCaptions);
   for (int i = 0; i <= 5; ++i)
-    lblTotali_[static_cast<std::size_t>(i)]->setEnabled(groups.dateTotals);
+    totalBoxes_[static_cast<std::size_t>(i)]->setEnabled(groups.dateTotals);
   for (int i = 6; i <= 8; ++i)
-    lblTotali_[static_cast<std::size_t>(i)]->setEnabled(groups.timeTotals);
+    totalBoxes_[static_cast<std::size_t>(i)]->setEnabled(groups.timeTotals);
 }
 
 void ResultPanel::ShowSaturdayAsHoliday(bool holiday) {
   const char* colour = holiday ? kRed : kBlack;
-  SetTextColour(lblTotali_[3], colour);
+  SetTextColour(totalBoxes_[3], colour);
   SetTextColour(saturdaysCaption_, colour);
 }
 
@@ -135,7 +135,7 @@ void ResultPanel::ExplainTotals(QWidget* form, QWidget* frame, std::function<Dat
       std::make_unique<ResultExplanations>(form, tooltip_.get(), std::move(options), state);
   // Named before the watch begins, which writes the descriptions once.
   explanations_->NameLocalDays(std::move(localDays), std::move(nationalNote));
-  explanations_->Watch(lblTotali_, frame);
+  explanations_->Watch(totalBoxes_, frame);
 }
 
 void ResultPanel::DescribeTotals() {

@@ -82,9 +82,9 @@ class ResultPanel : public QObject {
  private:
   QLabel* Box(int slot) const;
 
-  std::array<QLabel*, 6> lblDati_{};
-  std::array<QLabel*, kTotals> lblTotali_{};
-  std::array<QLabel*, 2> lblWeekDay_{};
+  std::array<QLabel*, 6> periodBoxes_{};
+  std::array<QLabel*, kTotals> totalBoxes_{};
+  std::array<QLabel*, 2> weekdays_{};
   std::array<QLabel*, 6> timeCaptions_{};  // lblLabel(2..7)
   std::array<QLabel*, 9> dateCaptions_{};  // lblLabel(12..20)
   QLabel* saturdaysCaption_ = nullptr;     // lblLabel(18), "sabati"

@@ -56,25 +56,25 @@ Toolbar::Toolbar(QWidget* form, const ToolbarControls& c, WindowState& state,
     : form_(form),
       state_(state),
       hideCalendar_(std::move(hideCalendar)),
-      picToolBarra_{c.dateTimeSettings, c.about, c.help, c.calculator},
-      imgOnTop_(c.pushpin) {
+      pictures_{c.dateTimeSettings, c.about, c.help, c.calculator},
+      pushpin_(c.pushpin) {
   connect(c.dateTimeSettings, &forms::Picture::clicked, this, &Toolbar::openDateTimeSettings);
   connect(c.about, &forms::Picture::clicked, this, &Toolbar::showAbout);
   connect(c.help, &forms::Picture::clicked, this, &Toolbar::showHelp);
   connect(c.calculator, &forms::Picture::clicked, this, &Toolbar::openCalculator);
-  connect(imgOnTop_, &forms::Picture::clicked, this, [this] { setKeptOnTop(!state_.onTop); });
+  connect(pushpin_, &forms::Picture::clicked, this, [this] { setKeptOnTop(!state_.onTop); });
   // Pressed in while the window is kept on top.
-  forms::ReportChecked(imgOnTop_, [this] { return state_.onTop; });
+  forms::ReportChecked(pushpin_, [this] { return state_.onTop; });
 }
 
 void Toolbar::Load() {
-  imgOnTop_->setCursor(HandCursor());
+  pushpin_->setCursor(HandCursor());
   SetPushpinPicture(false);
-  for (forms::Picture* picture : picToolBarra_) picture->setCursor(HandCursor());
+  for (forms::Picture* picture : pictures_) picture->setCursor(HandCursor());
 }
 
 std::array<QWidget*, 4> Toolbar::Pictures() const {
-  return {picToolBarra_[0], picToolBarra_[1], picToolBarra_[2], picToolBarra_[3]};
+  return {pictures_[0], pictures_[1], pictures_[2], pictures_[3]};
 }
 
 CalculatorWindow* Toolbar::MiniCalc() const {
@@ -82,7 +82,7 @@ CalculatorWindow* Toolbar::MiniCalc() const {
 }
 
 std::vector<QWidget*> Toolbar::TabStops() const {
-  std::vector<QWidget*> stops(picToolBarra_.begin(), picToolBarra_.end());
+  std::vector<QWidget*> stops(pictures_.begin(), pictures_.end());
   std::sort(stops.begin(), stops.end(), [this](const QWidget* a, const QWidget* b) {
     return a->mapTo(form_, QPoint()).x() < b->mapTo(form_, QPoint()).x();
   });
@@ -124,11 +124,11 @@ void Toolbar::setKeptOnTop(bool onTop) {
 }
 
 void Toolbar::SetPushpinPicture(bool onTop) {
-  imgOnTop_->setSource(QString::fromLatin1(onTop ? kPinStanding : kPinLying));
+  pushpin_->setSource(QString::fromLatin1(onTop ? kPinStanding : kPinLying));
   // What the picture shows, for those who cannot see it.
-  imgOnTop_->setAccessibleDescription(onTop ? QStringLiteral("finestra sempre in primo piano")
-                                            : QStringLiteral("finestra non in primo piano"));
-  forms::AnnounceChecked(imgOnTop_);
+  pushpin_->setAccessibleDescription(onTop ? QStringLiteral("finestra sempre in primo piano")
+                                           : QStringLiteral("finestra non in primo piano"));
+  forms::AnnounceChecked(pushpin_);
 }
 
 }  // namespace quorvane

@@ -79,8 +79,8 @@ class Toolbar : public QObject {
   QWidget* form_;
   WindowState& state_;
   std::function<void()> hideCalendar_;
-  std::array<forms::Picture*, 4> picToolBarra_{};
-  forms::Picture* imgOnTop_ = nullptr;
+  std::array<forms::Picture*, 4> pictures_{};
+  forms::Picture* pushpin_ = nullptr;
   QPointer<CalculatorWindow> miniCalc_;
 };
 
