@@ -28,13 +28,11 @@ CalculatorWindow::CalculatorWindow(QWidget* owner, const WindowState& state)
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
   setAttribute(Qt::WA_DeleteOnClose);
-  const CalcControls controls = BuildCalcWindow(this);
-  modes_ = std::make_unique<CalculatorModeBar>(controls);
-  time_ = std::make_unique<TimeAccumulator>(controls, *modes_);
-  date_ = std::make_unique<DateAccumulator>(controls, *modes_);
+  controls_ = BuildCalcWindow(this);
+  modes_ = std::make_unique<CalculatorModeBar>(controls_);
+  time_ = std::make_unique<TimeAccumulator>(controls_, *modes_);
+  date_ = std::make_unique<DateAccumulator>(controls_, *modes_);
   startCopy_ = std::make_unique<StartValueCopy>(this, [this] { return currentStart(); });
-  reset_ = controls.reset;
-  close_ = controls.close;
 
   connectParts();
   addKeys();
@@ -57,8 +55,8 @@ void CalculatorWindow::connectParts() {
           [this] { currentPanel().FocusAmount(); });
   time_->OfferStartCopy(*startCopy_);
   date_->OfferStartCopy(*startCopy_);
-  connect(reset_, &QPushButton::clicked, this, [this] { resetPanel(); });
-  connect(close_, &QPushButton::clicked, this, [this] { close(); });
+  connect(controls_.reset, &QPushButton::clicked, this, [this] { resetPanel(); });
+  connect(controls_.close, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void CalculatorWindow::addKeys() {
@@ -67,7 +65,7 @@ void CalculatorWindow::addKeys() {
   auto* closeKey = new QAction(this);
   closeKey->setObjectName(QStringLiteral("keyChiudi"));
   closeKey->setShortcut(Qt::Key_Escape);
-  connect(closeKey, &QAction::triggered, close_, &QPushButton::click);
+  connect(closeKey, &QAction::triggered, controls_.close, &QPushButton::click);
   addAction(closeKey);
   auto* copyKey = new QAction(this);
   copyKey->setObjectName(QStringLiteral("keyCopiaRiepilogo"));

@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <memory>
 
-class QPushButton;
+#include "CalculatorLayout.h"
 
 namespace quorvane {
 
@@ -52,6 +52,9 @@ class CalculatorWindow : public QWidget {
   // progressivo"), one per line; empty while a start box is empty, and then
   // nothing is copied.
   QString StartSummaryText() const;
+
+  // The controls, as the table of positions built them.
+  const minicalc::CalcControls& Controls() const { return controls_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,12 +83,11 @@ class CalculatorWindow : public QWidget {
 
   // Declared in the order the parts rely on each other, so that each goes
   // before those it uses.
+  minicalc::CalcControls controls_;
   std::unique_ptr<minicalc::CalculatorModeBar> modes_;
   std::unique_ptr<minicalc::StartValueCopy> startCopy_;
   std::unique_ptr<minicalc::TimeAccumulator> time_;
   std::unique_ptr<minicalc::DateAccumulator> date_;
-  QPushButton* reset_ = nullptr;
-  QPushButton* close_ = nullptr;
   bool fadeStarted_ = false;
 };
 

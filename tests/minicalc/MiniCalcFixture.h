@@ -49,6 +49,9 @@ class Fixture {
 
   bool Ready() { return window && QTest::qWaitForWindowActive(window); }
 
+  // The window's controls as its table of positions built them.
+  const quorvane::minicalc::CalcControls& Controls() const { return window->Controls(); }
+
   template <class T = QWidget>
   T* Get(const QString& name) const {
     return window->findChild<T*>(name);
@@ -56,9 +59,13 @@ class Fixture {
   EntryField* Box(const QString& name) const { return Get<EntryField>(name); }
 
   QString Text(const QString& name) const {
-    if (auto* box = Box(name)) return box->text();
-    if (auto* label = Get<QLabel>(name)) return label->text();
-    return QStringLiteral("<no %1>").arg(name);
+    const QWidget* control = Get(name);
+    return control ? Text(control) : QStringLiteral("<no %1>").arg(name);
+  }
+  static QString Text(const QWidget* control) {
+    if (auto* box = qobject_cast<const EntryField*>(control)) return box->text();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    return QStringLiteral("<no text>");
   }
   QStringList Texts(const QStringList& names) const {
     QStringList texts;
@@ -70,6 +77,7 @@ class Fixture {
     const QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("<none>");
   }
+  static QWidget* FocusedControl() { return QApplication::focusWidget(); }
 
   // A mouse click in the middle of a control, as the user would click it.
   // A box that already has the focus is double-clicked instead, which selects
@@ -77,7 +85,10 @@ class Fixture {
   void Click(const QString& name) {
     QWidget* control = Get(name);
     QVERIFY2(control, qPrintable(name));
-    if (Box(name) && control->hasFocus())
+    Click(control);
+  }
+  static void Click(QWidget* control) {
+    if (qobject_cast<EntryField*>(control) && control->hasFocus())
       QTest::mouseDClick(control, Qt::LeftButton);
     else
       QTest::mouseClick(control, Qt::LeftButton);

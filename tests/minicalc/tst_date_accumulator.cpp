@@ -25,7 +25,7 @@ class TestDateAccumulator : public QObject {
   void init() {
     fixture_ = std::make_unique<Fixture>();
     QVERIFY(fixture_->Ready());
-    fixture_->Click("optBase(1)");
+    fixture_->Click(fixture_->Controls().dateMode);
   }
   void cleanup() { fixture_.reset(); }
 
@@ -78,17 +78,17 @@ class TestDateAccumulator : public QObject {
     };
     for (const auto& c : cases) {
       f.Click(c.unit);
-      f.Click(c.subtract ? "optSommaData(1)" : "optSommaData(0)");
-      f.Click("txtData(0)");
+      f.Click(c.subtract ? f.Controls().subtractDate : f.Controls().addDate);
+      f.Click(f.Controls().startDay);
       f.Type(QString::fromLatin1(c.date));
-      QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
+      QCOMPARE(f.FocusedControl(), f.Controls().dateAmount);
       f.Type(QString::fromLatin1(c.amount));
-      for (int i = 0; i < c.presses; ++i) f.Click("cmdSommaData");
+      for (int i = 0; i < c.presses; ++i) f.Click(f.Controls().dateEquals);
       QVERIFY2(f.Texts(kDateBoxes) == c.result,
                qPrintable(QStringLiteral("%1 gave %2").arg(c.name, f.Texts(kDateBoxes).join('/'))));
       // The amount stays for the next "=".
-      QCOMPARE(f.Text("txtSommaDati"), QString::fromLatin1(c.amount));
-      QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
+      QCOMPARE(f.Text(f.Controls().dateAmount), QString::fromLatin1(c.amount));
+      QCOMPARE(f.FocusedControl(), f.Controls().dateAmount);
     }
     QCOMPARE(f.platform->beeps, 0);
     QVERIFY(f.platform->messages.isEmpty());
@@ -112,24 +112,24 @@ class TestDateAccumulator : public QObject {
         {"before the year 100", "01010100", "\b1", {"01", "01", "0100"}},
     };
     for (const auto& c : cases) {
-      f.Click("optSommaData(1)");
-      f.Click("cmdClear");
+      f.Click(f.Controls().subtractDate);
+      f.Click(f.Controls().reset);
       if (*c.date) {
-        f.Click("txtData(0)");
+        f.Click(f.Controls().startDay);
         f.Type(QString::fromLatin1(c.date));
       }
-      f.Click("txtSommaDati");
+      f.Click(f.Controls().dateAmount);
       f.Type(QString::fromLatin1(c.amount));
-      const QString amount = f.Text("txtSommaDati");
+      const QString amount = f.Text(f.Controls().dateAmount);
       f.platform->messages.clear();
-      f.Click("cmdSommaData");
+      f.Click(f.Controls().dateEquals);
       QCOMPARE(f.platform->messages.size(), 1);
       QCOMPARE(f.platform->messages[0].text, kInvalidDate);
       QVERIFY(f.platform->messages[0].icon == quorvane::MessageIcon::Error);
       QCOMPARE(f.platform->messages[0].owner.data(), f.window.data());
       QVERIFY2(f.Texts(kDateBoxes) == c.boxes, c.name);
-      QCOMPARE(f.Text("txtSommaDati"), amount);
-      QCOMPARE(f.Focused(), QStringLiteral("txtData(0)"));
+      QCOMPARE(f.Text(f.Controls().dateAmount), amount);
+      QCOMPARE(f.FocusedControl(), f.Controls().startDay);
     }
     QCOMPARE(f.platform->beeps, 0);
   }
@@ -156,7 +156,7 @@ class TestDateAccumulator : public QObject {
         {"txtSommaDati", "12345", "1234", "txtSommaDati", 0},
     };
     for (const auto& s : scripts) {
-      f.Click("cmdClear");
+      f.Click(f.Controls().reset);
       f.Click(s.box);
       const int beepsBefore = f.platform->beeps;
       f.Type(QString::fromLatin1(s.keys));
@@ -172,8 +172,8 @@ class TestDateAccumulator : public QObject {
 
   void yearAbove2300TypedResetsToToday() {
     Fixture& f = *fixture_;
-    f.Click("optTipoDati(2)");
-    f.Click("txtData(0)");
+    f.Click(f.Controls().months);
+    f.Click(f.Controls().startDay);
     f.Type("3112");
     f.Type("2301");
     QCOMPARE(f.platform->beeps, 2);
@@ -181,45 +181,45 @@ class TestDateAccumulator : public QObject {
     QCOMPARE(f.platform->messages[0].text, kYearLimit);
     QVERIFY(f.platform->messages[0].icon == quorvane::MessageIcon::Information);
     QCOMPARE(f.Texts(kDateBoxes), kToday);
-    QCOMPARE(f.Text("txtSommaDati"), QStringLiteral("000"));
-    QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
+    QCOMPARE(f.Text(f.Controls().dateAmount), QStringLiteral("000"));
+    QCOMPARE(f.FocusedControl(), f.Controls().dateAmount);
   }
 
   // A result beyond 2300 is refused before it is written, so the boxes never
   // show today's year with the result's day and month.
   void resultAbove2300IsRefusedWhole() {
     Fixture& f = *fixture_;
-    f.Click("txtData(0)");
+    f.Click(f.Controls().startDay);
     f.Type("31122300");
     f.Type("1");
     QStringList boxesDuringMessage;
     f.platform->onMessage = [&](const auto&) { boxesDuringMessage = f.Texts(kDateBoxes); };
-    f.Click("cmdSommaData");
+    f.Click(f.Controls().dateEquals);
     QCOMPARE(f.platform->beeps, 1);
     QCOMPARE(f.platform->messages.size(), 1);
     QCOMPARE(f.platform->messages[0].text, kYearLimit);
     QVERIFY(f.platform->messages[0].icon == quorvane::MessageIcon::Information);
     QCOMPARE(boxesDuringMessage, QStringList({"31", "12", "2300"}));
     QCOMPARE(f.Texts(kDateBoxes), kToday);
-    QCOMPARE(f.Text("txtSommaDati"), QStringLiteral("0000"));
-    QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
+    QCOMPARE(f.Text(f.Controls().dateAmount), QStringLiteral("0000"));
+    QCOMPARE(f.FocusedControl(), f.Controls().dateAmount);
   }
 
   void oneDigitDayOrMonthIsCompletedOnLeaving() {
     Fixture& f = *fixture_;
-    f.Click("txtData(0)");
+    f.Click(f.Controls().startDay);
     f.Type("5");
-    f.Click("txtSommaDati");
-    QCOMPARE(f.Text("txtData(0)"), QStringLiteral("05"));
-    QCOMPARE(f.Focused(), QStringLiteral("txtData(1)"));
+    f.Click(f.Controls().dateAmount);
+    QCOMPARE(f.Text(f.Controls().startDay), QStringLiteral("05"));
+    QCOMPARE(f.FocusedControl(), f.Controls().startMonth);
     f.Type("3");
     f.Press(Qt::Key_Tab);
     QCOMPARE(f.Texts(kDateBoxes), QStringList({"05", "03", "2009"}));
-    QCOMPARE(f.Focused(), QStringLiteral("txtData(2)"));
+    QCOMPARE(f.FocusedControl(), f.Controls().startYear);
     // The year box is never completed.
     f.Type("9");
-    f.Click("txtData(0)");
-    QCOMPARE(f.Text("txtData(2)"), QStringLiteral("9"));
+    f.Click(f.Controls().startDay);
+    QCOMPARE(f.Text(f.Controls().startYear), QStringLiteral("9"));
     QCOMPARE(f.platform->beeps, 0);
   }
 

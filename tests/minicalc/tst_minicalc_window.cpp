@@ -75,14 +75,14 @@ class TestMiniCalcWindow : public QObject {
     // It fades in from the event loop and ends fully opaque.
     QTRY_COMPARE_WITH_TIMEOUT(f.window->windowOpacity(), 1.0, 10000);
 
-    QCOMPARE(f.Text("lblTitoloHelp"), kTimeTitle);
-    QCOMPARE(f.Text("lblHelpTxt"), kHelpNormal);
+    QCOMPARE(f.Text(f.Controls().title), kTimeTitle);
+    QCOMPARE(f.Text(f.Controls().help), kHelpNormal);
     // No Reset at opening: the boxes keep their two-character design texts.
     QCOMPARE(f.Texts(kTimeBoxes), QStringList({"00", "00", "00", "00", "00", "00"}));
     QCOMPARE(f.Texts(kDateBoxes), QStringList({"00", "00", "0000"}));
-    QCOMPARE(f.Text("txtSommaDati"), QStringLiteral("0000"));
-    QVERIFY(f.Get("picBase(0)")->isVisible());
-    QVERIFY(!f.Get("picBase(1)")->isVisible());
+    QCOMPARE(f.Text(f.Controls().dateAmount), QStringLiteral("0000"));
+    QVERIFY(f.Controls().timePanel->isVisible());
+    QVERIFY(!f.Controls().datePanel->isVisible());
     for (const char* selected :
          {"optBase(0)", "optFormat(0)", "optSomma(0)", "optSommaData(0)", "optTipoDati(0)"})
       QVERIFY2(f.Get<QRadioButton>(selected)->isChecked(), selected);
@@ -124,8 +124,8 @@ class TestMiniCalcWindow : public QObject {
       f.Click(step.click);
       ++clicks;
       QVERIFY2(f.Get<QRadioButton>(step.click)->isChecked(), step.click);
-      QCOMPARE(f.Text("lblTitoloHelp"), step.title);
-      QCOMPARE(f.Text("lblHelpTxt"), step.help);
+      QCOMPARE(f.Text(f.Controls().title), step.title);
+      QCOMPARE(f.Text(f.Controls().help), step.help);
       QCOMPARE(f.platform->sounds,
                QList<quorvane::SoundEffect>(clicks, quorvane::SoundEffect::Click));
     }
@@ -135,29 +135,29 @@ class TestMiniCalcWindow : public QObject {
   void formatSetsTheLengthsOfTheAddendMinutesAndSeconds() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("optFormat(1)");
-    QCOMPARE(f.Text("lblTime(1)"), QStringLiteral(" hh : mmm : sss"));
+    f.Click(f.Controls().extendedFormat);
+    QCOMPARE(f.Text(f.Controls().timeAmountFormat), QStringLiteral(" hh : mmm : sss"));
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
     const QList<int> extended = {2, 2, 2, 2, 3, 3};
     for (int i = 0; i < 6; ++i) QCOMPARE(f.Box(kTimeBoxes[i])->typingMaxLength(), extended[i]);
 
-    f.Click("optFormat(0)");
-    QCOMPARE(f.Text("lblTime(1)"), QStringLiteral("hh  :  mm  :  ss"));
-    QCOMPARE(f.Text("lblHelpTxt"), kHelpNormal);
+    f.Click(f.Controls().normalFormat);
+    QCOMPARE(f.Text(f.Controls().timeAmountFormat), QStringLiteral("hh  :  mm  :  ss"));
+    QCOMPARE(f.Text(f.Controls().help), kHelpNormal);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
     for (const QString& box : kTimeBoxes) QCOMPARE(f.Box(box)->typingMaxLength(), 2);
-    QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
+    QCOMPARE(f.FocusedControl(), f.Controls().amountHours);
   }
 
   void resetInTimeModeWritesThreeZerosEverywhere() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("txtCalc(0)");
+    f.Click(f.Controls().startHours);
     f.Type("1230");
-    f.Click("cmdClear");
+    f.Click(f.Controls().reset);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
-    QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
-    QCOMPARE(f.Box("txtCalc(3)")->selectedText(), QStringLiteral("000"));
+    QCOMPARE(f.FocusedControl(), f.Controls().amountHours);
+    QCOMPARE(f.Controls().amountHours->selectedText(), QStringLiteral("000"));
     QCOMPARE(f.platform->beeps, 0);
     // The date panel is not touched.
     QCOMPARE(f.Texts(kDateBoxes), QStringList({"00", "00", "0000"}));
@@ -166,9 +166,9 @@ class TestMiniCalcWindow : public QObject {
   void resetInDateModeSetsTheAmountByUnitAndToday() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("optBase(1)");
-    QVERIFY(!f.Get("picBase(0)")->isVisible());
-    QVERIFY(f.Get("picBase(1)")->isVisible());
+    f.Click(f.Controls().dateMode);
+    QVERIFY(!f.Controls().timePanel->isVisible());
+    QVERIFY(f.Controls().datePanel->isVisible());
     const struct {
       const char* unit;
       const char* caption;
@@ -181,39 +181,39 @@ class TestMiniCalcWindow : public QObject {
         {"optTipoDati(0)", "giorni", 4, "0000"},
     };
     for (const auto& unit : units) {
-      f.Click("txtData(0)");
+      f.Click(f.Controls().startDay);
       f.Type("2802");  // another date, which Reset replaces with today's
       f.Click(unit.unit);
-      f.Click("cmdClear");
-      QCOMPARE(f.Text("lblTime(5)"), QString::fromUtf8(unit.caption));
-      QCOMPARE(f.Box("txtSommaDati")->typingMaxLength(), unit.maxLength);
-      QCOMPARE(f.Text("txtSommaDati"), unit.amount);
+      f.Click(f.Controls().reset);
+      QCOMPARE(f.Text(f.Controls().dateAmountUnit), QString::fromUtf8(unit.caption));
+      QCOMPARE(f.Controls().dateAmount->typingMaxLength(), unit.maxLength);
+      QCOMPARE(f.Text(f.Controls().dateAmount), unit.amount);
       QCOMPARE(f.Texts(kDateBoxes), kToday);
-      QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
-      QCOMPARE(f.Get<QLineEdit>("txtSommaDati")->selectedText(), unit.amount);
+      QCOMPARE(f.FocusedControl(), f.Controls().dateAmount);
+      QCOMPARE(f.Controls().dateAmount->selectedText(), unit.amount);
     }
     // The amount box's tooltip does not follow the unit.
-    QCOMPARE(f.Get("txtSommaDati")->toolTip(), QStringLiteral("giorni da sommare o sottrarre"));
+    QCOMPARE(f.Controls().dateAmount->toolTip(), QStringLiteral("giorni da sommare o sottrarre"));
 
-    f.Click("optTipoDati(3)");
+    f.Click(f.Controls().quarters);
     f.Type("123");
-    QCOMPARE(f.Text("txtSommaDati"), QStringLiteral("12"));
+    QCOMPARE(f.Text(f.Controls().dateAmount), QStringLiteral("12"));
     QCOMPARE(f.platform->beeps, 0);
   }
 
   void dateModeAlwaysStartsFromToday() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("optBase(1)");
+    f.Click(f.Controls().dateMode);
     QCOMPARE(f.Texts(kDateBoxes), kToday);
-    QCOMPARE(f.Focused(), QStringLiteral("txtSommaDati"));
-    f.Click("txtData(0)");
+    QCOMPARE(f.FocusedControl(), f.Controls().dateAmount);
+    f.Click(f.Controls().startDay);
     f.Type("1503");
-    f.Click("optBase(0)");
+    f.Click(f.Controls().timeMode);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList(6, "000"));
-    QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
+    QCOMPARE(f.FocusedControl(), f.Controls().amountHours);
     f.platform->SetNow(40000.25);  // 6 July 2009
-    f.Click("optBase(1)");
+    f.Click(f.Controls().dateMode);
     QCOMPARE(f.Texts(kDateBoxes), QStringList({"06", "07", "2009"}));
   }
 
@@ -307,7 +307,7 @@ class TestMiniCalcWindow : public QObject {
     QFETCH(QStringList, stops);
     Fixture f;
     QVERIFY(f.Ready());
-    if (dateMode) f.Click("optBase(1)");
+    if (dateMode) f.Click(f.Controls().dateMode);
     QCOMPARE(f.Focused(), stops.last());
     QStringList forward;
     for (qsizetype i = 0; i < stops.size(); ++i) {
@@ -376,9 +376,9 @@ class TestMiniCalcWindow : public QObject {
     } else {
       QTRY_COMPARE_WITH_TIMEOUT(f.window->windowOpacity(), 1.0, 10000);
     }
-    if (how == "Chiudi") f.Click("cmdChiudi");
+    if (how == "Chiudi") f.Click(f.Controls().close);
     if (how == "Esc") {
-      f.Click("txtCalc(2)");
+      f.Click(f.Controls().startSeconds);
       f.Press(Qt::Key_Escape);
     }
     // As the window manager asks: a close event to the native window.
@@ -417,9 +417,9 @@ class TestMiniCalcWindow : public QObject {
     for (const auto& entry : names)
       QCOMPARE(f.Get(entry.control)->accessibleName(), QString::fromUtf8(entry.name));
     // Labels that show a value are read by their current text.
-    QVERIFY(f.Get("lblTime(3)")->accessibleName().isEmpty());
-    QVERIFY(f.Get("lblHelpTxt")->accessibleName().isEmpty());
-    QCOMPARE(f.Get("cmdClear")->toolTip(),
+    QVERIFY(f.Controls().timeOperation->accessibleName().isEmpty());
+    QVERIFY(f.Controls().help->accessibleName().isEmpty());
+    QCOMPARE(f.Controls().reset->toolTip(),
              QStringLiteral("Reimposta 'Inizio / progressivo\" al valore iniziale"));
   }
 };

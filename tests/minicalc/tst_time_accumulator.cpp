@@ -37,20 +37,20 @@ class TestTimeAccumulator : public QObject {
         {"12:30:45 - 00:999:999", true, true, "123045", "00999999", {"19", "35", "06"}},
     };
     for (const auto& c : cases) {
-      if (f.Get<QRadioButton>("optFormat(1)")->isChecked() != c.extended)
-        f.Click(c.extended ? "optFormat(1)" : "optFormat(0)");
-      f.Click(c.subtract ? "optSomma(1)" : "optSomma(0)");
-      f.Click("txtCalc(0)");
+      if (f.Controls().extendedFormat->isChecked() != c.extended)
+        f.Click(c.extended ? f.Controls().extendedFormat : f.Controls().normalFormat);
+      f.Click(c.subtract ? f.Controls().subtractTime : f.Controls().addTime);
+      f.Click(f.Controls().startHours);
       f.Type(QString::fromLatin1(c.start));
-      QCOMPARE(f.Focused(), QStringLiteral("cmdSommaOre"));
-      f.Click("txtCalc(3)");
+      QCOMPARE(f.FocusedControl(), f.Controls().timeEquals);
+      f.Click(f.Controls().amountHours);
       f.Type(QString::fromLatin1(c.amount));
-      QCOMPARE(f.Focused(), QStringLiteral("cmdSommaOre"));
+      QCOMPARE(f.FocusedControl(), f.Controls().timeEquals);
       f.Press(Qt::Key_Return);
       QVERIFY2(f.Texts(kTimeBoxes) == c.result + QStringList(3, "000"),
                qPrintable(QStringLiteral("%1 gave %2").arg(c.name, f.Texts(kTimeBoxes).join(' '))));
-      QCOMPARE(f.Focused(), QStringLiteral("txtCalc(3)"));
-      QCOMPARE(f.Box("txtCalc(3)")->selectedText(), QStringLiteral("000"));
+      QCOMPARE(f.FocusedControl(), f.Controls().amountHours);
+      QCOMPARE(f.Controls().amountHours->selectedText(), QStringLiteral("000"));
     }
     QCOMPARE(f.platform->beeps, 0);
   }
@@ -58,21 +58,21 @@ class TestTimeAccumulator : public QObject {
   void resultIsTheNextStart() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("txtCalc(0)");
+    f.Click(f.Controls().startHours);
     f.Type("220000");
-    f.Click("txtCalc(3)");
+    f.Click(f.Controls().amountHours);
     f.Type("013000");
-    f.Click("cmdSommaOre");
+    f.Click(f.Controls().timeEquals);
     // The focus waits in the hours to add, with "000" selected for typing over.
     f.Type("010000");
-    f.Click("cmdSommaOre");
+    f.Click(f.Controls().timeEquals);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList({"00", "30", "00", "000", "000", "000"}));
   }
 
   void emptyBoxesCountAsZero() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("txtCalc(1)");
+    f.Click(f.Controls().startMinutes);
     f.Type("30");
     for (const char* box : {"txtCalc(0)", "txtCalc(3)", "txtCalc(5)"}) {
       f.Click(box);
@@ -80,7 +80,7 @@ class TestTimeAccumulator : public QObject {
       QCOMPARE(f.Text(box), QString());
     }
     QCOMPARE(f.platform->beeps, 3);
-    f.Click("cmdSommaOre");
+    f.Click(f.Controls().timeEquals);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList({"00", "30", "00", "000", "000", "000"}));
     QCOMPARE(f.platform->beeps, 3);
   }
@@ -118,9 +118,9 @@ class TestTimeAccumulator : public QObject {
         {false, "txtCalc(0)", "a+-.", "000", "txtCalc(0)", 0},
     };
     for (const auto& s : scripts) {
-      if (f.Get<QRadioButton>("optFormat(1)")->isChecked() != s.extended)
-        f.Click(s.extended ? "optFormat(1)" : "optFormat(0)");
-      f.Click("cmdClear");
+      if (f.Controls().extendedFormat->isChecked() != s.extended)
+        f.Click(s.extended ? f.Controls().extendedFormat : f.Controls().normalFormat);
+      f.Click(f.Controls().reset);
       f.Click(s.box);
       const int beepsBefore = f.platform->beeps;
       f.Type(QString::fromLatin1(s.keys));
@@ -136,13 +136,13 @@ class TestTimeAccumulator : public QObject {
   void pastedTextThatIsNoSixteenBitNumberIsRefused() {
     Fixture f;
     QVERIFY(f.Ready());
-    f.Click("optFormat(1)");
-    f.Box("txtCalc(4)")->setText(QStringLiteral("9e9"));
-    QCOMPARE(f.Text("txtCalc(4)"), QString());
+    f.Click(f.Controls().extendedFormat);
+    f.Controls().amountMinutes->setText(QStringLiteral("9e9"));
+    QCOMPARE(f.Text(f.Controls().amountMinutes), QString());
     QCOMPARE(f.platform->beeps, 2);
-    f.Box("txtCalc(4)")->setText(QStringLiteral("1e2"));
-    QCOMPARE(f.Text("txtCalc(4)"), QStringLiteral("1e2"));
-    f.Click("cmdSommaOre");
+    f.Controls().amountMinutes->setText(QStringLiteral("1e2"));
+    QCOMPARE(f.Text(f.Controls().amountMinutes), QStringLiteral("1e2"));
+    f.Click(f.Controls().timeEquals);
     QCOMPARE(f.Texts(kTimeBoxes), QStringList({"01", "40", "00", "000", "000", "000"}));
   }
 };
