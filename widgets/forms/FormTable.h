@@ -59,11 +59,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -93,30 +91,11 @@ enum ControlFlag : unsigned {
   kButton = 1u << 15,  // pictures: a button for the keyboard and assistive tools
 };
 
-// The kinds of control of the tables whose controls are found by name.
-enum class ControlKind {
-  Label,      // QLabel
-  TextBox,    // EntryField
-  Button,     // QPushButton
-  Option,     // QRadioButton, exclusive within its container
-  Check,      // QCheckBox
-  Picture,    // Picture (SVG, stretched)
-  Panel,      // QFrame holding other controls
-  Shape,      // Shape rectangle
-  Line,       // Shape horizontal line
-  ScrollBar,  // horizontal QScrollBar
-  Edit,       // QLineEdit that takes any text
-  ComboBox,   // editable QComboBox whose list the owner fills
-  List,       // QListWidget of single lines
-};
-
 // Where a control goes and how it looks.
 struct ControlSpec {
-  const char* name = "";                  // the objectName
-  ControlKind kind = ControlKind::Label;  // tables found by name only
-  const char* parent = nullptr;           // tables found by name only: a Panel's name
-  int tab = 0;   // place in the Tab order from 1, where the window sets one (TabStops)
-  int left = 0;  // twips, relative to the parent
+  const char* name = "";  // the objectName
+  int tab = 0;            // place in the Tab order from 1, where the window sets one (TabStops)
+  int left = 0;           // twips, relative to the parent
   int top = 0;
   int width = 0;
   int height = 0;
@@ -266,26 +245,5 @@ std::vector<QWidget*> TabStops(const Control<Controls> (&rows)[N], const Control
   for (const auto& [place, control] : placed) stops.push_back(control);
   return stops;
 }
-
-// The controls of a table found by name.
-class FormControls {
- public:
-  QWidget* Find(std::string_view name) const;
-  template <class T>
-  T* Get(std::string_view name) const {
-    return qobject_cast<T*>(Find(name));
-  }
-  template <class T>
-  T* Get(std::string_view array, int index) const {
-    return Get<T>(Indexed(array, index));
-  }
-  void Add(std::string name, QWidget* widget);
-
- private:
-  std::unordered_map<std::string, QWidget*> widgets_;
-};
-
-FormControls BuildControls(QWidget* form, std::span<const ControlSpec> specs);
-QWidget* BuildControl(QWidget* form, FormControls& controls, const ControlSpec& spec);
 
 }  // namespace quorvane::forms
