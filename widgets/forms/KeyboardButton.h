@@ -6,9 +6,9 @@
 // the control paints itself otherwise), and presents it to assistive tools as a
 // button with a press action:
 //
-//   forms::ActAsButton(lblEmail, [this] { lblEmail_Click(); });
-//   // Tab reaches lblEmail, Space or Enter runs lblEmail_Click, and a screen
-//   // reader reads its name with the role "button".
+//   forms::ActAsButton(controls.email, [this] { writeMail(); });
+//   // Tab reaches the e-mail label, Space or Enter runs writeMail(), and a
+//   // screen reader reads its name with the role "button".
 //
 // An assistive tool's press runs after its call has returned, as it does on
 // Qt's own buttons: what the press opens (a fading window, a modal one) never
