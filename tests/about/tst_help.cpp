@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FileBytes.h"
 #include "FileLock.h"
 #include "RecordingPlatform.h"
 #include "ShowHelp.h"
@@ -17,14 +18,8 @@ using namespace quorvane;
 
 namespace {
 
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
-
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using test::kOthers;
+using test::Read;
 
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FileBytes.h"
 #include "Platform.h"
 #include "QtPlatform.h"
 #include "RecordingPlatform.h"
@@ -22,14 +23,8 @@ using namespace quorvane;
 
 namespace {
 
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
-
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using test::kOthers;
+using test::Read;
 
 bool Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
